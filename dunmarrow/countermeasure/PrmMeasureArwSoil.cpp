@@ -116,6 +116,10 @@ public:
         Text(x, y, text);
         m_dc.SetTextColor(old);
     }
+    // The step down to a name's second line ("支持層深度" over "(上層)"):
+    // an eighth of a text height more than the text, so the lines keep
+    // clear of each other.
+    double NextLine() const { return s * th * 9 / 8; }
     void Select(CPen& pen) { m_dc.SelectObject(&pen); }
     void Line(double xa, double ya, double xb, double yb) { m_op.Line(xa, ya, xb, yb); }
 
@@ -188,7 +192,7 @@ double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, d
         if (row.support == 1) {
             c.Select(c.support);
             c.ColouredText(c.x0, y, CString(u"支持層深度"), kOlive);
-            c.ColouredText(c.x0, y + c.s * c.th, CString(u"(上層)"), kOlive);
+            c.ColouredText(c.x0, y + c.NextLine(), CString(u"(上層)"), kOlive);
         }
         if (row.reaction == 1) {
             c.Select(c.support);
@@ -323,7 +327,7 @@ void DrawSupportLevel(SoilColumn& c, const Levels& lv)
         return;
     c.Line(c.x1, lv.support, c.x2, lv.support);
     c.Text(c.x0, lv.support, CString(u"支持層深度"));
-    c.Text(c.x0, lv.support + c.s * c.th, CString(u"(上層)"));
+    c.Text(c.x0, lv.support + c.NextLine(), CString(u"(上層)"));
     const double y = lv.support + c.s * c.th / 2;
     c.Text(c.x2 + c.s * c.u, y, Num(lv.support));
     if (c.kind == Column::Measure && IsValidValue(lv.head))
@@ -364,7 +368,8 @@ void DrawMeasureDimensions(SoilColumn& c, const Levels& lv, const CPrmMesArwResV
         op.Arrow(x3 + 4 * tw, lv.tip, x3 + 4 * tw, lv.support);
         c.Text(x3 + 4 * tw, y, CString(u"l=") + Num(v.lMarume));
         if (!userLength && IsValidValue(v.Lpitch))
-            c.Text(x3 + 5 * tw, y, CString(u"(丸め ") + TrimZeroKeepOne(Num(v.Lpitch)) + CString(u"m)"));
+            // Turned texts a text height wide: a quarter of one between them.
+            c.Text(x3 + 5.25 * tw, y, CString(u"(丸め ") + TrimZeroKeepOne(Num(v.Lpitch)) + CString(u"m)"));
     }
     c.m_dc.SetTextAlign(TA_BOTTOM | TA_LEFT);
     if (IsValidValue(lv.tip) && IsValidValue(lv.lrLevel)) {

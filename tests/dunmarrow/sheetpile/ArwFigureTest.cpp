@@ -228,13 +228,32 @@ TEST(ArwFigure, CloseHeadAndGroundLabelsKeepOneTextHeightApart)
     Rec r;
     const CPrmMeasure m = Wall(2, 0.1);
     m.DrawArwMeasure(&r.dc, kWallBox, nullptr, 0, 0);
-    // The support layer's two labels stand one text height apart.
-    const int th = r.Text(u"(上層)").start.y - r.Text(u"支持層深度").start.y;
+    // The text height, that of the support layer's name.
+    const int th = r.Text(u"支持層深度").rect.Height();
     ASSERT_GT(th, 5);
     EXPECT_NEAR(r.Text(u"矢板地表面").start.y - r.Text(u"矢板頭部").start.y, th, 1);
     // The required tip 0.2 m above the pile tip: its number stands on its
     // level and the tip's one text height lower.
     EXPECT_NEAR(r.Text(u"9.000").start.y - r.Text(u"8.800").start.y, th, 1);
+}
+
+// The support layer's name over its "(上層)" and the length beside its
+// rounding keep a clearance, not touching by a pixel, on the screen, on
+// paper and in the Word picture.
+TEST(ArwFigure, TheWallFiguresNeighbouringTextsKeepClear)
+{
+    for (const auto& [print, word] : {std::pair {0, 0}, {1, 0}, {1, 1}}) {
+        SCOPED_TRACE(word ? "word" : print ? "paper" : "screen");
+        Rec r;
+        const CPrmMeasure m = Wall();
+        m.DrawArwMeasure(&r.dc, print ? CRect(0, 0, 1350, 900) : kWallBox, nullptr, print, word);
+        for (const auto& [a, b] : {std::pair {u"支持層深度", u"(上層)"}, {u"l=2.000", u"(丸め 0.5m)"}}) {
+            CRect grown = r.Text(a).rect;
+            grown.InflateRect(1, 1);
+            EXPECT_FALSE(CRect().IntersectRect(grown, r.Text(b).rect))
+                << QString::fromUtf16(a).toStdString() << " touches " << QString::fromUtf16(b).toStdString();
+        }
+    }
 }
 
 TEST(ArwFigure, RoundingNoteOnlyForADesignedLength)
@@ -266,7 +285,7 @@ TEST(ArwFigure, TextHeightsAndMarginsOfTheOutputs)
         const auto [top, bottom] = AxisEnds(r);
         EXPECT_NEAR(top, c.height * 4 / 100, 1) << c.height;
         EXPECT_NEAR(bottom, c.height - c.height * 6 / 100, 1) << c.height;
-        EXPECT_NEAR(r.Text(u"(上層)").start.y - r.Text(u"支持層深度").start.y, c.textPx, 2) << c.height;
+        EXPECT_NEAR(r.Text(u"支持層深度").rect.Height(), c.textPx, 2) << c.height;
         // The column of depths below the head ends a unit (a hundredth of
         // the plot's height, 90 % of the box's) inside the plot's right
         // edge, clear of the frame.
@@ -303,7 +322,7 @@ TEST(ArwFigure, SoilLayersAndSprings)
     // The deep row is cut one text height below the tip and keeps its depth.
     EXPECT_TRUE(r.Has(u"40.000"));
     EXPECT_FALSE(r.Has(u"45.000"));
-    const int th = r.Text(u"(上層)").start.y - r.Text(u"支持層深度").start.y;
+    const int th = r.Text(u"支持層深度").rect.Height();
     EXPECT_NEAR(r.Text(u"40.000").start.y - r.Text(u"矢板先端").start.y, th, 1);
     // The semi-liquefiable spring: kHL zigzag inside a kH box, the part
     // between them in four dotted olive lines.
@@ -399,7 +418,7 @@ TEST(ArwFigure, WallOfTheRequiredLengthShowsItsTipOnce)
     EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("9.000")), 1);
     EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("(12.000)")), 1);
     // The deeper layer's number, cut to the figure, stands a text height below.
-    const int th = r.Text(u"(上層)").start.y - r.Text(u"支持層深度").start.y;
+    const int th = r.Text(u"支持層深度").rect.Height();
     EXPECT_GE(std::abs(r.Text(u"15.000").start.y - r.Text(u"9.000").start.y), th - 1);
 }
 
