@@ -2261,7 +2261,7 @@ TEST_F(KindReportsTest, PondingWordReportWritesEachPrintCaseThenTheSummary)
     for (int r = 0; r < arn::CTansuiData::kRows; ++r) {
         data.m_rows[size_t(r)].WL = 10.0 - 2 * r;
         data.m_rows[size_t(r)].upP = data.m_rows[size_t(r)].downP = 0.5;
-        data.m_rows[size_t(r)].downRest = 0.4;
+        data.m_rows[size_t(r)].downRest = 40; // percent, as the dialog takes it
     }
     FillPondingSteps(data, 1, 1);
     data.GetArrayUp().GetAt(0)->m_nStatus = arn::kCalcOk;
@@ -2288,7 +2288,8 @@ TEST_F(KindReportsTest, PondingWordReportWritesEachPrintCaseThenTheSummary)
     ASSERT_NE(title, log.end());
     EXPECT_EQ((title - 1)->first, "ＳｅｔＲｅｔｕｒｎ");
     // The highest level has no rising pitch nor residual clearing, the
-    // lowest no falling pitch nor residual rate; the rate has two decimals.
+    // lowest no falling pitch nor residual rate; the rate keeps its percent
+    // with two decimals.
     std::vector<const std::map<CString, CString>*> levels;
     for (const auto& e : log)
         if (e.first == "ＶＰ＿ＡｕｔｏＴａｎｓｕｉ＿ＤＡＴＡ＿３")
@@ -2296,7 +2297,7 @@ TEST_F(KindReportsTest, PondingWordReportWritesEachPrintCaseThenTheSummary)
     ASSERT_EQ(levels.size(), 5u);
     EXPECT_EQ(levels[0]->at(CString(u"ｕｐＰ")), CString(u"－"));
     EXPECT_EQ(levels[0]->at(CString(u"ｒｅｓｔＣｌｅａｒ")), CString(u"－"));
-    EXPECT_EQ(levels[1]->at(CString(u"ｄｏｗｎＲｅｓｔ")), CString(u"0.40"));
+    EXPECT_EQ(levels[1]->at(CString(u"ｄｏｗｎＲｅｓｔ")), CString(u"40.00"));
     EXPECT_EQ(levels[4]->at(CString(u"ｄｏｗｎＰ")), CString(u"－"));
     EXPECT_EQ(levels[4]->at(CString(u"ｄｏｗｎＲｅｓｔ")), CString(u"－"));
     EXPECT_EQ(log.back().first, "Ｅｎｄ");
