@@ -132,6 +132,9 @@ TEST_F(NewmarkSlope, DesignatedArcSlidesAsABlockAboveItsYieldCoefficient)
     EXPECT_DOUBLE_EQ(m1.GetRadius(), 22.5);
     EXPECT_NEAR(m1.Displacement(delta), delta * m1.GetRadius() / m1.GetArm(), 1e-12);
     EXPECT_DOUBLE_EQ(m2.Displacement(delta), delta);
+    // The moment of a unit seismic coefficient about the centre, γ·∫(yc − y)dA
+    // over the mass under the circle, integrated by hand: 28197.7 kN·m/m.
+    EXPECT_NEAR(m2.GetMdk(), 28197.7, 28197.7 * 0.002);
     EXPECT_NEAR(m2.GetMrk(), ky * m2.GetMdk(), 1e-9);
     EXPECT_NEAR(nm.GetFinalResult()->GetNowJ(false), m2.GetMoment(false), 1e-12);
     EXPECT_EQ(nm.GetCurrentDataName(), CString(u"パルス"));
