@@ -10,6 +10,8 @@ namespace arn {
 
 bool isvalids(double x) { return std::isfinite(x) && x > -1e32; }
 
+bool IsExtremeOf(double value, double extreme) { return isvalids(extreme) && value == extreme; }
+
 double RoundValue(double x, int decimals)
 {
     if (!isvalids(x))

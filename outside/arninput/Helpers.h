@@ -8,6 +8,10 @@ namespace arn {
 // False for the blank value (-9e32 and anything at or below -1e32), NaN and
 // the infinities.
 bool isvalids(double x);
+// True when value is the extreme of a list and that extreme is a real value:
+// a blank extreme (a state no circle was computed in) marks no row, though
+// the blank values of its rows equal it.
+bool IsExtremeOf(double value, double extreme);
 
 // Rounded half away from zero at the given decimals (negative decimals round
 // to tens, hundreds ...). Blank and non-finite values pass unchanged.

@@ -63,13 +63,13 @@ CString EnkoKekkaMarkText(const arn::CRepMeshPoint& p, const double minFs[2], co
             mark += CString(u"＋");
         mark += CString(part);
     };
-    if (p.fs[0] == minFs[0])
+    if (arn::IsExtremeOf(p.fs[0], minFs[0]))
         add(u"０");
-    if (p.pr[0] == maxPr[0])
+    if (arn::IsExtremeOf(p.pr[0], maxPr[0]))
         add(u"１");
-    if (p.fs[1] == minFs[1])
+    if (arn::IsExtremeOf(p.fs[1], minFs[1]))
         add(u"１２");
-    if (p.pr[1] == maxPr[1])
+    if (arn::IsExtremeOf(p.pr[1], maxPr[1]))
         add(u"１３");
     return mark;
 }
@@ -347,7 +347,8 @@ void CPrnManager::WordEnkoKekkaRows(const std::vector<const arn::CRepMeshPoint*>
             if (!mark.IsEmpty())
                 block = CString(u"ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿ＬＩＮＥ＿") + mark;
         } else {
-            block = EnkoKekkaPairBlock(p->fs[markState] == minFs[markState], p->pr[markState] == maxPr[markState]);
+            block = EnkoKekkaPairBlock(arn::IsExtremeOf(p->fs[markState], minFs[markState]),
+                arn::IsExtremeOf(p->pr[markState], maxPr[markState]));
         }
         insert(block.IsEmpty() ? dataBlock : block);
         ++m_nWordLine;

@@ -113,8 +113,11 @@ void CPrnManager::WordEnkoKekkaAnchor()
         field(u"Ｐｃｏｓ", data.m_nEffect == 1 ? CString(u"-") : EnkoAnchorD(p.ancPcos[0], 39));
         field(u"Ｐｓｉｎ", data.m_nEffect == 0 ? CString(u"-") : EnkoAnchorD(p.ancPsin[0], 39));
         if (check)
-            return EnkoAnchorMarkBlock(prefix, p.pr[state] == maxPr, p.ancFs[state] == minWorksFs[state]);
-        return p.ancFs[0] == minWorksFs[0] ? prefix + CString(u"ＤＡＴＡ＿ＬＩＮＥ＿") + ToFullWidthNum(14) : CString();
+            return EnkoAnchorMarkBlock(
+                prefix, arn::IsExtremeOf(p.pr[state], maxPr), arn::IsExtremeOf(p.ancFs[state], minWorksFs[state]));
+        return arn::IsExtremeOf(p.ancFs[0], minWorksFs[0])
+            ? prefix + CString(u"ＤＡＴＡ＿ＬＩＮＥ＿") + ToFullWidthNum(14)
+            : CString();
     });
     const int contour = key.m_bContour ? key.m_nResultKind : -1;
     if (contour == 0 || contour == 1) {
@@ -166,7 +169,8 @@ void CPrnManager::WordEnkoKekkaGeotext(bool seismic)
             force = (arn::isvalids(pcos) ? pcos : 0) + (arn::isvalids(psin) ? psin : 0);
         // One tensile force column, as the paper lists it.
         field(u"Ｐｃｏｓ", data.m_nEffect == 1 ? CString(u"-") : EnkoAnchorD(force, 39));
-        return EnkoAnchorMarkBlock(prefix, p.pr[st] == maxPr, p.ancFs[st] == minWorksFs);
+        return EnkoAnchorMarkBlock(
+            prefix, arn::IsExtremeOf(p.pr[st], maxPr), arn::IsExtremeOf(p.ancFs[st], minWorksFs));
     });
     const arn::CRepeateKey key = arc->GetKey();
     const int contour = key.m_bContour ? key.m_nResultKind : -1;

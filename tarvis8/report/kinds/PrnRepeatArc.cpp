@@ -639,18 +639,18 @@ void CPrnRepeatArc::LayCircleList(const std::vector<const arn::CRepMeshPoint*>& 
         RepArcBreakIfFull(*this, form, head, tail);
         // Markers lie over the row laid next; equal values are all marked.
         if (!bothMarked) {
-            if (p->fs[state] == minFs[state])
+            if (arn::IsExtremeOf(p->fs[state], minFs[state]))
                 PlaceMarker(form, CString(u"10"));
-            if (p->pr[state] == maxPr[state])
+            if (arn::IsExtremeOf(p->pr[state], maxPr[state]))
                 PlaceMarker(form, CString(u"11"));
         } else {
-            if (p->fs[1] == minFs[1])
+            if (arn::IsExtremeOf(p->fs[1], minFs[1]))
                 PlaceMarker(form, CString(u"12"));
-            if (p->pr[1] == maxPr[1])
+            if (arn::IsExtremeOf(p->pr[1], maxPr[1]))
                 PlaceMarker(form, CString(u"13"));
-            if (p->fs[0] == minFs[0])
+            if (arn::IsExtremeOf(p->fs[0], minFs[0]))
                 PlaceMarker(CString(kRepArcKekka2), CString(u"0"));
-            if (p->pr[0] == maxPr[0])
+            if (arn::IsExtremeOf(p->pr[0], maxPr[0]))
                 PlaceMarker(CString(kRepArcKekka2), CString(u"1"));
         }
         PlaceBlock(form, row);
@@ -796,11 +796,11 @@ void CPrnRepeatArc::PrintAnchorList()
         SetValue(30, data->m_nEffect == 0 ? none : RepArcNum(p->ancPsin[forces], 8, 39));
         RepArcBreakIfFull(*this, form, head, tail);
         if (check) {
-            if (p->pr[state] == maxPr)
+            if (arn::IsExtremeOf(p->pr[state], maxPr))
                 PlaceMarker(form, CString(u"11"));
-            if (p->ancFs[state] == minWorksFs[state])
+            if (arn::IsExtremeOf(p->ancFs[state], minWorksFs[state]))
                 PlaceMarker(form, CString(u"2"));
-        } else if (p->ancFs[0] == minWorksFs[0])
+        } else if (arn::IsExtremeOf(p->ancFs[0], minWorksFs[0]))
             PlaceMarker(form, CString(u"14"));
         PlaceBlock(form, row);
     }
@@ -831,10 +831,10 @@ void CPrnRepeatArc::PrintGeotextState(int st)
     std::vector<const arn::CRepMeshPoint*> rows;
     if (m_pList)
         m_pList->GetActiveResult(m_pArc, rows);
-    const int state = m_bQuake ? 1 : 0;
+    // Each list marks the extremes of the state it lists.
     double minFs = kRepArcBlank, minWorksFs = kRepArcBlank;
-    m_pArc->GetMinFs2(minFs, minWorksFs, state == 1);
-    const double maxPr = m_pArc->GetMaxPr(state == 1);
+    m_pArc->GetMinFs2(minFs, minWorksFs, st == 1);
+    const double maxPr = m_pArc->GetMaxPr(st == 1);
     PlaceBlock(form, CString(u"3"));
     int n = 0;
     for (const arn::CRepMeshPoint* p : rows) {
@@ -852,9 +852,9 @@ void CPrnRepeatArc::PrintGeotextState(int st)
             force = (arn::isvalids(pcos) ? pcos : 0) + (arn::isvalids(psin) ? psin : 0);
         SetValue(29, RepArcNum(force, 8, 39));
         RepArcBreakIfFull(*this, form, CString(u"3"), CString(u"5"));
-        if (p->pr[state] == maxPr)
+        if (arn::IsExtremeOf(p->pr[st], maxPr))
             PlaceMarker(form, CString(u"11"));
-        if (p->ancFs[state] == minWorksFs)
+        if (arn::IsExtremeOf(p->ancFs[st], minWorksFs))
             PlaceMarker(form, CString(u"2"));
         PlaceBlock(form, CString(u"4"));
     }

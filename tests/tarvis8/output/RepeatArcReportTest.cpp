@@ -243,6 +243,18 @@ TEST_F(RepeatArcReportTest, MarkersAndUnprintableValuesInBothStates)
     EXPECT_FALSE(Blocks(laid, "EnkoKekka4.gfm", "1").empty());
 }
 
+TEST_F(RepeatArcReportTest, AStateNoCircleWasComputedInMarksNoRow)
+{
+    // Both states listed, the seismic one never computed: its blank values
+    // equal its blank extremes, yet no row holds its least Fs or greatest Pr.
+    const double b = -9e32;
+    HandResult({{35, 1.2, 10, b, b}, {40, 1.1, 30, b, b}});
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 1;
+    const std::vector<RepArcLaid> laid = Lay();
+    EXPECT_EQ(MarkersOfRows(laid, "7"), (QStringList {"", "2:0+2:1"}));
+}
+
 TEST_F(RepeatArcReportTest, ConditionsNameLinesMeshAndWeakLayer)
 {
     HandResult({{35, 1.2, 10, 0.9, 5}});
@@ -461,6 +473,24 @@ TEST_F(RepeatArcOptionTest, GeotextileListsEachStateWithTheLayersForce)
     m_arc->GetKey().m_bContour = 0;
     again = Lay();
     EXPECT_EQ(again.back().form + again.back().block, QStringLiteral("EnkoKekkaAnchor.gfm5"));
+}
+
+TEST_F(RepeatArcOptionTest, EachGeotextileListMarksItsOwnComputedExtremes)
+{
+    const QString form = QStringLiteral("EnkoKekkaGeotext.gfm");
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 1;
+    Works(24, arn::CAnchorDriver::kGeotext);
+    // Normal extremes in the second circle, seismic ones in the first: each
+    // list marks the rows of its own state.
+    HandResult({{35, 1.2, 10, 0.8, 45}, {40, 1.1, 30, 0.9, 5}});
+    WorksValues({{1.4, 1.0, 12, 14, 3, 4}, {1.3, 1.1, 20, 22, 5, 6}});
+    EXPECT_EQ(OptionMarkers(Lay(), form, "4"), (QStringList {"", "11+2", "11+2", ""}));
+    // The seismic state not computed: its list marks no row.
+    const double b = -9e32;
+    HandResult({{35, 1.2, 10, b, b}, {40, 1.1, 30, b, b}});
+    WorksValues({{1.4, b, 12, b, 3, b}, {1.3, b, 20, b, 5, b}});
+    EXPECT_EQ(OptionMarkers(Lay(), form, "4"), (QStringList {"", "11+2", "", ""}));
 }
 
 // The C-φ relay page: the strength back-calculated over the circles and the
@@ -1106,4 +1136,19 @@ TEST_F(RepeatArcWordWorksTest, GeotextileTablesFollowTheSeismicMode)
             Starting(log, m.quake ? "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１３" : "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１２").size(),
             1u);
     }
+}
+
+TEST_F(RepeatArcWordWorksTest, AGeotextileStateNotComputedMarksNoRow)
+{
+    const double b = -9e32;
+    WordWorks(24, arn::CAnchorDriver::kGeotext, {{1.4, b, 12, b, 3, b}, {1.3, b, 20, b, 5, b}, {1.5, b, 7, b, 0, b}});
+    for (arn::CRepMeshPoint& p : m_arc->GetResultMesh()->m_points)
+        p.fs[1] = p.pr[1] = b;
+    const auto log = WorksTable(1, QStringLiteral("geoblank.docx"));
+    const auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 6u);
+    // The normal list still marks its extremes (Pr 30, Fs 1.3, second circle).
+    EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿１１＋２");
+    for (size_t i = 3; i < 6; ++i)
+        EXPECT_EQ(rows[i]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿４") << i;
 }
