@@ -718,6 +718,18 @@ TEST_F(RepeatArcWordTest, TheCircleTableMarksTheGoverningRowsAndOverflows)
     EXPECT_EQ(Field(*rows[0], u"ＦｓＮ"), "#########");
 }
 
+TEST_F(RepeatArcWordTest, TheCircleTableMarksNoRowForAStateNotComputed)
+{
+    HandResult({{35, 1.2, 10, -9e32, -9e32}, {40, 1.1, 30, -9e32, -9e32}});
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 1;
+    const auto log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("blank.docx"));
+    const auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿７");
+    EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿ＬＩＮＥ＿０＋１");
+}
+
 TEST_F(RepeatArcWordTest, TheLimitsOfTheSlipEndsListEachSwitchWithItsValues)
 {
     HandResult({{35, 1.2, 10, -9e32, -9e32}});
