@@ -134,7 +134,9 @@ void CPrnManager::WordEnkoKekkaGeotextTitle()
     const int quake = m_pCase ? m_pCase->GetQuake() : 0;
     if (quake != 2)
         WordEnkoKekkaGeotext(false);
-    if (quake == 0)
+    // As on paper: no seismic list when the search left that state out.
+    const arn::CArcCase* arc = m_pDoc ? m_pDoc->GetArcCase() : nullptr;
+    if (quake == 0 || (quake == 1 && (!arc || !arn::isvalids(arc->GetMinFs(true)))))
         return;
     if (quake == 1) {
         WordSetReturn();

@@ -815,7 +815,9 @@ void CPrnRepeatArc::PrintGeotextList()
     const int q = m_pCase ? m_pCase->GetQuake() : 0;
     if (q != 2)
         PrintGeotextState(0);
-    if (q == 0)
+    // The search computes the states its own key names: a case of both
+    // states searched in the normal state alone has no seismic list.
+    if (q == 0 || (q == 1 && !arn::isvalids(m_pArc->GetMinFs(true))))
         return;
     if (q == 1) {
         NewPage(false, 0);

@@ -486,11 +486,18 @@ TEST_F(RepeatArcOptionTest, EachGeotextileListMarksItsOwnComputedExtremes)
     HandResult({{35, 1.2, 10, 0.8, 45}, {40, 1.1, 30, 0.9, 5}});
     WorksValues({{1.4, 1.0, 12, 14, 3, 4}, {1.3, 1.1, 20, 22, 5, 6}});
     EXPECT_EQ(OptionMarkers(Lay(), form, "4"), (QStringList {"", "11+2", "11+2", ""}));
-    // The seismic state not computed: its list marks no row.
+    // The seismic state not computed: a case of both states lists the
+    // normal one alone; a seismic-only case lists it and marks no row.
     const double b = -9e32;
     HandResult({{35, 1.2, 10, b, b}, {40, 1.1, 30, b, b}});
     WorksValues({{1.4, b, 12, b, 3, b}, {1.3, b, 20, b, 5, b}});
-    EXPECT_EQ(OptionMarkers(Lay(), form, "4"), (QStringList {"", "11+2", "", ""}));
+    const std::vector<RepArcLaid> laid = Lay();
+    EXPECT_EQ(OptionMarkers(laid, form, "4"), (QStringList {"", "11+2"}));
+    for (const RepArcLaid& t : Blocks(laid, "CaseMemoT.gfm", "1"))
+        EXPECT_FALSE(t.Slot(1).contains(QStringLiteral("(地震時)")));
+    m_case->m_nQuake = 2;
+    m_arc->GetKey().m_nQuake = 0;
+    EXPECT_EQ(OptionMarkers(Lay(), form, "4"), (QStringList {"", ""}));
 }
 
 // The C-φ relay page: the strength back-calculated over the circles and the
@@ -1156,11 +1163,18 @@ TEST_F(RepeatArcWordWorksTest, AGeotextileStateNotComputedMarksNoRow)
     WordWorks(24, arn::CAnchorDriver::kGeotext, {{1.4, b, 12, b, 3, b}, {1.3, b, 20, b, 5, b}, {1.5, b, 7, b, 0, b}});
     for (arn::CRepMeshPoint& p : m_arc->GetResultMesh()->m_points)
         p.fs[1] = p.pr[1] = b;
-    const auto log = WorksTable(1, QStringLiteral("geoblank.docx"));
-    const auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿");
-    ASSERT_EQ(rows.size(), 6u);
-    // The normal list still marks its extremes (Pr 30, Fs 1.3, second circle).
+    // Both states asked for, the seismic one not computed: the normal list
+    // alone, still marking its extremes (Pr 30, Fs 1.3, second circle).
+    auto log = WorksTable(1, QStringLiteral("geoblank.docx"));
+    auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿１１＋２");
-    for (size_t i = 3; i < 6; ++i)
-        EXPECT_EQ(rows[i]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿４") << i;
+    for (const CWordLogEntry* t : Starting(log, "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"))
+        EXPECT_EQ(Field(*t, u"Ｔｉｔｌｅ").find("(地震時)"), std::string::npos);
+    // Seismic only: its list, no row marked.
+    log = WorksTable(2, QStringLiteral("geoblank2.docx"));
+    rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 3u);
+    for (const CWordLogEntry* r : rows)
+        EXPECT_EQ(r->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿４");
 }
