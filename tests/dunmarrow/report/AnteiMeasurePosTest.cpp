@@ -2,6 +2,7 @@
 // each countermeasure needs on a page, the check range of a pile placed to
 // the left, the wall and what a refused placement prints.
 #include "ReportFixture.h"
+#include "common/PlacedScp.h"
 #include "countermeasure/PrmMeasure.h"
 
 using namespace reportfixture;
@@ -15,23 +16,9 @@ protected:
     // from x = 10, its top at y = 0.
     CPrmMeasure& AddScp(const char16_t* name, int includeFace)
     {
-        CPrmMeasure* m = Case().m_measures.AddNew();
-        m->type = 1;
-        m->name = CString(name);
-        m->scp.ds = 700.8;
-        m->scpRes.dasetuX1 = 1.5;
-        CPrmMes& mes = *m->GetMes();
-        mes.haichiEnabled = 1;
-        mes.haichiX = 10;
-        mes.topType = 2;
-        mes.topY = 0;
-        mes.depthType = 0;
-        mes.depthUp = 0;
-        mes.depthDw = 5;
-        mes.widthBySpan = 1;
-        mes.spanCount = 4;
-        mes.includeFace = includeFace;
-        return *m;
+        CPrmMeasure& m = testsupport::AddPlacedScp(Case(), CString(name), 10, 5, 700.8);
+        m.GetMes()->includeFace = includeFace;
+        return m;
     }
     QString WordBody(const char* name)
     {

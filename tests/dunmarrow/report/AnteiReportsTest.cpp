@@ -4,6 +4,7 @@
 // the document.
 #include "ReportFixture.h"
 #include "common/LeveeSection.h"
+#include "common/PlacedScp.h"
 #include "countermeasure/PrmMeasure.h"
 #include "model/ManageCore.h"
 
@@ -50,20 +51,7 @@ protected:
         active->m_prmSection.Copy(&active->m_prmResult[0].prmSection);
         active->m_prmCalc.Copy(&active->m_prmResult[0].prmCalc);
         // A placed sand compaction pile and a sheet-pile wall.
-        CPrmMeasure* scp = active->m_measures.AddNew();
-        scp->type = 1;
-        scp->name = CString(u"SCP-1");
-        scp->scp.ds = 700;
-        scp->scpRes.dasetuX1 = 1.5;
-        CPrmMes& mes = *scp->GetMes();
-        mes.haichiEnabled = 1;
-        mes.haichiX = 52;
-        mes.topType = 2;
-        mes.topY = 0;
-        mes.depthUp = 0;
-        mes.depthDw = 6;
-        mes.widthBySpan = 1;
-        mes.spanCount = 4;
+        testsupport::AddPlacedScp(*active, CString(u"SCP-1"), 52, 6, 700);
         CPrmMeasure* wall = active->m_measures.AddNew();
         wall->type = 4;
         wall->name = CString(u"矢板");

@@ -3,6 +3,7 @@
 // file that cannot be written does.
 #include "common/DxfDump.h"
 #include "common/LiquefactionSample.h"
+#include "common/PlacedScp.h"
 #include "common/SfcReader.h"
 #include "../../dunmarrow/model/SmallCase.h"
 #include "../results/ResultFixture.h"
@@ -243,22 +244,7 @@ TEST_F(CadOutTest, EachLayerHoldsOnlyItsOwnPartsOfTheFigure)
 TEST_F(CadOutTest, TheValuesOverTheCountermeasureBoxAreWrittenAfterIt)
 {
     CPrmAnapack& point = AddPoint(CString(u"B-1"), 8);
-    CPrmMeasure* m = Case().m_measures.AddNew();
-    m->type = 1;
-    m->name = CString(u"SCP-1");
-    m->scp.ds = 700;
-    m->scpRes.dasetuX1 = 1.5;
-    CPrmMes& mes = *m->GetMes();
-    mes.anaID = point.AnaID();
-    mes.haichiEnabled = 1;
-    mes.haichiX = 10;
-    mes.topType = 2;
-    mes.topY = 0;
-    mes.depthType = 0;
-    mes.depthUp = 0;
-    mes.depthDw = 5;
-    mes.widthBySpan = 1;
-    mes.spanCount = 4;
+    testsupport::AddPlacedScp(Case(), CString(u"SCP-1"), 10, 5, 700).GetMes()->anaID = point.AnaID();
     for (int i = CCadSectionDrawing::kFirstItem; i <= CCadSectionDrawing::kLastItem; ++i)
         Items()[i] = i == 14 || i == 20 || i == 21 ? 1 : 0;
     CV_Zl5Gen7 cad;
