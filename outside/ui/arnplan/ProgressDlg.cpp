@@ -4,6 +4,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace arn {
 
@@ -30,6 +31,11 @@ void CProgressDlg::Show(int range, const CString& text)
     if (!m_bShown) {
         Create(IDD, nullptr);
         m_bShown = true;
+        // The window that started the run may itself be modal: only a
+        // window modal in its turn takes the user's cancel above it. Every
+        // other window keeps painting but takes no input meanwhile.
+        if (QWidget* w = Widget())
+            w->setWindowModality(Qt::ApplicationModal);
     }
     m_bCancelled = false;
     m_bar.SetRange(0, range > 0 ? range : 1);

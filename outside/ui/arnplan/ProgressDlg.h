@@ -1,7 +1,8 @@
 #pragma once
-// CProgressDlg: the modeless progress window of a long planning run: a bar
-// over the steps of the run and a cancel button. The run advances it step
-// by step and learns at each step whether the user cancelled.
+// CProgressDlg: the progress window of a long planning run: a bar over the
+// steps of the run and a cancel button. The run advances it step by step and
+// learns at each step whether the user cancelled. While it shows, it is the
+// one window that takes input.
 #include "framework/ProgressCtrl.h"
 #include "framework/ui/dialog/Dialog.h"
 

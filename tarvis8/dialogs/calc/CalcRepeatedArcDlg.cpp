@@ -165,12 +165,13 @@ void CCalcRepeatedArcDlg::OnRun()
 {
     if (CheckCalcData() != 1 || ReportAbnormalGammaW())
         return;
-    RunCalculation(false);
+    RunCalculation();
 }
 
-void CCalcRepeatedArcDlg::RunCalculation(bool hide)
+void CCalcRepeatedArcDlg::RunCalculation()
 {
-    ShowWindow(hide ? SW_HIDE : SW_MINIMIZE);
+    // The dialog and the main window stay drawn under the progress window,
+    // which alone takes input while the search runs.
     if (CWnd* main = AfxGetMainWnd()) {
         main->UpdateWindow();
         main->Invalidate();
@@ -178,7 +179,6 @@ void CCalcRepeatedArcDlg::RunCalculation(bool hide)
     Calculate();
     if (m_bStopped) {
         // A stopped search leaves the circles and the list as they were.
-        ShowWindow(hide ? SW_SHOW : SW_RESTORE);
         EndSizing();
         return;
     }
@@ -186,8 +186,6 @@ void CCalcRepeatedArcDlg::RunCalculation(bool hide)
     m_grid.SetActiveCell(1, 1);
     SelectForView(0);
     InvalidateView();
-    ShowWindow(hide ? SW_SHOW : SW_RESTORE);
-    // Coming back from the minimised state is no drag of the border.
     EndSizing();
     LayoutList();
     FillList();

@@ -145,8 +145,9 @@ protected:
     // The column of the active cell after a header click on col.
     virtual int HeaderActiveCol(int col) const { return col; }
 
-    // The run after the checks: hidden or minimised, computed, shown again.
-    void RunCalculation(bool hide);
+    // The run after the checks: computed under the progress window, then
+    // the list of its circles.
+    void RunCalculation();
     void LayoutList();
     void FillList();
     void UpdateTexts();

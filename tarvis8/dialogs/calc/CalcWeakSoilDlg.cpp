@@ -75,7 +75,7 @@ void CCalcWeakSoilDlg::OnRun()
 {
     if (CheckCalcData() != 1 || !CheckCrackData() || ReportAbnormalGammaW())
         return;
-    RunCalculation(true);
+    RunCalculation();
 }
 
 bool CCalcWeakSoilDlg::Calculate()

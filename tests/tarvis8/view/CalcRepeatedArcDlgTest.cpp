@@ -12,6 +12,7 @@
 #include "dialogs/calc/RepeatedArcTable.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "framework/ui/controls/ComboBox.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepMesh.h"
@@ -25,10 +26,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QElapsedTimer>
+#include <set>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -398,49 +401,108 @@ TEST_F(RepeatedArcDlgTest, RunListsTheCirclesAndAHeaderSortKeepsTheRow)
         });
 }
 
+namespace {
+
+// What the window system knows of modality: Qt tells a window when a modal
+// window above it blocks its input, and when it is free again. A user can
+// press only what no modal window blocks.
+class BlockedWindows : public QObject
+{
+public:
+    BlockedWindows() { qApp->installEventFilter(this); }
+    ~BlockedWindows() override { qApp->removeEventFilter(this); }
+    bool Reaches(const QWidget* w) const { return !m_blocked.count(w) && !m_blocked.count(w->windowHandle()); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowBlocked)
+            m_blocked.insert(o);
+        else if (e->type() == QEvent::WindowUnblocked)
+            m_blocked.erase(o);
+        return false;
+    }
+
+private:
+    std::set<const QObject*> m_blocked;
+};
+
+} // namespace
+
+// A million circles, stopped from the progress window once a third is done:
+// by its button and by Escape.
 TEST_F(RepeatedArcDlgTest, AStoppedSearchLeavesTheCaseWithoutCircles)
 {
     ASSERT_NO_FATAL_FAILURE(OpenWithRange());
-    // A million circles, stopped from the progress window as soon as it
-    // shows.
     arn::CArcSetRadius* set = m_app->GetRepeatList()->Sets().GetAt(0);
     set->m_nx = 200;
     set->m_ny = 100;
     set->m_nr = 50;
-    RunDialog([&](CCalcRepeatedArcDlg& d) {
-        SiteState().bGenbaModified = false;
-        bool pressed = false;
-        QTimer press;
-        QObject::connect(&press, &QTimer::timeout, [&] {
+    const double x0 = set->m_x0, x1 = set->m_x1, y0 = set->m_y0, y1 = set->m_y1;
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "button");
+        RunDialog([&](CCalcRepeatedArcDlg& d) {
+            SiteState().bGenbaModified = false;
+            BlockedWindows blocked;
+            bool pressed = false, reached = false, drawn = false;
+            int steps = 0, count = 0;
+            QTimer press;
+            QObject::connect(&press, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (pressed || !w->isVisible() || w->windowTitle() != QString::fromUtf16(u"進捗状況"))
+                        continue;
+                    auto* bar = w->findChild<QProgressBar*>();
+                    if (!bar || bar->value() < bar->maximum() / 3)
+                        continue;
+                    pressed = true;
+                    count = bar->maximum();
+                    // Every value the bar takes from now on is one more
+                    // look of the search at the window.
+                    QObject::connect(bar, &QProgressBar::valueChanged, [&] { ++steps; });
+                    reached = blocked.Reaches(w);
+                    const QWidget* main = CWidgetPeer::WidgetOf(m_frame);
+                    drawn = d.Widget()->isVisible() && !d.Widget()->isMinimized() && main && main->isVisible()
+                        && !main->isMinimized();
+                    if (!reached)
+                        return; // no user could press it; the run goes on to its end
+                    if (escape) {
+                        testsupport::WindowDriver(*CWidgetPeer::WndFor(w)).Key(0, Qt::Key_Escape);
+                    } else {
+                        for (QPushButton* b : w->findChildren<QPushButton*>())
+                            if (b->text() == QString::fromUtf16(u"ｷｬﾝｾﾙ"))
+                                b->click();
+                    }
+                }
+            });
+            press.start(10);
+            d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+            press.stop();
+            ASSERT_TRUE(pressed);
+            EXPECT_EQ(count, 1000000);
+            EXPECT_TRUE(reached) << "the progress window takes no input";
+            EXPECT_TRUE(drawn) << "the dialog or the main window is not drawn during the run";
+            // The search stopped at its next look at the window.
+            EXPECT_LE(steps, 1);
+            EXPECT_TRUE(d.IsStopped());
+            // No result, no list, the labels still ask for a run, the range
+            // is as it was, and the site holds nothing new.
+            EXPECT_EQ(d.GetMesh(), nullptr);
+            EXPECT_EQ(m_arc->GetResultMesh(), nullptr);
+            EXPECT_TRUE(d.GetList().empty());
+            EXPECT_FALSE(RepeatedArcDlgShown(d, CCalcRepeatedArcDlg::IDC_LIST));
+            EXPECT_TRUE(RepeatedArcDlgShown(d, CCalcRepeatedArcDlg::IDC_HINT1));
+            EXPECT_FALSE(RepeatedArcDlgEnabled(d, CCalcRepeatedArcDlg::IDC_REGISTER));
+            EXPECT_FALSE(SiteState().bGenbaModified);
+            EXPECT_TRUE(d.IsWindowEnabled());
+            EXPECT_TRUE(d.Widget()->isVisible());
+            EXPECT_EQ(set->m_x0, x0);
+            EXPECT_EQ(set->m_x1, x1);
+            EXPECT_EQ(set->m_y0, y0);
+            EXPECT_EQ(set->m_y1, y1);
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->windowTitle() == QString::fromUtf16(u"進捗状況"))
-                    for (QPushButton* b : w->findChildren<QPushButton*>())
-                        if (b->text() == QString::fromUtf16(u"ｷｬﾝｾﾙ") && !pressed) {
-                            pressed = true;
-                            b->click();
-                        }
+                EXPECT_FALSE(w->isVisible() && w->windowTitle() == QString::fromUtf16(u"進捗状況"));
         });
-        press.start(10);
-        QElapsedTimer clock;
-        clock.start();
-        d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
-        press.stop();
-        EXPECT_TRUE(pressed);
-        EXPECT_TRUE(d.IsStopped());
-        EXPECT_LT(clock.elapsed(), 10000);
-        // No result, no list, the labels still ask for a run, and the site
-        // holds nothing new.
-        EXPECT_EQ(d.GetMesh(), nullptr);
-        EXPECT_EQ(m_arc->GetResultMesh(), nullptr);
-        EXPECT_TRUE(d.GetList().empty());
-        EXPECT_FALSE(RepeatedArcDlgShown(d, CCalcRepeatedArcDlg::IDC_LIST));
-        EXPECT_TRUE(RepeatedArcDlgShown(d, CCalcRepeatedArcDlg::IDC_HINT1));
-        EXPECT_FALSE(RepeatedArcDlgEnabled(d, CCalcRepeatedArcDlg::IDC_REGISTER));
-        EXPECT_FALSE(SiteState().bGenbaModified);
-        EXPECT_TRUE(d.IsWindowEnabled());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            EXPECT_FALSE(w->isVisible() && w->windowTitle() == QString::fromUtf16(u"進捗状況"));
-    });
+    }
 }
 
 // The input changed while the list is open (a redraw checks it after any
