@@ -110,6 +110,11 @@ public:
     enum InputStep { kInputGoesOn = 0, kInputDone = 1, kInputRefused = -1 };
     int OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p);
     void OnMouseMove(CDC* dc, const ViewInf* view, const CDPoint& p);
+    // Whether a click at p would end the input of a centre range and give
+    // it a new rectangle.
+    bool ClosesRange(const CDPoint& p) const;
+    // Ends the mouse input with the setting as it is.
+    void EndInput();
 
     void Serialize(CArchive& ar);
 

@@ -286,6 +286,22 @@ int CRepeatList::OnLButtonDown(CDC* dc, const ViewInf* view, const CDPoint& p)
     return kInputDone;
 }
 
+bool CRepeatList::ClosesRange(const CDPoint& p) const
+{
+    const CArcSetRadius* set = GetActiveArcset();
+    if (!m_bInput || m_nCurKind == 1 || m_nCurKind == 3 || !set || !m_bFirstCorner || !p.IsValidPoint())
+        return false;
+    const bool flatX = p.x == m_corner.x, flatY = p.y == m_corner.y;
+    return !((flatX && flatY) || (flatX && set->m_nx > 1) || (flatY && set->m_ny > 1));
+}
+
+void CRepeatList::EndInput()
+{
+    m_bInput = false;
+    m_bFirstCorner = false;
+    m_band = false;
+}
+
 void CRepeatList::OnMouseMove(CDC* dc, const ViewInf* view, const CDPoint& p)
 {
     if (!m_bInput || !m_bFirstCorner || !dc || !view || !p.IsValidPoint())

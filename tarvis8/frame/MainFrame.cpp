@@ -20,6 +20,7 @@
 #include "framework/CmdTarget.h"
 #include "framework/Profile.h"
 #include "framework/ui/WidgetPeer.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpTopograph.h"
@@ -365,6 +366,11 @@ void CMainFrame::SetCommands()
     SetCommandHandler(ID_BAR_STYLE, [this] { OnBarStyle(); });
     SetCommandHandler(ID_MOUSE_INPUT, [this] {
         SiteState().bMouseInput = !SiteState().bMouseInput;
+        // Leaving the mode gives up a centre range or line waiting for its
+        // points: clicks pan and select again.
+        if (!SiteState().bMouseInput)
+            if (arn::CRepeatList* repeat = GetRepeatList())
+                repeat->EndInput();
         RedrawAllViews();
     });
     SetCommandHandler(ID_STRATUM_NAME, [this] {
@@ -456,6 +462,7 @@ void CMainFrame::SetUpdateRules()
         c.workspaceVisible = m_wndWorkspace.Dock() && m_wndWorkspace.Dock()->isVisible();
         c.inputVisible = m_wndInput.Dock() && m_wndInput.Dock()->isVisible();
         c.mouseInput = SiteState().bMouseInput;
+        c.repeatInput = GetRepeatList() && GetRepeatList()->m_bInput;
         c.showStratumName = arn::CSpStratum::m_bShowName;
         updaterules::State s;
         if (!updaterules::Evaluate(ui->m_nID, c, s))
@@ -474,7 +481,7 @@ void CMainFrame::SetUpdateRules()
                 cl->SetHilight(c.inputVisible);
                 RedrawAllViews();
             }
-        if (ui->m_nID == ID_MOUSE_INPUT && c.hasView && !c.isInput && SiteState().bMouseInput) {
+        if (ui->m_nID == ID_MOUSE_INPUT && c.hasView && !c.isInput && !c.repeatInput && SiteState().bMouseInput) {
             SiteState().bMouseInput = false;
             RedrawAllViews();
         }

@@ -222,7 +222,10 @@ void CMainFrame::SetMessages()
             return -1;
         if (kind == 0)
             repeat->SetActiveIndex(index);
+        // Its points are taken by mouse: the mouse-input mode shows it and
+        // ends it.
         repeat->m_bInput = true;
+        SiteState().bMouseInput = true;
         if (arn::CArcCase* arc = GetActiveArcCase())
             arc->SetActive(kind, index, true);
         UpdateWorkspace();

@@ -108,8 +108,8 @@ bool Evaluate(UINT id, const Context& c, State& out)
         out.check = c.inputVisible ? 1 : 0;
         break;
     case Rule::MouseInput:
-        out.enabled = c.hasView && c.isInput;
-        out.check = (c.hasView && c.isInput && c.mouseInput) ? 1 : 0;
+        out.enabled = c.hasView && (c.isInput || c.repeatInput);
+        out.check = (out.enabled && c.mouseInput) ? 1 : 0;
         break;
     case Rule::StratumName:
         out.check = c.showStratumName ? 1 : 0;

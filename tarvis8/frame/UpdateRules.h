@@ -18,6 +18,7 @@ struct Context
     bool workspaceVisible = false;
     bool inputVisible = false;
     bool mouseInput = false;
+    bool repeatInput = false; // a repeated-arc setting waits for its points by mouse
     bool showStratumName = false;
 };
 

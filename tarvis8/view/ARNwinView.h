@@ -264,6 +264,9 @@ private:
     arn::CConditionList* Cl() const;
     arn::CRepeatList* RepeatList() const;
     CMainFrame* MainFrame() const;
+    // Before a click gives the centre range a new rectangle: true when no
+    // case holds circles searched over it, or the user lets them go.
+    bool ConfirmRangeReplace(const arn::CRepeatList& repeat) const;
     bool IsInputScreenCase() const;
     bool IsSimple() const;
     bool IsCountermeasureInUse() const;

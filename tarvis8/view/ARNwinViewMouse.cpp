@@ -6,12 +6,16 @@
 #include "app/SiteState.h"
 #include "dialogs/calc/CalcWeakSoilDlg.h"
 #include "doc/ARNwinDoc.h"
+#include "frame/CaseDocTemplate.h"
+#include "doc/ResultInputs.h"
+#include "doc/Site.h"
 #include "frame/MainFrame.h"
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "framework/Input.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/Menu.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpTopograph.h"
@@ -133,6 +137,25 @@ void CARNwinView::SendInputPoint(const arn::CDPoint& point)
     Invalidate(TRUE);
 }
 
+bool CARNwinView::ConfirmRangeReplace(const arn::CRepeatList& repeat) const
+{
+    // A new rectangle drops the circles of every case that searched over
+    // the range: as with every other setting, the user is asked first.
+    const arn::CArcSetRadius* range = repeat.GetActiveArcset();
+    bool results = false;
+    if (CMainFrame* frame = MainFrame())
+        if (CCaseDocTemplate* t = frame->GetCaseTemplate())
+            for (CARNwinDoc* doc : t->GetDocuments()) {
+                const CSiteCase& sc = doc->Data();
+                if (sc.pArcCase && repeat.GetActiveArcset(sc.pArcCase.get()) == range && HasArcResults(sc))
+                    results = true;
+            }
+    return !results
+        || AfxMessageBox(
+               CString(u"設定を有効にすると、古い計算結果を消去します。\nよろしいですか？"), MB_YESNO | MB_ICONQUESTION)
+        == IDYES;
+}
+
 void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
 {
     arn::CConditionList* cl = Cl();
@@ -143,11 +166,18 @@ void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
     }
     arn::CDPoint p = ClientToSection(point);
     const int snap = SnapMode();
-    if (repeat && repeat->m_bInput) {
+    if (repeat && repeat->m_bInput && SiteState().bMouseInput) {
         if (snap) {
             const arn::CDPoint found = Snap(p, snap);
             if (found.IsValidPoint())
                 p = found;
+        }
+        if (repeat->ClosesRange(p) && !ConfirmRangeReplace(*repeat)) {
+            // The range and the circles computed over it stay.
+            repeat->EndInput();
+            Invalidate();
+            CScrollView::OnLButtonDown(flags, point);
+            return;
         }
         std::unique_ptr<CDC> dc = GetClientDC();
         const int step = repeat->OnLButtonDown(dc.get(), &m_viewInf, p);
@@ -226,7 +256,7 @@ void CARNwinView::OnMouseMove(UINT flags, CPoint point)
         dc->Rectangle(&m_rcZoomFrame);
         dc->SelectObject(oldBrush);
         dc->SetROP2(rop);
-    } else if (repeat && repeat->m_bInput) {
+    } else if (repeat && repeat->m_bInput && SiteState().bMouseInput) {
         CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
         snapValid();
         repeat->OnMouseMove(dc.get(), &m_viewInf, p);

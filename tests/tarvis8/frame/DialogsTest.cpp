@@ -187,6 +187,17 @@ TEST(UpdateRulesTest, RulesForTheCaseState)
     EXPECT_EQ(s.check, 1);
     ASSERT_TRUE(Evaluate(32905, Context(), s));
     EXPECT_FALSE(s.enabled);
+    // Outside the input screen the mode is there only while a repeated-arc
+    // setting waits for its points by mouse.
+    Context range = ordinary;
+    range.mouseInput = true;
+    ASSERT_TRUE(Evaluate(32905, range, s));
+    EXPECT_FALSE(s.enabled);
+    EXPECT_EQ(s.check, 0);
+    range.repeatInput = true;
+    ASSERT_TRUE(Evaluate(32905, range, s));
+    EXPECT_TRUE(s.enabled);
+    EXPECT_EQ(s.check, 1);
 }
 
 TEST_F(ShellTest, SimpleModeKeepsShapeCommandsDisabled)

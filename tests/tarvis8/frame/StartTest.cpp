@@ -390,9 +390,19 @@ TEST_F(ShellTest, NewRepeatedArcSettingsGoToTheListAndTheActiveCase)
     EXPECT_TRUE(arc->IsActive(3, 0));
     EXPECT_TRUE(arc->IsActive(1, 0));
     EXPECT_TRUE(SiteState().bGenbaModified);
-    // The no-pass line just made takes the next clicks.
+    // The no-pass line just made takes the next clicks, in the mouse-input
+    // mode; leaving the mode gives its input up.
     EXPECT_TRUE(repeat->m_bInput);
+    EXPECT_TRUE(SiteState().bMouseInput);
     EXPECT_EQ(repeat->GetCurKind(), 1);
+    CCmdUI ui;
+    ui.m_nID = 32905;
+    ASSERT_TRUE(m_frame->OnCmdMsg(32905, CN_UPDATE_COMMAND_UI, &ui));
+    EXPECT_TRUE(ui.m_enabled);
+    EXPECT_TRUE(SiteState().bMouseInput);
+    m_frame->SendMessage(WM_COMMAND, 32905, 0);
+    EXPECT_FALSE(SiteState().bMouseInput);
+    EXPECT_FALSE(repeat->m_bInput);
     EXPECT_EQ(m_frame->GetWorkspaceWnd().RepeatedArcView().Folder(1)->childCount(), 1);
     EXPECT_EQ(m_frame->GetWorkspaceWnd().RepeatedArcView().Folder(2)->childCount(), 1);
 }

@@ -108,6 +108,7 @@ TEST_F(ViewTest, CentreRangeInputKeepsThePointAsClicked)
     view->OnZoomOut();
     arn::CArcSetRadius* set = AddCentreRange();
     m_app->GetRepeatList()->m_bInput = true;
+    SiteState().bMouseInput = true;
     view->OnLButtonDown(0, At(view, 30, 30));
     const CPoint second = At(view, 50, 44);
     view->OnLButtonDown(0, second);

@@ -3,6 +3,7 @@
 // range is refused, and a saved site holds only results that its input
 // gives again.
 #include "ViewFixture.h"
+#include "app/SiteState.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "outside/arninput/DocVer.h"
 
@@ -45,12 +46,42 @@ TEST_F(ResultInputsTest, AnEditedCentreRangeDropsTheResultsAndTheSavedSiteRecomp
     ASSERT_GT(first, 0) << m_boxes.LastText().ToUtf8();
     ASSERT_GT(arc->GetResultCount(), 0);
 
-    // Two clicks at one spot would make every centre one: refused, and the
-    // first corner waits for another second one.
+    // A range waiting for its corners outside the mouse-input mode: clicks
+    // select and pan, the range and its circles stay.
     arn::CRepeatList* repeat = m_app->GetRepeatList();
     repeat->m_bInput = true;
+    SiteState().bMouseInput = false;
     m_view->OnZoomOut();
     Screenshot(m_view, QStringLiteral("range-computed.png"));
+    m_boxes.Clear();
+    for (const CPoint p : {At(m_view, 38, 34), At(m_view, 44, 41)}) {
+        m_view->OnLButtonDown(0, p);
+        m_view->OnLButtonUp(0, p);
+    }
+    EXPECT_EQ(set->m_x0, 35);
+    EXPECT_EQ(set->m_y1, 40);
+    EXPECT_GT(arc->GetResultCount(), 0);
+    EXPECT_EQ(m_boxes.Count(), 0);
+
+    // In the mode, the second corner asks first: on No the range, the
+    // circles and the site stay as they were and the input ends.
+    SiteState().bMouseInput = true;
+    SiteState().bGenbaModified = false;
+    m_boxes.QueueAnswer(IDNO);
+    m_view->OnLButtonDown(0, At(m_view, 38, 34));
+    m_view->OnLButtonDown(0, At(m_view, 44, 41));
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"設定を有効にすると、古い計算結果を消去します。\nよろしいですか？"));
+    EXPECT_EQ(m_boxes.Entries()[0].type & MB_TYPEMASK, UINT(MB_YESNO));
+    EXPECT_FALSE(repeat->m_bInput);
+    EXPECT_EQ(set->m_x0, 35);
+    EXPECT_EQ(set->m_y1, 40);
+    EXPECT_GT(arc->GetResultCount(), 0);
+    EXPECT_FALSE(SiteState().bGenbaModified);
+
+    // Two clicks at one spot would make every centre one: refused, and the
+    // first corner waits for another second one.
+    repeat->m_bInput = true;
     const CPoint spot = At(m_view, 38, 34);
     m_boxes.Clear();
     m_view->OnLButtonDown(0, spot);
@@ -65,12 +96,14 @@ TEST_F(ResultInputsTest, AnEditedCentreRangeDropsTheResultsAndTheSavedSiteRecomp
     EXPECT_EQ(m_boxes.Count(), 2);
     EXPECT_TRUE(repeat->m_bInput);
 
-    // Another corner: a new range, and no result of the old one is left,
-    // neither shown nor kept for the next run of its kind.
+    // Another corner, the question answered Yes: a new range, and no result
+    // of the old one is left, neither shown nor kept for the next run of
+    // its kind.
     SiteState().bGenbaModified = false;
+    m_boxes.QueueAnswer(IDYES);
     m_view->OnLButtonDown(0, At(m_view, 44, 41));
     EXPECT_FALSE(repeat->m_bInput);
-    EXPECT_EQ(m_boxes.Count(), 2);
+    EXPECT_EQ(m_boxes.Count(), 3);
     EXPECT_EQ(arc->GetResultCount(), 0);
     EXPECT_FALSE(arc->IsArcCalcExist());
     EXPECT_EQ(arc->GetResultStore(arn::CArcCase::kStorePlain), nullptr);
