@@ -187,6 +187,14 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
             message = AnchorFlowRowText(n, u"配置線の両端が同じ点です。");
             return false;
         }
+        // Layers are laid at elevation steps over the line's height from its
+        // reference end: a level line has no height to lay them over, and no
+        // end the layers would run into the slope from.
+        if (geotext && v[kColY1] == v[kColY2]) {
+            message = AnchorFlowRowText(
+                n, u"配置線が水平なため、層を敷設できません。高さの異なる両端 Y1、Y2 を入力してください。");
+            return false;
+        }
         double count, spacing, hanare;
         if (!AnchorFlowOptional(row[kColCount], count, 0) || (isvalids(count) && count != std::floor(count))) {
             message = AnchorFlowRowText(n, u"本数は 1 以上の整数で入力してください。");

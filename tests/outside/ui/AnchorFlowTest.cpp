@@ -221,6 +221,20 @@ TEST(AnchorFlowEntry, RowsAreCheckedBeforeThePlanChanges)
     geo.rows[1][8] = CString();
     EXPECT_FALSE(CAnchorFlowDlg::Apply(geo, true, layers, message));
     geo.rows[1][8] = CString(u"40");
+    // A level line gives the layers no height to be laid over: refused
+    // with its reason, and the layers stay as they were (anchors may lie
+    // along one).
+    CAnchorFlowDlg::Entry level
+        = AnchorEntry(MakeRow({u"31.667", u"17", u"56.667", u"17", u"3", u"1.0", u"", u"20", u"40"}));
+    level.alpha1 = CString(u"0.667");
+    EXPECT_FALSE(CAnchorFlowDlg::Apply(level, true, layers, message));
+    EXPECT_EQ(message,
+        CString(u"配置 2 行目: 配置線が水平なため、層を敷設できません。高さの異なる両端 Y1、Y2 を入力してください。"));
+    EXPECT_EQ(layers.GetSizeAllAnchor(), 2);
+    CAnchorData alongLevel;
+    EXPECT_TRUE(CAnchorFlowDlg::Apply(
+        AnchorEntry(MakeRow({u"31.667", u"17", u"56.667", u"17", u"3", u"1.0", u"", u"20", u"200"})), false, alongLevel,
+        message));
     // The pull-out safety factors (blank keeps them) and the surcharges.
     EXPECT_EQ(layers.m_HFs, (std::array<double, 2> {1, 1}));
     geo.hfsN = CString(u"2");
