@@ -232,18 +232,20 @@ bool AboveLine(const CArcWindow& window, const CDPointM& p, double tol)
     return IsValidValue(y) && p.y - y > tol;
 }
 
-// How the ground runs from the slip mass's left end xa to its right end xb:
-// rising when the right end is the higher, or on ends of one height when
-// its rising pieces are not shorter than all the others; falling when the
-// left end is the higher, or on ends of one height when its falling pieces
-// are longer than its rising ones, so that the mirror image of a falling
-// ground is one that rises more than it falls. A level ground is neither.
+// How the ground runs from the slip mass's left end xa to its right end xb,
+// which tells the way the mass slides: rising (it slides to the left) when
+// the right end is the higher, falling (to the right) when the left end is.
+// On ends of one height the longer of the rising and the falling pieces
+// decides, the level ones taking no part, and where they are as long (a
+// level ground, or a bank whose two slopes the slip cuts alike) the mass
+// slides the way of its side, to the left on side 0 and to the right on
+// side 1. A slip and its mirror image so slide in mirrored ways.
 struct GroundRun
 {
     bool rising = false;
     bool falling = false;
 
-    GroundRun(const CDPolyM& ground, double xa, double xb)
+    GroundRun(const CDPolyM& ground, double xa, double xb, int side)
     {
         const double ya = ground.GetYmax(xa), yb = ground.GetYmax(xb);
         if (ya != yb) {
@@ -254,20 +256,20 @@ struct GroundRun
         CDPolyM piece;
         ground.CutPoly(CDPointM(xa, ground.GetY(xa)), CDPointM(xb, ground.GetY(xb)), &piece);
         piece.LeftToRight();
-        double up = 0, other = 0, down = 0;
+        double up = 0, down = 0;
         for (int j = 0; j + 1 < piece.GetSize(); ++j) {
             const CDPointM a = piece.GetPoint(j), b = piece.GetPoint(j + 1);
             const double dx = std::fabs(b.x - a.x);
-            if (b.y - a.y > 0) {
+            if (b.y - a.y > 0)
                 up += dx;
-            } else {
-                other += dx;
-                if (b.y - a.y < 0)
-                    down += dx;
-            }
+            else if (b.y - a.y < 0)
+                down += dx;
         }
-        rising = up > other - 1e-13;
-        falling = down > up + 1e-13;
+        if (std::fabs(up - down) <= 1e-9)
+            rising = side == 0;
+        else
+            rising = up > down;
+        falling = !rising;
     }
 };
 
@@ -403,10 +405,9 @@ void CCalcDriver::CreateSliceList(int i, int k)
     const double w = calc.dMaxSliceWidth;
     const bool stepped = IsValidValue(w) && w > 0;
     // The steps start at the end of each interval towards the toe, the
-    // lower end of the slip mass (the left end over a level ground): a
-    // circle and its mirror image are cut into mirrored slices and so give
-    // one factor.
-    const GroundRun run(t.ground, xa, xb);
+    // end the slip mass slides to: a circle and its mirror image are cut
+    // into mirrored slices and so give one factor.
+    const GroundRun run(t.ground, xa, xb, nSide);
     auto widthSteps = [&](std::vector<double>& out, bool boundaries) {
         const size_t n = xs.size();
         for (size_t j = 0; j + 1 < n; ++j) {

@@ -515,7 +515,9 @@ template <bool TotalsOnly, class Rules> void CCalcFellenius::SetSliceParamBy(con
     const double gw = calc.dGammaW;
     const tagCALCPATTERN* pattern = calc.GetPattern(0, list.nPattern);
     const bool liquid = IsLiquid();
-    const bool rightUpper = pLine->IsRightUpper();
+    // The loads push the way the list's slip slides (on ends of one height
+    // that of its side, where the line's own ends tell nothing).
+    const bool rightUpper = list.bRightUpper != 0;
     // At hand: the parts' stores could otherwise be taken to change the case
     // and the rules.
     const bool seismic = list.nCase == 1;

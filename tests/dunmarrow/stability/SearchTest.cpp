@@ -471,7 +471,9 @@ TEST(StabilityRun, BenchmarkSectionGivesTheReferenceAnswers)
 // The record and the contours of a levee search, as the search gave them
 // before its profiles, look-ups and contours were made fast (with the width
 // steps of circles over a ground falling to the right taken from their
-// right ends): the fast paths must give every bit of the same answers.
+// right ends, and the circles whose ends lie at one height on the level
+// ground beyond both toes sliding to the left, the way of their side):
+// the fast paths must give every bit of the same answers.
 TEST(StabilityRun, LeveeSearchKeepsItsKnownResults)
 {
     CPrmResult r;
@@ -480,7 +482,7 @@ TEST(StabilityRun, LeveeSearchKeepsItsKnownResults)
     r.StartCalc();
     const QByteArray record = Stored(r);
     EXPECT_EQ(record.size(), 84096);
-    EXPECT_EQ(Sha256(record).toStdString(), "d6195d2df629ac33353adf830069dcbf875c33453c8d2a48ce9f1e13a8a9e9c0");
+    EXPECT_EQ(Sha256(record).toStdString(), "d4937233efb12f54a3787ab9aa5f7add900c885e98ee5802be0890888a1463e0");
     int pieces = 0;
     const QByteArray contours = ContourBytes(r, pieces);
     EXPECT_EQ(pieces, 62);

@@ -3,6 +3,7 @@
 // calculations, the slice information and the print of the slice tables.
 #include "CaseProject.h"
 #include "common/LeveeSection.h"
+#include "common/SymmetricLevee.h"
 #include "common/WindowDriver.h"
 #include "dialogs/countermeasure/PrintEntryArwDlg.h"
 #include "dialogs/countermeasure/PrintEntryDlg.h"
@@ -16,6 +17,10 @@
 #include "stage/SpreadHelpers.h"
 
 #include <QWidget>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
 
 using casefixture::CaseProject;
 using testsupport::RadiusSearch;
@@ -41,7 +46,25 @@ protected:
         });
         return dlg.DoModal();
     }
+    // Runs the list on set 0, computes, and looks at each side's list in
+    // turn.
+    void ComputeAndLookAtBothSides(std::function<void(CCmdResultDlg&, int side)> look)
+    {
+        Run(0, [look](CCmdResultDlg& d) {
+            testsupport::WindowDriver w(d);
+            w.Click(CCmdResultDlg::IDC_CALC);
+            for (int side : {0, 1}) {
+                w.Click(side == 0 ? CCmdResultDlg::IDC_LEFT : CCmdResultDlg::IDC_RIGHT);
+                look(d, side);
+            }
+        });
+    }
 };
+
+std::string CellText(CSpread7& grid, long col, long row)
+{
+    return SprGetText(&grid, col, row).ToQString().toStdString();
+}
 
 } // namespace
 
@@ -327,26 +350,19 @@ TEST_F(CmdResultDlgTest, BothSidesOfTheSymmetricBankListTheirOwnCirclesLedByMirr
     Row first[2];
     std::string least[2];
     long count[2] = {0, 0};
-    auto Text
-        = [](CSpread7& grid, long col, long row) { return SprGetText(&grid, col, row).ToQString().toStdString(); };
-    Run(0, [&](CCmdResultDlg& d) {
-        testsupport::WindowDriver w(d);
-        w.Click(CCmdResultDlg::IDC_CALC);
-        for (int side : {0, 1}) {
-            w.Click(side == 0 ? CCmdResultDlg::IDC_LEFT : CCmdResultDlg::IDC_RIGHT);
-            CSpread7& grid = d.ListGrid();
-            const long rows = grid.GetMaxRows();
-            count[side] = rows;
-            ASSERT_GT(rows, 0) << side;
-            for (long r = 1; r <= rows; ++r) {
-                const double x = std::stod(Text(grid, CResultList::ColX, r));
-                EXPECT_GE(x, side == 0 ? 14 : 22) << side << " row " << r;
-                EXPECT_LE(x, side == 0 ? 18 : 26) << side << " row " << r;
-            }
-            first[side] = {Text(grid, CResultList::ColX, 1), Text(grid, CResultList::ColY, 1),
-                Text(grid, CResultList::ColRadius, 1), Text(grid, CResultList::ColFs, 1)};
-            least[side] = Text(d.FsGrid(), side + 1, 1);
+    ComputeAndLookAtBothSides([&](CCmdResultDlg& d, int side) {
+        CSpread7& grid = d.ListGrid();
+        const long rows = grid.GetMaxRows();
+        count[side] = rows;
+        ASSERT_GT(rows, 0) << side;
+        for (long r = 1; r <= rows; ++r) {
+            const double x = std::stod(CellText(grid, CResultList::ColX, r));
+            EXPECT_GE(x, side == 0 ? 14 : 22) << side << " row " << r;
+            EXPECT_LE(x, side == 0 ? 18 : 26) << side << " row " << r;
         }
+        first[side] = {CellText(grid, CResultList::ColX, 1), CellText(grid, CResultList::ColY, 1),
+            CellText(grid, CResultList::ColRadius, 1), CellText(grid, CResultList::ColFs, 1)};
+        least[side] = CellText(d.FsGrid(), side + 1, 1);
     });
     EXPECT_EQ(count[0], count[1]);
     const double x0 = std::stod(first[0].x);
@@ -358,4 +374,41 @@ TEST_F(CmdResultDlgTest, BothSidesOfTheSymmetricBankListTheirOwnCirclesLedByMirr
     EXPECT_FALSE(least[0].empty());
     EXPECT_EQ(least[0], least[1]);
     EXPECT_EQ(least[0], first[0].fs);
+}
+
+// The levee of x 0 to 60 is symmetric about x = 30 and its sides search
+// mirrored centre grids: each side lists the mirror images of the other's
+// circles with the same factors, also those whose far end passes the
+// opposite toe (their ends lie at one height, on the level ground beyond
+// either toe), and both sides' least factors are one.
+TEST_F(CmdResultDlgTest, TheSidesOfASymmetricLeveeListMirroredCirclesWithEqualLeastFactors)
+{
+    Case().Init();
+    testsupport::BuildSymmetricLevee(Case());
+    using Row = std::tuple<std::string, std::string, std::string, std::string>;
+    std::set<Row> rows[2];
+    std::string least[2];
+    ComputeAndLookAtBothSides([&](CCmdResultDlg& d, int side) {
+        CSpread7& grid = d.ListGrid();
+        for (long r = 1; r <= grid.GetMaxRows(); ++r) {
+            // The right side's centres told as their mirror images.
+            double x = std::stod(CellText(grid, CResultList::ColX, r));
+            if (side == 1)
+                x = 60 - x;
+            rows[side].insert({QString::number(x, 'f', 3).toStdString(), CellText(grid, CResultList::ColY, r),
+                CellText(grid, CResultList::ColRadius, r), CellText(grid, CResultList::ColFs, r)});
+        }
+        least[side] = CellText(d.FsGrid(), side + 1, 1);
+    });
+    // 2 x 2 centres with two radii, every circle a slip of its side.
+    EXPECT_EQ(modalIds, std::vector<UINT> {CCmdResultDlg::IDD}) << "no input error";
+    EXPECT_EQ(rows[0].size(), 8u);
+    EXPECT_EQ(rows[0], rows[1]);
+    // The circle from the level ground before the left toe to that beyond
+    // the right one.
+    EXPECT_TRUE(std::any_of(rows[0].begin(), rows[0].end(), [](const Row& r) {
+        return std::get<0>(r) == "28.000" && std::get<1>(r) == "13.000" && std::get<2>(r) == "15.500";
+    }));
+    EXPECT_FALSE(least[0].empty());
+    EXPECT_EQ(least[0], least[1]);
 }
