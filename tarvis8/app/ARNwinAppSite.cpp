@@ -9,6 +9,7 @@
 #include "dialogs/input/InputWnd.h"
 #include "dialogs/result/CalcResults.h"
 #include "doc/ARNwinDoc.h"
+#include "doc/OlderVersionLosses.h"
 #include "doc/ResultInputs.h"
 #include "doc/SiteFile.h"
 #include "frame/CaseDocTemplate.h"
@@ -194,6 +195,9 @@ void CARNwinApp::ResetSite()
     m_pMoridokouCheck = std::make_unique<arn::CMoridokouCheckDataSet>();
     if (m_pMainFrame) {
         m_pMainFrame->UpdateWorkspace();
+        // The input window lets go of the old site's shapes: their rows
+        // would show, and take typing, as if they were the new site's.
+        m_pMainFrame->GetInputWnd().ClearInput(-1);
         m_pMainFrame->GetInputWnd().EnableInput(0);
     }
     CreateCase();
@@ -400,6 +404,13 @@ bool CARNwinApp::SaveOlderVersion(int number)
     if (number < 1 || number > 7)
         return false;
     const Row& row = rows[number - 1];
+    // What the older file will not keep is said before anything is written.
+    if (const std::vector<CString> losses = OlderVersionLosses(SiteRef(), row.version); !losses.empty()) {
+        CString name;
+        name.Format(u"Version%d", number);
+        if (AfxMessageBox(OlderVersionLossQuestion(name, losses), MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+            return false;
+    }
     CFileDialog dlg(FALSE, CString(row.ext), CString(u"無題"), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
         CString(row.filter), m_pMainFrame.get());
     if (!m_systemData.m_strLastExport.IsEmpty())

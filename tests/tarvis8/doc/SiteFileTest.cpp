@@ -1,6 +1,7 @@
 #include "common/ArchiveBytes.h"
 #include "common/DocVerBytes.h"
 #include "common/TestSupport.h"
+#include "doc/OlderVersionLosses.h"
 #include "doc/OutsideStatics.h"
 #include "doc/ResultInputs.h"
 #include "doc/SiteFile.h"
@@ -513,6 +514,42 @@ TEST_F(SiteFileTest, EachOlderVersionHoldsTheCaseAndArcRecordsInTheLayoutItsRead
     EXPECT_EQ(whole.m_resultInputs, "digest");
     EXPECT_EQ(whole.GetResultMesh()->m_points[1].ancFs[0], 1.4);
     EXPECT_EQ(StoredAt(whole, kCurrentDocVer), StoredAt(arc, kCurrentDocVer));
+}
+
+// What an older file cannot hold of the site's results, version by version:
+// the circles' later values, all of them where the file does not link them
+// again on reading, and the other cases' countermeasure works where only the
+// active case's go in.
+TEST_F(SiteFileTest, AnOlderVersionNamesTheResultsItCannotHold)
+{
+    auto site = MakeSite();
+    site->cases[2].pArcCase->m_bReverseCalc = 1;
+    const CString partial(
+        u"繰り返し円弧計算の結果のうち、円弧ごとの滑動力・抵抗力・深度・強度、表示の設定と選んだ円弧");
+    const CString reverse(u"繰り返し円弧によるCφ逆算の採用値");
+    const CString works(u"アクティブなケース以外の対策工とその計算結果");
+    const CString sections(u"安全断面の登録");
+    const struct
+    {
+        int version;
+        std::vector<CString> lines;
+    } rows[] = {
+        {kCurrentDocVer, {}},
+        {452, {partial, reverse}},
+        {412, {partial, reverse, works}},
+        {302, {CString(u"繰り返し円弧計算の結果"), reverse, works, sections}},
+        {104, {CString(u"繰り返し円弧計算の結果"), reverse, works, sections}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(OlderVersionLosses(site->Ref(), row.version), row.lines) << row.version;
+    // Without results an older file loses none.
+    site->cases[2].pArcCase->SetResultMesh(nullptr);
+    site->cases[1].pTaisakukou->SetMode(-1);
+    site->danmen->RemoveAll();
+    EXPECT_TRUE(OlderVersionLosses(site->Ref(), 302).empty());
+    EXPECT_EQ(OlderVersionLossQuestion(CString(u"Version3"), {reverse}),
+        CString(u"Version3 形式のファイルには、次の内容は保存されません。\n\n・繰り返し円弧によるCφ逆算の採用値\n\n"
+                u"このまま保存しますか？"));
 }
 
 TEST_F(SiteFileTest, AResultThatOutlivedItsInputIsFoundAfterAReopen)

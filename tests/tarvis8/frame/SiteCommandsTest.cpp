@@ -2,6 +2,10 @@
 #include "dialogs/shell/CaseReplacementDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/Profile.h"
+#include "dialogs/input/InputNewDataDlg.h"
+#include "dialogs/input/InputWnd.h"
+#include "doc/ARNwinDoc.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/DocVer.h"
 #include "outside/arnplan/Taisakukou.h"
 
@@ -278,6 +282,60 @@ TEST_F(SiteCommandsTest, OlderVersionsAreWrittenAsideAndReadBack)
     // A Version1 file reads back with its cases.
     ASSERT_EQ(m_app->OpenSitePath(CString(m_dir.filePath(QStringLiteral("old1.tv1")))), 1);
     EXPECT_EQ(Names(), std::vector<CString>({CString(u"入力画面"), CString(u"常時"), CString(u"地震時")}));
+}
+
+TEST_F(SiteCommandsTest, AnOlderVersionSaysWhatItWillNotKeepBeforeWriting)
+{
+    StartWithSavedSite();
+    auto mesh = std::make_unique<arn::CRepMesh>();
+    mesh->m_points.push_back({25, 30, 25, {1.25, 1.05}, {-9e32, 12.0}, 0, 5, 45});
+    Docs()[1]->GetArcCase()->SetResultMesh(std::move(mesh));
+    const QString older = m_dir.filePath(QStringLiteral("old3.tv3"));
+    // Cancelled: no file is asked for, none written.
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDCANCEL);
+    const size_t asked = m_dialogs.m_requests.size();
+    EXPECT_FALSE(m_app->SaveOlderVersion(3));
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(
+            u"Version3 "
+            u"形式のファイルには、次の内容は保存されません。\n\n・繰り返し円弧計算の結果\n\nこのまま保存しますか？"));
+    EXPECT_EQ(m_boxes.Entries()[0].type & MB_TYPEMASK, UINT(MB_OKCANCEL));
+    EXPECT_EQ(m_dialogs.m_requests.size(), asked);
+    EXPECT_FALSE(QFile::exists(older));
+    // OK: written as asked.
+    m_boxes.QueueAnswer(IDOK);
+    m_dialogs.Answer(older);
+    ASSERT_TRUE(m_app->SaveOlderVersion(3));
+    EXPECT_EQ(qFromLittleEndian<qint32>(ReadAll(older).constData()), 302);
+}
+
+// A new site, the old one not saved: the input window shows none of the old
+// site's points, and typing there makes no shape of them.
+TEST_F(SiteCommandsTest, ANewSiteLeavesNoOldRowsInTheInputWindow)
+{
+    StartWithSavedSite();
+    m_frame->SendMessage(CMainFrame::WM_SET_EDITABLE, 0, 0);
+    CInputWnd& input = m_frame->GetInputWnd();
+    ASSERT_EQ(input.GetRowCount(0), 2);
+    SetGenbaModified(TRUE);
+    m_boxes.QueueAnswer(IDNO);
+    m_script = [](CDialog& d) {
+        d.SetDlgItemText(CInputNewDataDlg::IDC_SITE, CString(u"新現場"));
+        d.SetDlgItemText(CInputNewDataDlg::IDC_X1, CString(u"0"));
+        d.SetDlgItemText(CInputNewDataDlg::IDC_X2, CString(u"100"));
+        d.SetDlgItemText(CInputNewDataDlg::IDC_Y1, CString(u"0"));
+        d.SetDlgItemText(CInputNewDataDlg::IDC_Y2, CString(u"50"));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        if (d.GetModalResult() < 0)
+            d.EndDialog(IDCANCEL);
+    };
+    m_app->OnSiteNew();
+    m_script = nullptr;
+    EXPECT_EQ(Cl().m_siteName, CString(u"新現場"));
+    EXPECT_EQ(Cl().GetShapeSize(0), 0);
+    EXPECT_EQ(input.GetRowCount(0), 0);
 }
 
 TEST_F(SiteCommandsTest, MsDosFilesKeepTenCasesAndOpenAsANewSite)
