@@ -125,11 +125,17 @@ void FillRepeated(CQrCmnTransfer& t, const arn::CCase& c, const arn::CArcCase& a
     t.m_crack.SetCrackLine(line);
     t.m_crack.SetDepth(crack.m_crackDepth);
 
-    // Display: the Fs filter and whether every circle or the least one shows.
+    // Display: the filters of Fs, Pr, the sliding force T and the depth (the
+    // key's bounds include their ends), the exclusions, and whether every
+    // circle or the least one shows. The tool shows no circle the user left
+    // out here.
     t.m_repKeyA.SetFilter(0, key.m_bFilter ? 1 : 0, 0, key.m_fsMin, key.m_fsMax);
+    t.m_repKeyA.SetFilter(2, key.m_bFilterPr ? 1 : 0, 0, key.m_prMin, key.m_prMax);
+    t.m_repKeyA.SetFilter(3, key.m_bFilterT ? 1 : 0, 0, key.m_tMin, key.m_tMax);
+    t.m_repKeyA.SetFilter(4, key.m_bFilterDepth ? 1 : 0, 0, key.m_depthMin, key.m_depthMax);
     const bool everyCircle
         = key.m_nDrawMode == arn::CRepeateKey::kDrawMarked || key.m_nDrawMode == arn::CRepeateKey::kDrawBelowLimit;
-    t.m_repKeyA.SetDisplay(0, 0, everyCircle ? 2 : 3);
+    t.m_repKeyA.SetDisplay(key.m_bNoOverhang ? 1 : 0, key.m_bNoAbnormal ? 1 : 0, everyCircle ? 2 : 3);
 
     // The key takes the case's Pr formula when it computes (SetParamToCase
     // leaves it as the case has it).

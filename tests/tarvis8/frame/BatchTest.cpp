@@ -689,3 +689,57 @@ TEST(HandOverFill, TheDenominatorFlagIsSetWhenTheCasePutsPrOverTheSum)
         EXPECT_EQ(repeated.m_jouken.m_nBunbo, bunbo == 0 ? 1 : 0);
     }
 }
+
+// The tool shows the circles the user's filters keep: every filter of the
+// key goes into the hand-over file, each with its bounds, and so do both
+// exclusions.
+TEST(HandOverFill, EveryDisplayFilterOfTheKeyGoesIntoTheFile)
+{
+    arn::CCase c;
+    arn::CArcCase arc;
+    arn::CRepeateKey& key = arc.GetKey();
+    key.m_bFilter = 1;
+    key.m_fsMin = 0.8;
+    key.m_fsMax = 1.5;
+    key.m_bFilterPr = 1;
+    key.m_prMin = 10;
+    key.m_prMax = 200;
+    key.m_bFilterT = 1;
+    key.m_tMin = 50;
+    key.m_tMax = 900;
+    key.m_bFilterDepth = 1;
+    key.m_depthMin = 1.5;
+    key.m_depthMax = 6;
+    key.m_bNoOverhang = 1;
+    key.m_bNoAbnormal = 1;
+    CQrCmnTransfer t;
+    handover::FillRepeated(t, c, arc, nullptr);
+    QTemporaryDir dir;
+    const CString path(dir.filePath(QStringLiteral("case.qrt")));
+    ASSERT_TRUE(t.Save(path));
+    CQrCmnTransfer back;
+    ASSERT_TRUE(back.Open(path));
+    const CQrCmnRepKey& k = back.m_repKeyA;
+    const struct
+    {
+        int filter;
+        double lower, upper;
+    } rows[] = {{0, 0.8, 1.5}, {2, 10, 200}, {3, 50, 900}, {4, 1.5, 6}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(k.m_nSwitch[r.filter][0], 1) << r.filter;
+        EXPECT_EQ(k.m_nSwitch[r.filter][1], 0) << r.filter; // the key's bounds are inclusive
+        EXPECT_EQ(k.m_dBound[r.filter][0], r.lower) << r.filter;
+        EXPECT_EQ(k.m_dBound[r.filter][1], r.upper) << r.filter;
+    }
+    EXPECT_EQ(k.m_nSwitch[1][0], 0);
+    EXPECT_EQ(k.m_nExcludeOverhang, 1);
+    EXPECT_EQ(k.m_nExcludeAbnormal, 1);
+    // Switched off, they go over off.
+    key.m_bFilterT = 0;
+    key.m_bNoOverhang = 0;
+    CQrCmnTransfer off;
+    handover::FillRepeated(off, c, arc, nullptr);
+    EXPECT_EQ(off.m_repKeyA.m_nSwitch[3][0], 0);
+    EXPECT_EQ(off.m_repKeyA.m_nExcludeOverhang, 0);
+    EXPECT_EQ(off.m_repKeyA.m_nExcludeAbnormal, 1);
+}

@@ -30,7 +30,9 @@ protected:
         t.m_crack.m_dValue[0] = 2.5;
         t.m_unit.m_nRoundOn = 1;
         t.m_unit.m_nDigitFs = 2;
-        t.m_repKeyA.m_nDispMode = 3;
+        t.m_repKeyA.SetFilter(3, 1, 0, 50, 900);
+        t.m_repKeyA.SetFilter(4, 1, 1, 1.5, 6);
+        t.m_repKeyA.SetDisplay(1, 0, 3);
         return t;
     }
     void WriteTransfer(const CQrCmnTransfer& t)
@@ -74,7 +76,20 @@ TEST_F(HandOverTest, FirstHandOverReadsTheSettingsQuietly)
     EXPECT_EQ(calc.nCrackMethod, 1);
     EXPECT_DOUBLE_EQ(calc.dZt, 2.5);
     EXPECT_EQ(Active()->m_prmResult[0].bUseTmpKey, 1);
-    EXPECT_EQ(Active()->m_prmResult[0].keyTmp.nShowMode, 1);
+    // The filters of the sliding force and the depth and both exclusions
+    // come over with the display mode.
+    const CResultShowKey& key = Active()->m_prmResult[0].keyTmp;
+    EXPECT_EQ(key.nShowMode, 1);
+    EXPECT_EQ(key.bFiltT, 1);
+    EXPECT_EQ(key.nTMode, 0);
+    EXPECT_EQ(key.dTMin, 50);
+    EXPECT_EQ(key.dTMax, 900);
+    EXPECT_EQ(key.bFiltDepth, 1);
+    EXPECT_EQ(key.nDepthMode, 1);
+    EXPECT_EQ(key.dDepthMin, 1.5);
+    EXPECT_EQ(key.dDepthMax, 6);
+    EXPECT_EQ(key.bExcludeOverhang, 1);
+    EXPECT_EQ(key.bExcludeAbnormal, 0);
     EXPECT_EQ(m_app->m_manageCore.m_Core.m_CoreMeasure.m_CaseArray.m_rounding.digitFs, 2);
 
     // The hand-over runs once per process.
