@@ -71,6 +71,16 @@ public:
     CTansuiArray m_up, m_down;
 };
 
+// How the falling phase takes the water-level table, as the dialogs and the
+// reports say it: a level's falling pitch and residual ratio serve the drop
+// from it to the next selected level below, and the water left in the slope
+// stands above the reservoir by that ratio of the drop from the highest
+// level, or from the last level above whose residual water was cleared.
+inline constexpr char16_t kTansuiResidualNote[]
+    = u"下降時のピッチと残留率は、その水位から下の次の選択水位までの下降に用います。"
+      u"残留水位 ＝ 水位 ＋ 残留率 ×（最高水位 － 水位）。残留解除を選択した水位より下では、"
+      u"最高水位に代えてその水位を用います。";
+
 class CTansuiData
 {
 public:

@@ -189,7 +189,7 @@ BOOL CTansuiDlg::OnInitDialog()
 
     SetUpGridColumns(m_levels,
         {{u"水位名", 10}, {u"水位", 9}, {u"上昇選択", 9}, {u"上昇ピッチ", 11.5}, {u"下降選択", 9},
-            {u"下降ピッチ", 11.5}, {u"残留率 (%)", 11}, {u"残留解消", 9}});
+            {u"下降ピッチ", 11.5}, {u"残留率 (%)", 11}, {u"残留解除", 9}});
     m_levels.SetMaxRows(CTansuiData::kRows);
     SetLock(&m_levels, kColName, -1, true);
     constexpr int last = CTansuiData::kRows - 1;

@@ -104,7 +104,7 @@ bool CTansuiJoukenDlg::Apply(const Entry& e, CTansuiData& data, CString& message
 void CTansuiJoukenDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"湛水斜面計算 条件設定"));
-    t.SetSize(372, 176);
+    t.SetSize(372, 200);
     t.Add(0xFFFF, ControlKind::Static, CString(u"計算式と計算方法"), SS_LEFT, 7, 9, 70, 10);
     t.Add(IDC_METHOD, ControlKind::ComboBox, CString(), CBS_DROPDOWNLIST | WS_TABSTOP, 80, 7, 200, 100);
     t.Add(IDC_QUAKE, ControlKind::CheckBox, CString(u"地震時も計算する"), WS_TABSTOP, 288, 9, 80, 10);
@@ -113,7 +113,7 @@ void CTansuiJoukenDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(0xFFFF, ControlKind::Static, CString(u"地震時"), SS_LEFT, 128, 27, 30, 10);
     t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 160, 25, 40, 12);
     const std::array<const char16_t*, kColumns> heads {
-        u"標高(m)", u"上昇時", u"ピッチ(m)", u"下降時", u"ピッチ(m)", u"残留率(%)", u"残留水排除"};
+        u"標高(m)", u"上昇時", u"ピッチ(m)", u"下降時", u"ピッチ(m)", u"残留率(%)", u"残留解除"};
     const std::array<int, kColumns> xs {60, 108, 148, 196, 236, 284, 326};
     for (int k = 0; k < kColumns; ++k)
         t.Add(0xFFFF, ControlKind::Static, CString(heads[size_t(k)]), SS_LEFT, xs[size_t(k)], 46, 46, 10);
@@ -130,12 +130,12 @@ void CTansuiJoukenDlg::LayoutDialog(CDialogTemplate& t)
         }
     }
     // A row's falling pitch and residual ratio serve the drop from its level
-    // to the next level below that is a stop, as the results take them.
-    t.Add(0xFFFF, ControlKind::Static,
-        CString(u"下降時のピッチと残留率は、その水位から\n下の次の選択水位までの下降に用います。"), SS_LEFT, 7, 150,
-        250, 20);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 261, 156, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 315, 156, 50, 14);
+    // to the next level below that is a stop; the water left in the slope
+    // is measured from the highest level, or from the last level above
+    // whose residual water was cleared, as the results take it.
+    t.Add(0xFFFF, ControlKind::Static, CString(kTansuiResidualNote), SS_LEFT, 7, 148, 358, 28);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 261, 180, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 315, 180, 50, 14);
 }
 
 BOOL CTansuiJoukenDlg::OnInitDialog()

@@ -1578,6 +1578,14 @@ TEST_F(KindReportsTest, PondingSummaryConditionsWaterTableAndMethodSlots)
     EXPECT_EQ(SlotOf(rows[4].second, 11), QStringLiteral("－"));
     EXPECT_EQ(SlotOf(rows[4].second, 12), QStringLiteral("－"));
     EXPECT_EQ(SlotOf(rows[4].second, 9), Fixed(0.5, 34));
+    // Under the table the rule the falling levels were computed by, in the
+    // words the conditions dialog gives it.
+    const CPlacedBlock* tail = FindBlock(pages, "AutoTansui.gfm:4");
+    ASSERT_NE(tail, nullptr);
+    CString note;
+    for (const CFormItem& item : tail->Block().items)
+        note += item.content.text;
+    EXPECT_EQ(note, CString(arn::kTansuiResidualNote));
     // Results on a page of their own, the graphs on the next, the section
     // on the last.
     const auto head = AllOf(pages, "AutoTansui.gfm:5");

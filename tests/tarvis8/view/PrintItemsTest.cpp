@@ -388,6 +388,7 @@ TEST_F(ViewTest, PondedConditionsOfferOnTheEndLevelsOnlyWhatIsComputed)
     ponded->GetTansuiData().m_rows[0].restClear = 1;
     using D = arn::CTansuiJoukenDlg;
     std::vector<std::pair<int, bool>> states;
+    bool note = false;
     m_script = [&](CDialog& d) {
         // Level, rising stop, rising pitch, falling stop, falling pitch,
         // residual ratio, drained.
@@ -400,9 +401,13 @@ TEST_F(ViewTest, PondedConditionsOfferOnTheEndLevelsOnlyWhatIsComputed)
                     states.push_back({-id, d.IsDlgButtonChecked(id) == BST_CHECKED});
             }
         GrabDialog(d, QStringLiteral("tansui-jouken.png"));
+        note = false;
+        for (const QLabel* label : d.Widget()->findChildren<QLabel*>())
+            note = note || label->text() == QString::fromUtf16(arn::kTansuiResidualNote);
         d.EndDialog(IDCANCEL);
     };
     arn::ShowTansuiJoukenDlg(*ponded, m_view);
+    EXPECT_TRUE(note) << "the dialog states how the falling levels are computed";
     m_script = nullptr;
     const int hi = D::IDC_TABLE, lo = D::IDC_TABLE + 10 * (arn::CTansuiData::kRows - 1);
     // Both stops ticked and fixed; the highest rises no further and has no
@@ -412,6 +417,43 @@ TEST_F(ViewTest, PondedConditionsOfferOnTheEndLevelsOnlyWhatIsComputed)
         {lo + 1, false}, {-(lo + 1), true}, {lo + 2, true}, {lo + 3, false}, {-(lo + 3), true}, {lo + 4, false},
         {lo + 5, false}, {lo + 6, true}, {-(lo + 6), false}};
     EXPECT_EQ(states, expected);
+}
+
+// The water left in the slope at a falling level: the rate of the stop the
+// drop began at, times the drop from the highest level, or from the last
+// level above whose residual water was cleared (by hand: 20, 16, 13, 11 with
+// 80, 50, 30 %).
+TEST(PondedLevels, TheResidualIsMeasuredFromTheHighestOrTheClearedLevel)
+{
+    arn::CTansuiData data;
+    const double wl[] = {20, 16, 13, -9e32, 11}, rest[] = {80, 50, 30, 0, 0};
+    for (int r = 0; r < arn::CTansuiData::kRows; ++r) {
+        arn::CTansuiData::Row& row = data.m_rows[size_t(r)];
+        row.WL = wl[r];
+        row.downRest = rest[r];
+        row.downSel = row.upSel = 1;
+    }
+    const auto residuals = [&data] {
+        std::vector<arn::CTansuiData::Level> up, down;
+        data.GetLevels(up, down);
+        std::vector<double> out;
+        for (const auto& l : down)
+            out.push_back(l.wl + (l.top - l.wl) * l.rate / 100.0);
+        return out;
+    };
+    const std::vector<double> fromTop = residuals();
+    ASSERT_EQ(fromTop.size(), 4u);
+    EXPECT_DOUBLE_EQ(fromTop[0], 20);
+    EXPECT_DOUBLE_EQ(fromTop[1], 16 + 0.8 * (20 - 16));
+    EXPECT_DOUBLE_EQ(fromTop[2], 13 + 0.5 * (20 - 13)); // 16.5
+    EXPECT_DOUBLE_EQ(fromTop[3], 11 + 0.3 * (20 - 11)); // 13.7
+    // Drained at B: nothing is left there, and the drop below is measured
+    // from B.
+    data.m_rows[2].restClear = 1;
+    const std::vector<double> cleared = residuals();
+    ASSERT_EQ(cleared.size(), 4u);
+    EXPECT_DOUBLE_EQ(cleared[2], 13);
+    EXPECT_DOUBLE_EQ(cleared[3], 11 + 0.3 * (13 - 11)); // 11.6
 }
 
 TEST_F(ViewTest, PondedSlopeRunsBothPhasesOverTheArcs)
