@@ -44,9 +44,7 @@ if(VELKO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "VELKO_FUZZ needs clang (CXX=clang++)")
   endif()
-  # clang leaves sized deallocation off by default; the pooled allocators'
-  # sized operator delete needs it to compile.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined -fsized-deallocation)
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

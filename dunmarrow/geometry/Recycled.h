@@ -56,7 +56,7 @@ public:
                 return;
             }
         }
-        ::operator delete(p, size);
+        ::operator delete(p);
     }
 
 private:
@@ -84,7 +84,7 @@ private:
                 Block* block = list.head;
                 VELKO_RECYCLED_UNPOISON(block, sizeof(T));
                 list.head = block->next;
-                ::operator delete(static_cast<void*>(block), sizeof(T));
+                ::operator delete(static_cast<void*>(block));
             }
             list.count = kKeep;
         }

@@ -180,6 +180,8 @@ CWidgetPeer::CWidgetPeer(CWnd* wnd, QWidget* widget, bool ownsWidget)
     widget->installEventFilter(this);
 }
 
+QWidget* CWidgetPeer::Widget() const { return m_widget; }
+
 CWidgetPeer::~CWidgetPeer()
 {
     // The widget went first (its parent freed it): the window loses its peer.

@@ -40,7 +40,7 @@ public:
     static CWnd* WndFor(QWidget* widget);
 
     CWnd* Wnd() const { return m_wnd; }
-    QWidget* Widget() const { return m_widget; }
+    QWidget* Widget() const;
 
     // CWndPeer
     void SetText(const CString& text) override;

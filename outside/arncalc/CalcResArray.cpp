@@ -31,6 +31,8 @@ QByteArray ParamBytes(const CCase& c)
 CCalcResArray::CCalcResArray() = default;
 CCalcResArray::~CCalcResArray() = default;
 
+void CCalcResArray::DeleteAll() { m_res.RemoveAll(); }
+
 int CCalcResArray::Add(const CCase& c, const CConditionList*) { return m_res.Add(std::make_unique<CCase>(c)); }
 
 void CCalcResArray::Add(const CCalcResArray& other, const CConditionList*)

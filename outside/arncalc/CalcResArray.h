@@ -27,7 +27,7 @@ public:
     int Add(const CCase& c, const CConditionList* cl = nullptr);
     // Appends copies of every result of another store.
     void Add(const CCalcResArray& other, const CConditionList* cl = nullptr);
-    void DeleteAll() { m_res.RemoveAll(); }
+    void DeleteAll();
     int GetSize() const { return m_res.GetSize(); }
     CCase* GetAt(int i) const { return (i >= 0 && i < GetSize()) ? m_res.GetAt(i) : nullptr; }
     void DeleteAt(int i);

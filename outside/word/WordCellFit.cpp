@@ -215,6 +215,8 @@ void FitCell(pugi::xml_node tc, bool head)
 
 } // namespace
 
+void FitWordCellTexts(pugi::xml_node node) { FitWordCellTexts(node, {}); }
+
 void FitWordCellTexts(pugi::xml_node node, const std::vector<pugi::xml_node>& heads)
 {
     std::vector<pugi::xml_node> cells;

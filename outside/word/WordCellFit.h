@@ -13,7 +13,9 @@ class xml_node;
 }
 
 // Fits every table cell below node; heads are the cells that hold the
-// template's own text.
-void FitWordCellTexts(pugi::xml_node node, const std::vector<pugi::xml_node>& heads = {});
+// template's own text. (Two overloads, not a default argument: an empty
+// vector of a type only declared here cannot be made in this header.)
+void FitWordCellTexts(pugi::xml_node node);
+void FitWordCellTexts(pugi::xml_node node, const std::vector<pugi::xml_node>& heads);
 // The cells below node whose texts hold no placeholder.
 std::vector<pugi::xml_node> WordHeadCells(pugi::xml_node node);

@@ -39,6 +39,8 @@ const std::vector<CInputWnd::MenuItem>& CInputWnd::ContextMenuItems()
 
 CInputWnd::CInputWnd() = default;
 
+QTabWidget* CInputWnd::Tabs() const { return m_tabs.data(); }
+
 CInputWnd::~CInputWnd()
 {
     // The pages go with their widgets; the tab window must not report

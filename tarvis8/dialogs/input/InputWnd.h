@@ -62,7 +62,7 @@ public:
     CIwBaseWnd* GetPage(int kind) const;
     CInputBaseDlg* GetGrid(int kind) const;
     void ActivateTab(int tab);
-    QTabWidget* Tabs() const { return m_tabs.data(); }
+    QTabWidget* Tabs() const;
 
     // The point commands of the frame, on the page in front.
     void InsertPoint();
