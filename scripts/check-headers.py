@@ -5,10 +5,10 @@ A header that needs another included before it compiles in the batched build,
 where the batch's earlier sources brought that include in, and fails the first
 time someone includes it alone. This pass finds such headers at once.
 
-Usage: check-headers.py BUILD_DIR [FOLDER ...]
+Usage: check-headers.py BUILD_DIR [FOLDER or HEADER ...]
 BUILD_DIR holds compile_commands.json; each header takes the include folders
 and definitions of the targets built in its folder (or the nearest folder
-above it that has one). FOLDER defaults to the program and library folders.
+above it that has one). Without them, every header of the program and library folders.
 """
 import concurrent.futures
 import json
@@ -93,6 +93,9 @@ def main():
 
     headers = []
     for top in folders:
+        if os.path.isfile(top):
+            headers.append(top)
+            continue
         for dirpath, _, names in os.walk(top):
             headers += [os.path.join(dirpath, n) for n in sorted(names) if n.endswith(HEADER_ENDINGS)]
     headers.sort()
