@@ -27,6 +27,7 @@ void CV_Zl5Gen7::Initialize()
     SetPaper(3, 1, 10.0, 0.0, 0.0);
     m_scale = 100;
     m_unit = 1000.0;
+    m_dxfMetres = false;
     m_viewPaper = {};
     m_viewModel = {};
 }

@@ -78,6 +78,9 @@ public:
     void SetView(short, double paperX, double paperY, double modelX, double modelY);
     void SetScale(short denominator);
     void SetUnit(double unit);
+    // Whether a DXF file is written in metres (else in millimetres, the
+    // default); the other formats are always in millimetres.
+    void SetDxfMetres(bool metres) { m_dxfMetres = metres; }
     void ClearLayers();
     // -1: no layer for an empty name; 999: a new name; else the layer.
     short FindLayer(const CString& name) const;
@@ -137,6 +140,7 @@ public:
     const CadLayer* LayerOf(int number) const;
     int Scale() const { return m_scale; }
     double Unit() const { return m_unit; }
+    bool DxfMetres() const { return m_dxfMetres; }
     int Paper() const { return m_paper; }
     bool IsLandscape() const { return m_landscape; }
     // The message of the last refused or failed save.
@@ -160,6 +164,7 @@ private:
     CadPoint m_placeModel;
     int m_scale = 100;
     double m_unit = 1000.0;
+    bool m_dxfMetres = false;
     std::vector<CadLayer> m_layers;
     std::vector<CadPen> m_pens;
     std::vector<CadFigure> m_figures;

@@ -123,14 +123,17 @@ bool CV_Zl5Gen7::SaveDxf(const CString& path)
         return false;
     }
     DL_WriterA& dw = *out;
-    const double scale = m_scale;
-    const double k = m_unit; // model units to millimetres
+    // Model units to the file's unit, and sheet millimetres to the file's
+    // unit at the drawing's scale: full-scale millimetres or metres.
+    const double fileUnit = m_dxfMetres ? 1000.0 : 1.0;
+    const double k = m_unit / fileUnit;
+    const double scale = m_scale / fileUnit;
 
     dxf.writeHeader(dw);
     dw.dxfString(9, "$DWGCODEPAGE");
     dw.dxfString(3, "ANSI_932");
     dw.dxfString(9, "$INSUNITS");
-    dw.dxfInt(70, 4); // millimetres
+    dw.dxfInt(70, m_dxfMetres ? 6 : 4); // metres or millimetres
     dw.dxfString(9, "$LTSCALE");
     dw.dxfReal(40, scale);
     dw.sectionEnd();

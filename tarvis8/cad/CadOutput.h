@@ -26,6 +26,7 @@
 class CV_Zl5Gen7;
 
 namespace arn {
+class CAnchor;
 class CArcCase;
 class CArcSetRadius;
 class CCadSetting;
@@ -33,12 +34,14 @@ class CCase;
 class CConditionList;
 class CRepeatList;
 class CRepMesh;
+struct CRepMeshPoint;
 class CRepeateKey;
 class CShape;
 class CSpOverLoad;
 class CSpSlideFace;
 class CSlideDrawObj;
 class CTaisakukou;
+class CTansui;
 class CTansuiArc;
 class CTansuiData;
 class CTeikouData;
@@ -58,6 +61,14 @@ CString CadSliceNumberText(int i, int s, int e);
 // Whether anchor `index` is not yet built in construction step
 // `currentStep` of countermeasure kind `kind`.
 bool CadAnchorPending(int index, int currentStep, int kind);
+// The four corners of an anchor's body: `length` back from its far end
+// `end` along the line from `head`, `width` across; false when there is no
+// body (no line, no length or no width).
+bool CadAnchorBody(const arn::CDPoint& head, const arn::CDPoint& end, double length, double width,
+    std::array<arn::CDPoint, 4>& corners);
+// The label of an anchor `length` long: its horizontal angle when it has
+// one, else its name, length, inclination and design force.
+CString CadAnchorLabel(const arn::CAnchor& a, double length);
 // The Ru pitch of an effective-resistance figure: the first of 1, 2, 5,
 // 10, 20, 50 ... 5 000 000 above the step; 10 000 000 beyond.
 double CadRuPitch(double step);
@@ -225,6 +236,19 @@ public:
     // The shown circles of a mesh over the bound case's terrain (layer 3).
     void DrawRepSlideFaces(const arn::CRepMesh* mesh);
     void DrawArcSetFrame(const arn::CArcSetRadius& set);
+    // The circles the section of a repeated-arc case shows: the anchor or
+    // geotextile driver's, the ponded slope's shown step's, else the arc
+    // case's result; null for a case of a designated slip face.
+    const arn::CRepMesh* ShownRepMesh() const;
+    // The least circle of those: the driver's critical circle, the step's
+    // current circle, else the circle of least Fs in the key's state.
+    const arn::CRepMeshPoint* LeastCircle() const;
+    // Its safety factors of the computed states, its centre and radius, a
+    // text a line; empty without a least circle.
+    std::vector<CString> LeastCircleTexts() const;
+    // Those texts at the top of the inner frame on the side the soil
+    // table leaves free (layer 15).
+    void DrawLeastCircleText();
 
     // ---- sheet furniture ----
     void DrawTitle();
@@ -333,6 +357,10 @@ private:
     double TitleRoom() const;
     // The model extent of the section without its ruler.
     bool GetSectionExtent(double& l, double& b, double& r, double& t) const;
+    // The box of what a repeated-arc case's section draws beyond its
+    // shapes: the arc set's frame, the drawn circles with their radius
+    // lines and the centres' values; false for none.
+    bool GetRepeatedArcExtent(double& l, double& b, double& r, double& t) const;
     // How far the ruler's values reach beyond the section's edges at scale
     // 1:`scale` (model metres).
     struct RulerReach
@@ -353,6 +381,15 @@ private:
     // inside the inner frame of a sheet whose paper centre shows (cx, cy)
     // when the box is first moved by (dx, dy) paper millimetres.
     void KeepSectionInFrame(double cx, double cy, double& dx, double& dy) const;
+    // Whether the section shows the circles of the anchor or geotextile
+    // driver of a repeated-arc case.
+    bool AnchorMeshShown() const;
+    // The ponded slope's step the section of a repeated-arc case shows: the
+    // active one, else the one the view draws; null without one.
+    const arn::CTansui* ShownTansuiStep() const;
+    // The slices the section shows: of the case's slip face, or of the
+    // least circle of a repeated-arc case; false when there are none.
+    bool SectionSlices(arn::CSliceList& list) const;
     // The layer gate: selects the layer of setting i and its own pen;
     // false when the setting is off or unbound.
     bool UseLayer(int i) const;

@@ -1,6 +1,6 @@
 // The countermeasure anchors on CCadOutput's section: the anchor lines
 // (layer 9), the ones not yet built in the current construction step in
-// the anchor work pen, and their horizontal-angle labels (layer 10).
+// the anchor work pen, each with its body, and their labels (layer 10).
 #include "cad/CadOutput.h"
 
 #include "outside/arncalc/anchor/Anchor.h"
@@ -14,6 +14,8 @@
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -89,7 +91,61 @@ bool AnchorFarEnd(const arn::CAnchor& a, bool rightUpper, arn::CDPoint& end)
     return true;
 }
 
+// The body width of an anchor (m): the diameter of its body, of the
+// anchor's own tendon or else of the plan's design tendon (mm); an anchor
+// without either is drawn 0.1 m wide, the common body diameter.
+double AnchorBodyWidth(const arn::CAnchor& a, const arn::CAnchorData& data)
+{
+    for (double da : {a.m_tendon.m_da, data.m_design.m_da})
+        if (arn::isvalids(da) && da > 0)
+            return da / 1000;
+    return 0.1;
+}
+
 } // namespace
+
+bool CadAnchorBody(const arn::CDPoint& head, const arn::CDPoint& end, double length, double width,
+    std::array<arn::CDPoint, 4>& corners)
+{
+    const double dx = end.x - head.x, dy = end.y - head.y;
+    const double l = std::hypot(dx, dy);
+    if (!(l > 0) || !arn::isvalids(length) || !(length > 0) || !(width > 0))
+        return false;
+    // The body lies along the line from its far end back its anchorage
+    // length (the whole line at most), half its width either side.
+    const double ux = dx / l, uy = dy / l;
+    const double nx = -uy * width / 2, ny = ux * width / 2;
+    const double bx = end.x - ux * std::min(length, l), by = end.y - uy * std::min(length, l);
+    corners = {arn::CDPoint(end.x + nx, end.y + ny), arn::CDPoint(bx + nx, by + ny), arn::CDPoint(bx - nx, by - ny),
+        arn::CDPoint(end.x - nx, end.y - ny)};
+    return true;
+}
+
+CString CadAnchorLabel(const arn::CAnchor& a, double length)
+{
+    CString text;
+    if (a.m_bAlphaH && arn::isvalids(a.m_alphaH)) {
+        text.Format(u"水平角αH=%.2f°", a.m_alphaH);
+        return text;
+    }
+    // Without a horizontal angle the label tells the anchor: its name, its
+    // length, its inclination and its design force, as far as it has them.
+    text = a.m_name;
+    CString part;
+    if (arn::isvalids(length)) {
+        part.Format(u"L=%.2fm", length);
+        text += (text.IsEmpty() ? CString() : CString(u" ")) + part;
+    }
+    if (arn::isvalids(a.m_theta)) {
+        part.Format(u"θ=%.1f°", a.m_theta);
+        text += (text.IsEmpty() ? CString() : CString(u" ")) + part;
+    }
+    if (arn::isvalids(a.m_Td)) {
+        part.Format(u"Td=%.1f", a.m_Td);
+        text += (text.IsEmpty() ? CString() : CString(u" ")) + part;
+    }
+    return text;
+}
 
 bool CadAnchorPending(int index, int currentStep, int kind)
 {
@@ -123,7 +179,13 @@ void CCadOutput::DrawAnchor()
             const bool pending = step >= 0 && CadAnchorPending(i, step, kind);
             SelectPen(pending && m_nPenNotAnchor >= 0 ? m_nPenNotAnchor : -1);
         }
-        DrawLine({{a.m_x, a.m_y}, {end.x, end.y}});
+        const arn::CDPoint head(a.m_x, a.m_y);
+        DrawLine({{head.x, head.y}, {end.x, end.y}});
+        // The geotextile layers have no body.
+        std::array<arn::CDPoint, 4> c;
+        if (kind != kGeotextOption && CadAnchorBody(head, end, a.m_La, AnchorBodyWidth(a, *data), c))
+            DrawLine({{end.x, end.y}, {c[0].x, c[0].y}, {c[1].x, c[1].y}, {c[2].x, c[2].y}, {c[3].x, c[3].y},
+                {end.x, end.y}});
     }
     SelectPen(-1);
 }
@@ -144,13 +206,13 @@ void CCadOutput::DrawAnchorText()
     for (int i = 0; i < data.GetSizeAllAnchor(); ++i) {
         const arn::CAnchor& a = *data.GetArrayAnchor().GetAt(i);
         arn::CDPoint end;
-        if ((!allAtOnce && !a.m_bActive) || !a.m_bAlphaH || !arn::isvalids(a.m_alphaH)
-            || !AnchorFarEnd(a, rightUpper, end))
+        if ((!allAtOnce && !a.m_bActive) || !AnchorFarEnd(a, rightUpper, end))
+            continue;
+        const CString text = CadAnchorLabel(a, std::hypot(end.x - a.m_x, end.y - a.m_y));
+        if (text.IsEmpty())
             continue;
         // The anchor model keeps no offset basis of its own: the default.
         const double d = 0.5;
-        CString text;
-        text.Format(u"水平角αH=%.2f°", a.m_alphaH);
         const bool left = end.x >= a.m_x;
         const double dx = left ? -d : d;
         const double dy = th / 2 / f - d;

@@ -87,8 +87,14 @@ void CCadOutput::DrawTitle()
     const double t = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerTitle);
     const double y = sh.cy + (sh.hh - sh.margin) - 3 * sh.fs * sh.fp;
     const double x = (sh.left + sh.right) / 2;
-    DrawText(m_pSetting->m_title, x, y, t, t, 0.0, 0.0, 14);
-    const int n = CadByteLength(m_pSetting->m_title);
+    // A sheet without a typed title is named after its case, never left
+    // with an empty text.
+    CString title = m_pSetting->m_title;
+    if (title.IsEmpty() && m_pCase)
+        title = m_pCase->GetCaseName();
+    if (!title.IsEmpty())
+        DrawText(title, x, y, t, t, 0.0, 0.0, 14);
+    const int n = CadByteLength(title);
     DrawText(m_pSetting->GetPaperScaleName(), x + (n / 3 + 3) * sh.fs * sh.fp, y, t / 2, t / 2, 0.0, 0.0, 14);
 }
 

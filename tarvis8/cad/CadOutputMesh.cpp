@@ -20,6 +20,8 @@
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
 
+#include <vector>
+
 CString CadMeshValueText(double v, bool pr)
 {
     if (v == arn::kBlank)
@@ -31,10 +33,121 @@ CString CadMeshValueText(double v, bool pr)
     return arn::CUnitFilter::ValidValStr(arn::CUnitFilter::RoundUnit(v, code), code);
 }
 
+bool CCadOutput::AnchorMeshShown() const
+{
+    if (!m_pCase || !m_pCase->IsRepeatCaseSetting())
+        return false;
+    const int kind = m_pTaisakukou ? m_pTaisakukou->GetMode() : -1;
+    const int driverKind = arn::CAnchorDriver::Get().m_nKind;
+    return (kind == 22 && (driverKind == arn::CAnchorDriver::kCheck || driverKind == arn::CAnchorDriver::kOrder))
+        || kind == arn::CAnchorDriver::kGeotext;
+}
+
+const arn::CTansui* CCadOutput::ShownTansuiStep() const
+{
+    if (!m_pTansuiArc)
+        return nullptr;
+    const arn::CTansuiData& data = m_pTansuiArc->GetTansuiData();
+    int phase = data.m_nState ? 1 : 0;
+    int index = data.m_nActiveStep;
+    // No step chosen on the sheet: the one the view draws, the critical
+    // one unless the ponded dialog chose another.
+    if (index < 0 && !m_pTansuiArc->GetDrawStep(phase, index))
+        return nullptr;
+    const arn::CTansuiBase& base = data.GetTansuiBase();
+    const arn::CTansuiArray& steps = phase ? base.m_down : base.m_up;
+    return index >= 0 && index < steps.GetSize() ? steps.GetAt(index) : nullptr;
+}
+
+const arn::CRepMesh* CCadOutput::ShownRepMesh() const
+{
+    if (!m_pCase || !m_pCase->IsRepeatCaseSetting())
+        return nullptr;
+    if (AnchorMeshShown())
+        return arn::CAnchorDriver::Get().GetCurrentMesh();
+    if (const arn::CTansui* step = ShownTansuiStep(); step && step->m_mesh)
+        return step->m_mesh.get();
+    return m_pArcCase ? m_pArcCase->GetResultMesh() : nullptr;
+}
+
+const arn::CRepMeshPoint* CCadOutput::LeastCircle() const
+{
+    const arn::CRepMesh* mesh = ShownRepMesh();
+    if (!mesh)
+        return nullptr;
+    if (AnchorMeshShown())
+        if (const arn::CRepMeshPoint* critical = mesh->GetSelected(); critical && critical->IsComputed())
+            return critical;
+    if (const arn::CTansui* step = ShownTansuiStep(); step && step->m_mesh.get() == mesh)
+        return step->GetCurrentArc(m_pTansuiArc->GetQuake());
+    const int state = m_pArcCase ? m_pArcCase->GetKey().State() : 0;
+    return mesh->GetAt(mesh->GetMinIndex(state));
+}
+
+std::vector<CString> CCadOutput::LeastCircleTexts() const
+{
+    std::vector<CString> texts;
+    const arn::CRepMeshPoint* p = LeastCircle();
+    if (!p)
+        return texts;
+    // The states the search computed: the key's mode (normal, both,
+    // seismic), each as far as the circle has a value of it.
+    const int quake = m_pArcCase ? m_pArcCase->GetKey().GetQuake() : 0;
+    const bool normal = quake != 2, seismic = quake != 0;
+    CString line;
+    if (normal && arn::isvalids(p->GetFs(0))) {
+        line = CString(u"最小安全率 Fs=") + CadMeshValueText(p->GetFs(0), false);
+        if (seismic)
+            line += CString(u" (常時)");
+        texts.push_back(line);
+    }
+    if (seismic && arn::isvalids(p->GetFs(1))) {
+        line = CString(normal ? u"　　　　　 Fs=" : u"最小安全率 Fs=") + CadMeshValueText(p->GetFs(1), false)
+            + CString(u" (地震時)");
+        texts.push_back(line);
+    }
+    line.Format(u"中心 X=%.3f Y=%.3f", p->xc, p->yc);
+    texts.push_back(line);
+    line.Format(u"半径 R=%.3f", p->r);
+    texts.push_back(line);
+    return texts;
+}
+
+void CCadOutput::DrawLeastCircleText()
+{
+    const std::vector<CString> texts = LeastCircleTexts();
+    if (texts.empty() || !m_pSetting || !UseLayer(arn::CCadSetting::kLayerTable))
+        return;
+    // At the top of the inner frame under the title, on the side the soil
+    // table leaves free.
+    double cx = 0, cy = 0;
+    GetDrawCenter(cx, cy);
+    const double s = m_pSetting->GetScale() / 1000.0;
+    const arn::CDPoint paper = m_pSetting->GetPaperSize();
+    const double hw = s * paper.x / 2 - SheetMargin(), hh = s * paper.y / 2 - SheetMargin();
+    const double th = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerTable);
+    const bool right = m_pSetting->m_nSoilTableSide == 0;
+    const double fs = FontScale();
+    const double x = right ? cx + hw - fs : cx - hw + fs;
+    double y = cy + hh - TitleRoom() - fs;
+    for (const CString& text : texts) {
+        DrawText(text, x, y, th, th, 0.0, 0.0, right ? 2 : 0);
+        y -= 1.5 * th * s;
+    }
+}
+
 void CCadOutput::DrawSuberimenRepeat()
 {
-    if (m_pArcCase)
-        DrawRepSlideFaces(m_pArcCase->GetResultMesh());
+    const arn::CRepMesh* mesh = ShownRepMesh();
+    if (!mesh || !m_pCase || !m_pCl)
+        return;
+    // The least circle with its radii, then every shown one.
+    if (const arn::CRepMeshPoint* least = LeastCircle(); least && least->IsComputed())
+        if (const std::unique_ptr<arn::CSlideDrawObj> obj = least->GetDrawObj()) {
+            const std::unique_ptr<arn::CSpSlideFace> face = obj->TransSpSlide(-1);
+            DrawSlipOnTerrain(m_pCase->GetActiveShape(arn::kTerrain, *m_pCl), face.get(), true, false);
+        }
+    DrawRepSlideFaces(mesh);
 }
 
 void CCadOutput::DrawSuberimenAnchor()
@@ -147,12 +260,10 @@ void CCadOutput::DrawTansuiSuiiRepeat()
     if (!m_pTansuiArc)
         return;
     const arn::CTansuiData& data = m_pTansuiArc->GetTansuiData();
-    const arn::CTansuiBase& base = data.GetTansuiBase();
-    const arn::CTansuiArray& steps = data.m_nState ? base.m_down : base.m_up;
-    const int index = data.m_nActiveStep;
-    if (index < 0 || index >= steps.GetSize())
+    const arn::CTansui* shown = ShownTansuiStep();
+    if (!shown)
         return;
-    const arn::CTansui& step = *steps.GetAt(index);
+    const arn::CTansui& step = *shown;
     if (arn::isvalids(step.m_WL))
         DrawSuiiShape(nullptr, step.m_WL);
     if (arn::isvalids(step.m_zanWL) && step.m_zanWL != step.m_WL)

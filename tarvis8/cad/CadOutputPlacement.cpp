@@ -5,6 +5,10 @@
 // is refused by the dialogs with the scale that fits.
 #include "cad/CadOutput.h"
 
+#include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepMesh.h"
+#include "outside/arncalc/RepeatList.h"
 #include "outside/arncalc/SaftyDanmen.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
@@ -25,15 +29,19 @@ constexpr std::array<int, 7> kCadScales {1000, 500, 200, 100, 50, 20, 10};
 struct Extent
 {
     double l = INFINITY, b = INFINITY, r = -INFINITY, t = -INFINITY;
+    void Add(double x, double y)
+    {
+        if (!arn::isvalids(x) || !arn::isvalids(y))
+            return;
+        l = std::min(l, x);
+        r = std::max(r, x);
+        b = std::min(b, y);
+        t = std::max(t, y);
+    }
     void Add(const arn::CShape& s)
     {
         for (int k = 0; k < s.GetSize(); ++k)
-            if (const arn::CDPoint& p = *s.GetAt(k); arn::isvalids(p.x) && arn::isvalids(p.y)) {
-                l = std::min(l, p.x);
-                r = std::max(r, p.x);
-                b = std::min(b, p.y);
-                t = std::max(t, p.y);
-            }
+            Add(s.GetAt(k)->x, s.GetAt(k)->y);
     }
     bool Valid() const { return l <= r && b <= t; }
 };
@@ -119,9 +127,57 @@ bool CCadOutput::GetSectionExtent(double& l, double& b, double& r, double& t) co
                 e.Add(*topo->GetPolyArray()->GetAt(i));
     };
     addPolygons(m_pCase);
+    if (double al = 0, ab = 0, ar = 0, at = 0; GetRepeatedArcExtent(al, ab, ar, at)) {
+        e.Add(al, ab);
+        e.Add(ar, at);
+    }
     if (m_pDanmen && (!m_pCase || m_bFlowSections))
         for (int i = 0; i < m_pDanmen->GetSize(); ++i)
             addPolygons(m_pDanmen->GetAt(i)->m_pCase);
+    l = e.l;
+    b = e.b;
+    r = e.r;
+    t = e.t;
+    return e.Valid();
+}
+
+bool CCadOutput::GetRepeatedArcExtent(double& l, double& b, double& r, double& t) const
+{
+    if (!m_pCase || !m_pCl || !m_pSetting || !m_pCase->IsRepeatCaseSetting())
+        return false;
+    Extent e;
+    const auto add = [&e](double x, double y) { e.Add(x, y); };
+    // The active arc set's frame and centre grid.
+    if (m_pRepeat && m_pArcCase)
+        if (const arn::CArcSetRadius* set = m_pRepeat->GetActiveArcset(m_pArcCase)) {
+            add(set->m_x0, set->m_y0);
+            add(set->m_x1, set->m_y1);
+        }
+    const arn::CRepMesh* mesh = ShownRepMesh();
+    // The drawn circles reach their centres by their radii and, where they
+    // pass under their centres, down to a radius below them.
+    const arn::CRepMeshPoint* least = LeastCircle();
+    const auto addCircle = [&](const arn::CRepMeshPoint& p) {
+        add(p.xc, p.yc);
+        if (arn::isvalids(p.xEntry) && arn::isvalids(p.xExit) && std::min(p.xEntry, p.xExit) <= p.xc
+            && p.xc <= std::max(p.xEntry, p.xExit))
+            add(p.xc, p.yc - p.r);
+    };
+    if (mesh)
+        for (const arn::CRepMeshPoint& p : mesh->m_points)
+            if (p.IsComputed() && (p.disp || &p == least))
+                addCircle(p);
+    // The centres' values stand on their centres, a text high and up to
+    // five characters wide to the side.
+    if (mesh && m_pArcCase && m_pArcCase->GetKey().m_bCentreValue && m_pArcCase->GetKey().GetQuake() != 1) {
+        const double th = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerMesh) * m_pSetting->GetScale() / 1000.0;
+        for (int ix = 0; ix < mesh->GetSizeX(); ++ix)
+            for (int iy = 0; iy < mesh->GetSizeY(); ++iy)
+                if (const arn::CRepMeshPoint* p = mesh->GetPoint(ix, iy); p && p->IsComputed()) {
+                    add(p->xc - 5 * th, p->yc);
+                    add(p->xc + 5 * th, p->yc + th);
+                }
+    }
     l = e.l;
     b = e.b;
     r = e.r;

@@ -84,8 +84,10 @@ void CCadOutput::DrawSection()
         DrawBoringName();
         DrawAnchor();
         DrawAnchorText();
-        if (repeated)
+        if (repeated) {
             DrawRepMesh();
+            DrawLeastCircleText();
+        }
         DrawSlice();
         DrawSliceInfo();
     }

@@ -4,28 +4,24 @@
 // angle, base angle and length, pore pressure and the centroid marks.
 #include "cad/CadOutput.h"
 
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/Slice.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/SlideDrawObj.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/cadwriter/CadWriter.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
-
-// The slices of the case as the section shows them; false when the case
-// gives none.
-bool SliceListOfCase(const arn::CConditionList& cl, const arn::CCase& c, arn::CSliceList& list)
-{
-    list.SetTansui(&c.m_tansuiLevels);
-    return list.SetSliceArray(cl, c) == arn::kCalcOk && list.GetSize() > 0;
-}
 
 // The hidden range of the list: slices s + 1 to e go with slice s. The
 // slice model keeps no such range, so there is none.
@@ -35,6 +31,22 @@ double SliceTopLeft(const arn::CSlice& s) { return s.GetLeftBottomY() + s.GetDep
 double SliceTopRight(const arn::CSlice& s) { return s.GetRightBottomY() + s.GetDepthRight(); }
 
 } // namespace
+
+bool CCadOutput::SectionSlices(arn::CSliceList& list) const
+{
+    if (!m_pCase || !m_pCl)
+        return false;
+    list.SetTansui(&m_pCase->m_tansuiLevels);
+    // A repeated-arc case has no slip face of its own: its least circle's
+    // slices.
+    if (m_pCase->IsRepeatCaseSetting()) {
+        const arn::CRepMeshPoint* least = LeastCircle();
+        const std::unique_ptr<arn::CSlideDrawObj> obj = least && least->IsComputed() ? least->GetDrawObj() : nullptr;
+        const std::unique_ptr<arn::CSpSlideFace> face = obj ? obj->TransSpSlide(-1) : nullptr;
+        return face && list.SetSliceArrayFace(*m_pCl, *m_pCase, *face) == arn::kCalcOk && list.GetSize() > 0;
+    }
+    return list.SetSliceArray(*m_pCl, *m_pCase) == arn::kCalcOk && list.GetSize() > 0;
+}
 
 CString CadSliceNumberText(int i, int s, int e)
 {
@@ -55,7 +67,7 @@ void CCadOutput::DrawSlice()
     if (!m_pSliceFlags || !m_pCase || !m_pCl || !UseLayer(arn::CCadSetting::kLayerSlice))
         return;
     arn::CSliceList list;
-    if (!SliceListOfCase(*m_pCl, *m_pCase, list))
+    if (!SectionSlices(list))
         return;
     int s = -1, e = -1;
     SliceHiddenRange(list, s, e);
@@ -83,7 +95,7 @@ void CCadOutput::DrawSliceInfo()
     if (!m_pSliceFlags || !m_pCase || !m_pCl || !UseLayer(arn::CCadSetting::kLayerSliceInfo))
         return;
     arn::CSliceList list;
-    if (!SliceListOfCase(*m_pCl, *m_pCase, list))
+    if (!SectionSlices(list))
         return;
     const int* f = m_pSliceFlags->flag;
     using O = arn::CDrawOption;

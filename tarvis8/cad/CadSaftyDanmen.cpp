@@ -179,6 +179,7 @@ void CCadOutput::SetFigureView(int section)
     m_pCad->SetView(1, paper.x / 2 + dx, paper.y / 2 + dy, cx * k, cy * k);
     m_pCad->SetScale(short(m_pSetting->GetScale()));
     m_pCad->SetUnit(m_pSetting->m_bUnitMeter ? 1000.0 : 1.0);
+    m_pCad->SetDxfMetres(m_pSetting->m_bUnitMeter != 0);
 }
 
 void CCadOutput::DrawSaftyTitle()

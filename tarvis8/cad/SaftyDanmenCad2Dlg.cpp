@@ -235,6 +235,7 @@ void CSaftyDanmenCad2Dlg::Compose(bool fit)
     cad.SetView(1, paper.x / 2, paper.y / 2, cx * k, cy * k);
     cad.SetScale(short(setting.GetScale()));
     cad.SetUnit(setting.m_bUnitMeter ? 1000.0 : 1.0);
+    cad.SetDxfMetres(setting.m_bUnitMeter != 0);
     cadlayers::BindCadLayers(cad, setting, false);
     std::map<int, CCadPen>& pens = m_output.Pens();
     pens.clear();

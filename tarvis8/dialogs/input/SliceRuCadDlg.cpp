@@ -101,6 +101,7 @@ void CSliceRuCadDlg::Compose(bool refresh)
     cad.SetView(1, paper.x / 2, paper.y / 2, x * k, y * k);
     cad.SetScale(short(setting.GetScale()));
     cad.SetUnit(setting.m_bUnitMeter ? 1000.0 : 1.0);
+    cad.SetDxfMetres(setting.m_bUnitMeter != 0);
     cadlayers::BindCadLayers(cad, setting, false);
     m_output.DrawSliceRuSheet();
     if (refresh) {

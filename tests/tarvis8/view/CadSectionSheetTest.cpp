@@ -2,6 +2,7 @@
 // furniture, the slice numbers and pending anchors, the save-as-CAD
 // dialog's decisions, and the dialog from the view's command to the DXF
 // (read by ezdxf) and SXF files.
+#include "PondedFixture.h"
 #include "ViewFixture.h"
 #include "common/WindowDriver.h"
 #include "app/AppSystemData.h"
@@ -15,13 +16,16 @@
 #include "framework/FileDialog.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "outside/arncalc/ArcCase.h"
+#include "outside/arncalc/anchor/Anchor.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/SaftyDanmen.h"
+#include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arninput/CadSetting.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpBoring.h"
@@ -34,6 +38,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -72,6 +79,80 @@ struct SheetFixture
     CV_Zl5Gen7 cad;
     CCadOutput out;
 };
+
+// Every file dialog answered with `path` (as it is when asked) while it
+// lives.
+class AnswerFileDialog
+{
+public:
+    explicit AnswerFileDialog(const QString& path)
+        : m_previous(SetFileDialogHandler([&path](const FileDialogRequest&, CString& chosen) {
+            chosen = CString(path);
+            return IDOK;
+        }))
+    {
+    }
+    ~AnswerFileDialog() { SetFileDialogHandler(m_previous); }
+    AnswerFileDialog(const AnswerFileDialog&) = delete;
+    AnswerFileDialog& operator=(const AnswerFileDialog&) = delete;
+
+private:
+    FileDialogHandler m_previous;
+};
+
+// The section's CAD dialog from the view's command, acted on by `act`;
+// its modal result (negative while it stays open).
+int RunCadExport(
+    CARNwinView* view, std::function<void(CDialog&)>& script, const std::function<void(CCadExport2Dlg&)>& act)
+{
+    int modal = 0;
+    script = [&](CDialog& d) {
+        if (d.GetTemplateId() != CCadExport2Dlg::IDD) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        act(static_cast<CCadExport2Dlg&>(d));
+        modal = d.GetModalResult();
+        if (modal < 0)
+            d.EndDialog(IDCANCEL);
+    };
+    view->SendMessage(WM_COMMAND, CARNwinView::ID_CAD_SAVE, 0);
+    script = nullptr;
+    return modal;
+}
+
+// The SXF features on each layer, by the layer's name.
+std::map<QString, int> SfcFeaturesByLayer(const sfc::File& file)
+{
+    QStringList names;
+    for (const auto& l : file.Of(QStringLiteral("layer_feature")))
+        names << l.args.value(0);
+    std::map<QString, int> count;
+    for (const auto& f : file.Content()) {
+        bool ok = false;
+        const int layer = f.args.value(0).toInt(&ok);
+        if (ok && layer >= 1 && layer <= names.size())
+            ++count[names[layer - 1]];
+    }
+    return count;
+}
+
+// The number after `key` in a text ("Fs=1.234" gives 1.234); NaN when the
+// text has none.
+double NumberAfter(const QString& text, const QString& key)
+{
+    const int at = text.indexOf(key);
+    if (at < 0)
+        return std::nan("");
+    QString digits;
+    for (int i = at + key.size(); i < text.size()
+         && (text[i].isDigit() || text[i] == QLatin1Char('.') || (text[i] == QLatin1Char('-') && digits.isEmpty()));
+         ++i)
+        digits += text[i];
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
 
 } // namespace
 
@@ -317,6 +398,22 @@ TEST(CadSectionSheet, FurnitureTextsRulerAndLayerGate)
     EXPECT_EQ(sheet.cad.Figures().size(), before);
 }
 
+// Without a typed title the sheet is titled with its case's name; no empty
+// text goes out.
+TEST(CadSectionSheet, AnUntitledSheetIsTitledWithItsCasesName)
+{
+    SheetFixture sheet;
+    arn::CCase c;
+    c.SetCaseName(CString(u"ケース3"));
+    sheet.out.SetConditionList(&sheet.cl, &c);
+    sheet.out.DrawTitle();
+    QStringList titles;
+    for (const CadFigure& f : sheet.cad.Figures())
+        if (f.kind == CadFigure::Text)
+            titles << f.text.ToQString();
+    EXPECT_EQ(titles, (QStringList {QStringLiteral("ケース3"), QStringLiteral("S=1:100")}));
+}
+
 TEST(CadSectionSheet, SliceNumbersAndPendingAnchors)
 {
     // Slices 3 and 4 (index 2 < i <= 4) go with slice 2.
@@ -330,6 +427,57 @@ TEST(CadSectionSheet, SliceNumbersAndPendingAnchors)
     for (const auto& [kind, pending] : kinds)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(CadAnchorPending(i, 2, kind), pending[size_t(i)]) << kind << " " << i;
+}
+
+// One anchor of the anchor works from its head (10, 40) to its far end
+// (18, 34), 10 m along (0.8, -0.6), its body 5 m long and 200 mm across:
+// the body's rectangle on the anchor layer, its label on the label layer.
+TEST(CadSectionSheet, AnAnchorIsDrawnWithItsBodyAndLabelled)
+{
+    SheetFixture sheet;
+    arn::CCase c;
+    sheet.out.SetConditionList(&sheet.cl, &c);
+    arn::CTaisakukou works;
+    works.SetMode(12);
+    arn::CAnchor* a = works.GetAnchor().GetArrayAnchor().AddNew();
+    a->m_name = CString(u"A-1");
+    a->m_x = 10;
+    a->m_y = 40;
+    a->m_anchorEnd = arn::CDPoint(18, 34);
+    a->m_theta = 36.87;
+    a->m_Lf = 5;
+    a->m_La = 5;
+    a->m_tendon.m_da = 200;
+    sheet.out.SetTaisakukou(&works);
+    sheet.out.DrawAnchor();
+    sheet.out.DrawAnchorText();
+
+    const auto lines = sheet.Lines(arn::CCadSetting::kLayerAnchor);
+    ASSERT_EQ(lines.size(), 2U) << "the anchor's line and its body";
+    // Half the width across, (0.06, 0.08); the body's near end 5 m back
+    // from the far end, at (14, 37).
+    const std::pair<double, double> body[]
+        = {{18, 34}, {18.06, 34.08}, {14.06, 37.08}, {13.94, 36.92}, {17.94, 33.92}, {18, 34}};
+    ASSERT_EQ(lines[1].size(), std::size(body));
+    for (size_t i = 0; i < std::size(body); ++i) {
+        EXPECT_NEAR(lines[1][i].x, body[i].first, 1e-9) << i;
+        EXPECT_NEAR(lines[1][i].y, body[i].second, 1e-9) << i;
+    }
+    QStringList labels;
+    for (const CadFigure& f : sheet.cad.Figures())
+        if (f.kind == CadFigure::Text
+            && f.layer == sheet.setting.GetLayerSetting(arn::CCadSetting::kLayerAnchorText)->m_nLayerID)
+            labels << f.text.ToQString();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_TRUE(labels[0].startsWith(QStringLiteral("A-1 L=10.00m"))) << labels[0].toStdString();
+
+    // The geotextile layers are lines without a body.
+    sheet.cad.ClearDrawing();
+    cadlayers::BindCadLayers(sheet.cad, sheet.setting, false);
+    works.GetGeotext().GetArrayAnchor().AddNew()->Copy(*a);
+    works.SetMode(24);
+    sheet.out.DrawAnchor();
+    EXPECT_EQ(sheet.Lines(arn::CCadSetting::kLayerAnchor).size(), 1U);
 }
 
 TEST(CadSectionSheet, ExportFormReadsFiltersAndDatumLine)
@@ -423,20 +571,7 @@ TEST_F(ViewTest, SectionCadDialogSavesTheSheetAsDxfAndSxf)
     arn::CCadSetting& site = m_app->GetCadCurrent();
     const CString nameBefore = site.GetLayerSetting(19)->m_layerName;
     int modal = 0;
-    auto run = [&](const std::function<void(CCadExport2Dlg&)>& act) {
-        m_script = [&](CDialog& d) {
-            if (d.GetTemplateId() != CCadExport2Dlg::IDD) {
-                d.EndDialog(IDCANCEL);
-                return;
-            }
-            act(static_cast<CCadExport2Dlg&>(d));
-            modal = d.GetModalResult();
-            if (modal < 0)
-                d.EndDialog(IDCANCEL);
-        };
-        m_view->SendMessage(WM_COMMAND, CARNwinView::ID_CAD_SAVE, 0);
-        m_script = nullptr;
-    };
+    auto run = [&](const std::function<void(CCadExport2Dlg&)>& act) { modal = RunCadExport(m_view, m_script, act); };
     auto setRow = [](CCadExport2Dlg& d, int layer, int col, const CString& text) {
         arn::SetText(&d.LayerGrid(), col, layer + 1, text);
         d.LayerGrid().OnChange(col, layer + 1);
@@ -653,4 +788,202 @@ TEST(CadSectionSheet, TheGeotextileCheckOverRepeatedArcsDrawsItsDriversSlipFaces
     cadlayers::BindCadLayers(sheet.cad, sheet.setting, false);
     sheet.out.DrawSuberimenAnchor();
     EXPECT_TRUE(sheet.Lines(arn::CCadSetting::kLayerSlip).empty());
+}
+
+// A repeated-arc case of both states whose centre range runs up to y 64
+// over a site of y 0 to 50, saved from the view's CAD command: on A3 at
+// 1:200 (53.4 m of frame under the title) the site with its ruler fits but
+// not with the centres, and the output is refused naming 1:500; at 1:500
+// the DXF and the SXF carry the least circle's Fs of both states, its
+// centre and radius, and its slices, and every entity lies inside the
+// inner frame.
+TEST_F(ViewTest, TheRepeatedArcSectionCarriesTheLeastCircleInsideTheFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    arn::CConditionList& cl = Cl();
+    cl.m_xMin = 0;
+    cl.m_xMax = 60;
+    cl.m_yMin = 0;
+    cl.m_yMax = 50;
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.1;
+    arn::CArcSetRadius* set = AddCentreRange();
+    set->m_y0 = 44;
+    set->m_y1 = 64;
+    set->m_r0 = 45;
+    set->m_r1 = 55;
+    m_doc->GetArcCase()->GetKey().m_nQuake = 1;
+    RunRepeatedArc(m_view);
+    const arn::CRepMesh* mesh = m_doc->GetArcCase()->GetResultMesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_TRUE(m_case->IsRepeatCaseSetting());
+    m_view->DrawOption().flag[arn::CDrawOption::kNumber] = 1;
+    // The least normal Fs over the computed circles, as the search left it.
+    const arn::CRepMeshPoint* least = nullptr;
+    for (const arn::CRepMeshPoint& p : mesh->m_points)
+        if (p.IsComputed() && arn::isvalids(p.fs[0]) && (!least || p.fs[0] < least->fs[0]))
+            least = &p;
+    ASSERT_NE(least, nullptr);
+    ASSERT_TRUE(arn::isvalids(least->fs[1]));
+
+    arn::CCadSetting& site = m_app->GetCadCurrent();
+    site.m_nPaper = 3;
+    site.m_nScale = 2;
+    QTemporaryDir dir;
+    QString chosen;
+    const AnswerFileDialog answer(chosen);
+    chosen = dir.filePath(QStringLiteral("arc200.dxf"));
+    RunCadExport(m_view, m_script, [](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); });
+    EXPECT_FALSE(QFile::exists(chosen)) << "the centres do not fit A3 at 1:200";
+    if (QFile::exists(chosen)) {
+        const QStringList outside
+            = testsupport::DxfLayersOutside(testsupport::DxfDump(chosen), QStringLiteral("FRAME"));
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_TRUE(m_boxes.LastText().ToQString().contains(QStringLiteral("1:500")))
+        << m_boxes.LastText().ToQString().toStdString();
+
+    site.m_nScale = 1;
+    chosen = dir.filePath(QStringLiteral("arc.dxf"));
+    EXPECT_EQ(RunCadExport(m_view, m_script,
+                  [](CCadExport2Dlg& d) {
+                      if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+                          d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/repeated-arc.png"));
+                      d.SendMessage(WM_COMMAND, IDOK, 0);
+                  }),
+        IDOK);
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(chosen, QString::fromLocal8Bit(shots) + QStringLiteral("/repeated-arc.dxf"));
+    const QJsonObject dump = testsupport::DxfDump(chosen);
+    const QStringList outside = testsupport::DxfLayersOutside(dump, QStringLiteral("FRAME"));
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+    const QStringList texts = testsupport::DxfTexts(dump);
+    QString normal, seismic, centre, radius;
+    for (const QString& t : texts) {
+        if (t.contains(QStringLiteral("Fs=")) && t.contains(QStringLiteral("常時")))
+            normal = t;
+        if (t.contains(QStringLiteral("Fs=")) && t.contains(QStringLiteral("地震時")))
+            seismic = t;
+        if (t.startsWith(QStringLiteral("中心")))
+            centre = t;
+        if (t.startsWith(QStringLiteral("半径")))
+            radius = t;
+    }
+    EXPECT_NEAR(NumberAfter(normal, QStringLiteral("Fs=")), least->fs[0], 0.0051) << normal.toStdString();
+    EXPECT_NEAR(NumberAfter(seismic, QStringLiteral("Fs=")), least->fs[1], 0.0051) << seismic.toStdString();
+    EXPECT_NEAR(NumberAfter(centre, QStringLiteral("X=")), least->xc, 0.001) << centre.toStdString();
+    EXPECT_NEAR(NumberAfter(centre, QStringLiteral("Y=")), least->yc, 0.001) << centre.toStdString();
+    EXPECT_NEAR(NumberAfter(radius, QStringLiteral("R=")), least->r, 0.001) << radius.toStdString();
+    const QJsonObject entities = dump[QStringLiteral("entities")].toObject();
+    for (const char* layer : {"TABLE", "SLICE", "SLIP", "MESH"})
+        EXPECT_TRUE(entities.contains(QString::fromLatin1(layer))) << layer;
+
+    // The SXF of the same sheet: the circles and the same texts.
+    chosen = dir.filePath(QStringLiteral("arc.sfc"));
+    EXPECT_EQ(RunCadExport(m_view, m_script, [](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); }), IDOK);
+    const sfc::File file = sfc::Read(chosen);
+    ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+    QStringList sxfTexts;
+    for (const auto& t : file.Of(QStringLiteral("text_string_feature")))
+        sxfTexts << t.args.value(3);
+    for (const QString& t : {normal, seismic, centre, radius})
+        EXPECT_TRUE(!t.isEmpty() && sxfTexts.contains(t)) << t.toStdString();
+    const std::map<QString, int> byLayer = SfcFeaturesByLayer(file);
+    for (const char* layer : {"SLIP", "SLICE", "TABLE"})
+        EXPECT_GT(byLayer.count(QString::fromLatin1(layer)) ? byLayer.at(QString::fromLatin1(layer)) : 0, 0) << layer;
+}
+
+// A repeated-arc case over a ponded slope with three levels each way: its
+// section shows the critical step (the view's) with the step's ponding
+// level beside the groundwater line and the step's circles.
+TEST_F(ViewTest, ThePondedRepeatedArcSectionShowsTheCriticalStepsLevelAndCircles)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    arn::CArcSetRadius* set = AddCentreRange();
+    arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
+    ponded->KeisanJouken(set, *m_case);
+    ponded->Keisan(Cl(), *m_case, *set, m_doc->GetArcCase());
+    ASSERT_GT(ponded->IsResult(), 0);
+    int phase = -1, step = -1;
+    ASSERT_TRUE(ponded->GetDrawStep(phase, step));
+    const arn::CTansuiBase& base = ponded->GetTansuiData().GetTansuiBase();
+    const double wl = (phase ? base.m_down : base.m_up).GetAt(step)->m_WL;
+    ASSERT_TRUE(m_case->IsRepeatCaseSetting());
+
+    QTemporaryDir dir;
+    QString chosen;
+    const AnswerFileDialog answer(chosen);
+    chosen = dir.filePath(QStringLiteral("ponded.dxf"));
+    EXPECT_EQ(RunCadExport(m_view, m_script, [](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); }), IDOK);
+    // The level across the site, in the metres of an "m単位" file.
+    const QJsonObject dump = testsupport::DxfDump(chosen);
+    bool level = false;
+    int water = 0;
+    for (const QJsonValue& v : dump[QStringLiteral("lines")].toArray()) {
+        const QJsonObject l = v.toObject();
+        if (l[QStringLiteral("layer")].toString() != QStringLiteral("WATER"))
+            continue;
+        ++water;
+        const QJsonArray p = l[QStringLiteral("points")].toArray();
+        level = level
+            || (p.size() == 2 && std::abs(p[0].toArray()[1].toDouble() - wl) < 1e-6
+                && std::abs(p[1].toArray()[1].toDouble() - wl) < 1e-6);
+    }
+    EXPECT_TRUE(level) << "the ponding level " << wl;
+    EXPECT_GE(water, 2) << "the groundwater line and the ponding level";
+
+    chosen = dir.filePath(QStringLiteral("ponded.sfc"));
+    EXPECT_EQ(RunCadExport(m_view, m_script, [](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); }), IDOK);
+    const sfc::File file = sfc::Read(chosen);
+    ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+    const std::map<QString, int> byLayer = SfcFeaturesByLayer(file);
+    EXPECT_GT(byLayer.count(QStringLiteral("SLIP")) ? byLayer.at(QStringLiteral("SLIP")) : 0, 0);
+    EXPECT_GE(byLayer.count(QStringLiteral("WATER")) ? byLayer.at(QStringLiteral("WATER")) : 0, 2);
+}
+
+// The same sheet in "m単位" and in "mm単位": the unit chosen is the unit
+// written, metres (insertion unit 6) or millimetres (4), the coordinates
+// and text heights a thousand times apart.
+TEST_F(ViewTest, TheSectionDxfIsWrittenInTheUnitChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    QTemporaryDir dir;
+    QString chosen;
+    const AnswerFileDialog answer(chosen);
+    struct Written
+    {
+        int units = 0;
+        double frameLeft = 0, titleHeight = 0;
+    };
+    auto write = [&](int unitButton, const QString& name) {
+        chosen = dir.filePath(name);
+        RunCadExport(m_view, m_script, [unitButton](CCadExport2Dlg& d) {
+            d.CheckRadioButton(CCadExport2Dlg::IDC_METRE, CCadExport2Dlg::IDC_MILLIMETRE, unitButton);
+            d.SendMessage(WM_COMMAND, unitButton, 0);
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        Written w;
+        const QByteArray text = testsupport::ReadFile(chosen);
+        const auto pairs = testsupport::DxfPairs(text);
+        for (size_t i = 0; i + 1 < pairs.size(); ++i)
+            if (pairs[i].first == 9 && pairs[i].second == "$INSUNITS")
+                w.units = pairs[i + 1].second.toInt();
+        const QJsonObject dump = testsupport::DxfDump(chosen);
+        w.frameLeft = dump[QStringLiteral("extents")].toObject()[QStringLiteral("FRAME")].toArray()[0].toDouble();
+        for (const QJsonValue& t : dump[QStringLiteral("texts")].toArray())
+            if (t.toObject()[QStringLiteral("layer")].toString() == QStringLiteral("TITLE")) {
+                const QJsonArray b = t.toObject()[QStringLiteral("box")].toArray();
+                w.titleHeight = b[3].toDouble() - b[1].toDouble();
+                break;
+            }
+        return w;
+    };
+    const Written m = write(CCadExport2Dlg::IDC_METRE, QStringLiteral("m.dxf"));
+    const Written mm = write(CCadExport2Dlg::IDC_MILLIMETRE, QStringLiteral("mm.dxf"));
+    EXPECT_EQ(m.units, 6);
+    EXPECT_EQ(mm.units, 4);
+    ASSERT_NE(m.frameLeft, 0);
+    EXPECT_NEAR(mm.frameLeft / m.frameLeft, 1000, 1e-6);
+    ASSERT_GT(m.titleHeight, 0);
+    EXPECT_NEAR(mm.titleHeight / m.titleHeight, 1000, 1e-6);
 }

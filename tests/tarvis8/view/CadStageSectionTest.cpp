@@ -156,7 +156,8 @@ TEST(CadStageSection, NoStageChosenDrawsTheBaseCaseWithoutMark)
     EXPECT_TRUE(sheet.HasLine(L::kLayerTerrain, {{0, 40}, {40, 40}, {60, 30}, {100, 30}}));
     EXPECT_FALSE(sheet.HasLine(L::kLayerTerrain, {{0, 40}, {40, 40}, {50, 35}, {100, 35}}));
     for (const CadFigure* f : sheet.On(L::kLayerAnchorText))
-        EXPECT_NE(f->kind, CadFigure::Text) << "no construction height without a stage";
+        EXPECT_FALSE(f->kind == CadFigure::Text && f->text.ToQString().startsWith(QStringLiteral("EL＝")))
+            << "no construction height without a stage";
     // Every step shown: both anchors in the layer's pen.
     const auto anchors = sheet.On(L::kLayerAnchor);
     ASSERT_EQ(anchors.size(), 2U);
