@@ -1064,7 +1064,8 @@ TEST_F(SampleKindReports, SectionDxfDrawsTheCasesAnchorsAndListsItsStrata)
     const arn::CCadSetting& cad = GetARNwinApp()->GetCadCurrent();
     const QString anchorLayer = cad.GetLayerSetting(arn::CCadSetting::kLayerAnchor)->m_layerName.ToQString();
     const QJsonObject onAnchors = dump[QStringLiteral("entities")].toObject()[anchorLayer].toObject();
-    EXPECT_EQ(onAnchors[QStringLiteral("LWPOLYLINE")].toInt(), anchors) << anchorLayer.toStdString();
+    // Each anchor a line and its body.
+    EXPECT_EQ(onAnchors[QStringLiteral("LWPOLYLINE")].toInt(), 2 * anchors) << anchorLayer.toStdString();
 
     const QString soilLayer = cad.GetLayerSetting(arn::CCadSetting::kLayerSoilTable)->m_layerName.ToQString();
     QStringList table;
