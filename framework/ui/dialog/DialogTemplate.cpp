@@ -1,5 +1,6 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 
+#include "framework/ui/controls/DropDownList.h"
 #include "framework/ui/grid/SpreadView.h"
 
 #include "framework/WinUser.h"
@@ -194,7 +195,7 @@ QWidget* CDialogTemplate::Make(int id, ControlKind kind, const CString& text, DW
         }
         break;
     case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new CDropDownList(parent);
         combo->setEditable((style & 0x3) == CBS_DROPDOWN);
         w = combo;
         break;

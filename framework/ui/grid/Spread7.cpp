@@ -171,11 +171,43 @@ void CSpread7::ForBlock(long col, long row, long col2, long row2, const std::fun
 
 void CSpread7::ForTarget(const std::function<void(SpreadCell&)>& f)
 {
-    if (m_blockMode)
-        ForBlock(m_col, m_row, m_col2, m_row2, f);
-    else
-        ForBlock(m_col, m_row, m_col, m_row, f);
+    const long col2 = m_blockMode ? m_col2 : m_col;
+    const long row2 = m_blockMode ? m_row2 : m_row;
+    ForBlock(m_col, m_row, col2, row2, f);
+    if (m_row == SS_ALL || row2 == SS_ALL) {
+        // A column's type and number format hold for the rows it gains
+        // later, as they do for those it has; texts, locks and colours stay
+        // with the cells they were written into.
+        long c0 = m_col, c1 = col2;
+        if (c0 == SS_ALL || c1 == SS_ALL) {
+            c0 = 1;
+            c1 = m_maxCols;
+        }
+        if (c1 < c0)
+            std::swap(c0, c1);
+        for (long col = std::max(c0, 1L); col <= std::min(c1, m_maxCols); ++col) {
+            SpreadCell& format = m_colFormats[size_t(ColIndex(col))];
+            SpreadCell written = format;
+            f(written);
+            format.type = written.type;
+            format.hAlign = written.hAlign;
+            format.vAlign = written.vAlign;
+            format.decimals = written.decimals;
+            format.floatMin = written.floatMin;
+            format.floatMax = written.floatMax;
+            format.maxEditLen = written.maxEditLen;
+            format.numberText = written.numberText;
+        }
+    }
     NotifyCells();
+}
+
+std::vector<SpreadCell> CSpread7::NewRow() const
+{
+    std::vector<SpreadCell> row(m_colFormats.size());
+    for (size_t c = kHeaderSlots; c < row.size(); ++c)
+        row[c] = m_colFormats[c];
+    return row;
 }
 
 // ---- size and layout ----
@@ -185,9 +217,16 @@ void CSpread7::Resize()
     const size_t cols = size_t(m_maxCols + kHeaderSlots);
     // The rows of a source share one row of properties.
     const size_t rows = size_t((m_source ? 1 : m_maxRows) + kHeaderSlots);
+    m_colFormats.resize(cols);
+    const size_t had = m_cells.size();
     m_cells.resize(rows);
-    for (auto& row : m_cells)
-        row.resize(cols);
+    for (size_t r = 0; r < m_cells.size(); ++r) {
+        auto& row = m_cells[r];
+        if (r >= had && r >= size_t(kHeaderSlots))
+            row = NewRow();
+        else
+            row.resize(cols);
+    }
     m_colWidths.resize(cols, kDefaultColWidth);
     m_colHidden.resize(cols, 0);
     m_rowHeights.resize(rows, kDefaultRowHeight);
@@ -332,7 +371,10 @@ void CSpread7::SetForeColor(COLORREF color)
 long CSpread7::GetCellType() const { SPREAD_GET(c->type, SS_CELL_TYPE_TEXT); }
 void CSpread7::SetCellType(long type)
 {
-    ForTarget([&](SpreadCell& c) { c.type = type; });
+    ForTarget([&](SpreadCell& c) {
+        c.type = type;
+        c.numberText = false; // a number-text cell is made by its own write
+    });
 }
 long CSpread7::GetTypeHAlign() const { SPREAD_GET(c->hAlign, SS_ALIGN_DEFAULT); }
 void CSpread7::SetTypeHAlign(long align)
@@ -363,6 +405,11 @@ short CSpread7::GetTypeMaxEditLen() const { SPREAD_GET(c->maxEditLen, 0); }
 void CSpread7::SetTypeMaxEditLen(short bytes)
 {
     ForTarget([&](SpreadCell& c) { c.maxEditLen = std::max<short>(0, bytes); });
+}
+BOOL CSpread7::GetTypeNumberText() const { SPREAD_GET(c->numberText ? TRUE : FALSE, FALSE); }
+void CSpread7::SetTypeNumberText(BOOL on)
+{
+    ForTarget([&](SpreadCell& c) { c.numberText = on != FALSE; });
 }
 CString CSpread7::GetCellTag() const { SPREAD_GET(c->tag, CString()); }
 void CSpread7::SetCellTag(const CString& tag)
@@ -652,7 +699,7 @@ BOOL CSpread7::DeleteRows(long row, long count)
     count = std::min(count, m_maxRows - row + 1);
     const auto first = m_cells.begin() + RowIndex(row);
     m_cells.erase(first, first + count);
-    m_cells.insert(m_cells.end(), size_t(count), std::vector<SpreadCell>(size_t(m_maxCols + kHeaderSlots)));
+    m_cells.insert(m_cells.end(), size_t(count), NewRow());
     const auto h = m_rowHeights.begin() + RowIndex(row);
     m_rowHeights.erase(h, h + count);
     m_rowHeights.insert(m_rowHeights.end(), size_t(count), kDefaultRowHeight);
@@ -669,8 +716,7 @@ BOOL CSpread7::InsertRows(long row, long count)
         return FALSE;
     count = std::min(count, m_maxRows - row + 1);
     const size_t at = size_t(RowIndex(row));
-    m_cells.insert(
-        m_cells.begin() + long(at), size_t(count), std::vector<SpreadCell>(size_t(m_maxCols + kHeaderSlots)));
+    m_cells.insert(m_cells.begin() + long(at), size_t(count), NewRow());
     m_cells.resize(size_t(m_maxRows + kHeaderSlots));
     m_rowHeights.insert(m_rowHeights.begin() + long(at), size_t(count), kDefaultRowHeight);
     m_rowHeights.resize(m_cells.size());
@@ -800,7 +846,8 @@ bool CSpread7::TakeEntry(long col, long row, const CString& text, CString& kept,
     if (!cell)
         return false;
     const bool empty = text.ToQString().trimmed().isEmpty();
-    if (cell->type == SS_CELL_TYPE_FLOAT && !empty) {
+    const bool numberText = cell->type == SS_CELL_TYPE_TEXT && cell->numberText;
+    if ((cell->type == SS_CELL_TYPE_FLOAT || numberText) && !empty) {
         double v = 0;
         if (!ParseNumber(text, &v)) {
             refusal = CString(u"数値を入力してください。");
@@ -813,9 +860,9 @@ bool CSpread7::TakeEntry(long col, long row, const CString& text, CString& kept,
                 + QString::fromUtf16(u" までの数値を入力してください。");
             return false;
         }
-        kept = FixedText(v, decimals);
+        kept = numberText ? CString(text.ToQString().trimmed()) : FixedText(v, decimals);
         if (NumberRule)
-            refusal = NumberRule(col, row, kept.ToQString().toDouble());
+            refusal = NumberRule(col, row, numberText ? v : kept.ToQString().toDouble());
     } else if (cell->type == SS_CELL_TYPE_INTEGER && !empty) {
         long v = 0;
         if (!ParseInteger(text, &v)) {

@@ -91,6 +91,9 @@ struct SpreadCell
     short comboIndex = -1; // the item that property 149 addresses
     short comboSel = -1; // the selected item
     bool locked = false;
+    // A text cell that takes numbers only, from floatMin to floatMax: the
+    // entry stays as typed for the dialog to format.
+    bool numberText = false;
 };
 
 // The view of a grid: told when cells or the layout changed.
@@ -183,6 +186,8 @@ public:
     void SetTypeFloatMax(double v);
     short GetTypeMaxEditLen() const;
     void SetTypeMaxEditLen(short bytes);
+    BOOL GetTypeNumberText() const;
+    void SetTypeNumberText(BOOL on);
     CString GetCellTag() const;
     void SetCellTag(const CString& tag);
     // A text shown when the mouse rests on the cell (empty: none).
@@ -287,7 +292,8 @@ public:
     // Selects a block with the active cell at (curCol, curRow).
     void UserSelect(long col, long row, long col2, long row2, long curCol, long curRow);
     // A typed entry: refused (false) in a locked or protected cell, or when
-    // a number cell's text is not a number in range or breaks NumberRule,
+    // a number cell's (or a number-text cell's) text is not a number in
+    // range or breaks NumberRule,
     // which the user is told in a message box while the cell keeps its
     // value; the text is cut to the maximum edit length; fires Change.
     bool UserEdit(long col, long row, const CString& text);
@@ -337,8 +343,11 @@ private:
     long ColIndex(long col) const; // -1 outside
     long RowIndex(long row) const;
     SpreadCell* At(long col, long row);
-    // Runs f on every cell that a property write addresses.
+    // Runs f on every cell that a property write addresses; a write to whole
+    // columns also sets the format that rows made later in them take.
     void ForTarget(const std::function<void(SpreadCell&)>& f);
+    // A row as it is made: each column's cell type and number format.
+    std::vector<SpreadCell> NewRow() const;
     void ForBlock(long col, long row, long col2, long row2, const std::function<void(SpreadCell&)>& f);
     void Resize();
     void NotifyCells();
@@ -352,6 +361,7 @@ private:
     Block SelectionBlock() const;
 
     std::vector<std::vector<SpreadCell>> m_cells; // [row index][column index]
+    std::vector<SpreadCell> m_colFormats; // [column index]: the format of new rows
     RowSource m_source;
     mutable SpreadCell m_made; // the last cell the source made
     std::vector<double> m_colWidths;

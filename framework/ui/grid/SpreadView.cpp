@@ -1,5 +1,6 @@
 #include "framework/ui/grid/SpreadView.h"
 
+#include "framework/ui/controls/DropDownList.h"
 #include "framework/CodePage.h"
 #include "framework/CodePageCut.h"
 #include "framework/ui/KeyCodes.h"
@@ -238,7 +239,7 @@ public:
             return nullptr;
         QWidget* editor = nullptr;
         if (cell->type == SS_CELL_TYPE_COMBOBOX) {
-            auto* combo = new QComboBox(parent);
+            auto* combo = new CDropDownList(parent);
             if (!cell->comboList.IsEmpty())
                 combo->addItems(cell->comboList.ToQString().split(u'\t'));
             editor = combo;

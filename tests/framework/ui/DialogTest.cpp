@@ -16,7 +16,9 @@
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <algorithm>
 #include <QLineEdit>
@@ -525,4 +527,28 @@ TEST_F(DialogTest, APictureThatNotifiesClicksTellsItsDialogAndAPlainOneDoesNot)
     d.Click(1);
     EXPECT_EQ(dlg.clicks[0], 1) << "a disabled picture takes no click";
     dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, AComboListOpensBelowItsBoxWhateverItemIsCurrent)
+{
+    SampleDlg dlg;
+    ASSERT_TRUE(dlg.Create(SampleDlg::IDD));
+    dlg.ShowWindow(SW_SHOW);
+    auto* kind = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_KIND));
+    for (int i = 0; i < 20; ++i)
+        kind->AddString(CString(QStringLiteral("土質%1").arg(i)));
+    auto* box = qobject_cast<QComboBox*>(testsupport::WindowDriver(dlg).Control(IDC_KIND));
+    ASSERT_NE(box, nullptr);
+    for (int current : {0, 2, 15}) {
+        SCOPED_TRACE(current);
+        box->setCurrentIndex(current);
+        box->showPopup();
+        QWidget* popup = box->view()->window();
+        ASSERT_NE(popup, box->window());
+        ASSERT_TRUE(popup->isVisible());
+        const QPoint bottomLeft = box->mapToGlobal(QPoint(0, box->height()));
+        EXPECT_EQ(popup->geometry().top(), bottomLeft.y()) << "the list hangs from the box";
+        EXPECT_EQ(popup->geometry().left(), bottomLeft.x());
+        box->hidePopup();
+    }
 }

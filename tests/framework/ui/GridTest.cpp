@@ -257,6 +257,60 @@ TEST_F(GridTest, ACancelledLeaveKeepsTheActiveCellAndSuspendedEventsStaySilent)
     EXPECT_EQ(changes.size(), 1u);
 }
 
+TEST_F(GridTest, AColumnsNumberFormatHoldsForTheRowsItGainsLater)
+{
+    // Formatted while the grid has no rows: the rows made afterwards, by a
+    // new row count, an insert or a delete, are number cells of the range.
+    grid.SetMaxRows(0);
+    grid.SetBlockMode(FALSE);
+    grid.SetCol(2);
+    grid.SetRow(SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_FLOAT);
+    grid.SetTypeFloatDecPlaces(1);
+    grid.SetTypeFloatMin(0.0);
+    grid.SetTypeFloatMax(10.0);
+    grid.SetLock(TRUE); // a lock stays with the cells it was set on
+    grid.SetMaxRows(3);
+    CMessageBoxRecorder boxes;
+    EXPECT_FALSE(grid.UserEdit(2, 3, CString(u"abc")));
+    EXPECT_EQ(boxes.LastText(), CString(u"数値を入力してください。"));
+    EXPECT_FALSE(grid.UserEdit(2, 3, CString(u"-1")));
+    EXPECT_EQ(boxes.LastText(), CString(u"0.0 から 10.0 までの数値を入力してください。"));
+    EXPECT_TRUE(grid.UserEdit(2, 3, CString(u"2.25")));
+    EXPECT_EQ(At(2, 3), CString(u"2.3"));
+    EXPECT_TRUE(grid.UserEdit(1, 3, CString(u"abc"))) << "another column keeps its text cells";
+    grid.InsertRows(1, 1);
+    grid.DeleteRows(1, 1);
+    for (long r = 1; r <= 3; ++r)
+        EXPECT_EQ(grid.CellAt(2, r)->type, SS_CELL_TYPE_FLOAT) << r;
+    EXPECT_DOUBLE_EQ(grid.CellAt(2, 3)->floatMax, 10.0);
+
+    // A number-text cell refuses as a number cell does and keeps the entry
+    // as typed; a later cell type makes it a plain cell again.
+    grid.SetCol(3);
+    grid.SetRow(SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_TEXT);
+    grid.SetTypeNumberText(TRUE);
+    grid.SetTypeFloatDecPlaces(2);
+    grid.SetTypeFloatMin(0.0);
+    grid.SetTypeFloatMax(999.99);
+    grid.SetMaxRows(6);
+    boxes.Clear();
+    for (long r : {1L, 6L}) {
+        EXPECT_FALSE(grid.UserEdit(3, r, CString(u"abc")));
+        EXPECT_FALSE(grid.UserEdit(3, r, CString(u"-3")));
+        EXPECT_TRUE(grid.UserEdit(3, r, CString(u" 12.50 ")));
+        EXPECT_EQ(At(3, r), CString(u"12.50"));
+        EXPECT_TRUE(grid.UserEdit(3, r, CString()));
+    }
+    ASSERT_EQ(boxes.Count(), 4);
+    EXPECT_EQ(boxes.Entries()[1].text, CString(u"0.00 から 999.99 までの数値を入力してください。"));
+    grid.SetCol(3);
+    grid.SetRow(SS_ALL);
+    grid.SetCellType(SS_CELL_TYPE_TEXT);
+    EXPECT_TRUE(grid.UserEdit(3, 2, CString(u"abc")));
+}
+
 TEST_F(GridTest, RowsInsertAndDeleteWithinTheRowCountAndTheLastDataRowFollows)
 {
     EXPECT_EQ(grid.GetDataRowCnt(), 0);
