@@ -56,8 +56,13 @@ void CInputBoxDlg::OnOK()
 
 BOOL CInputBoxDlg::PreTranslateMessage(MSG* msg)
 {
-    if (EnterMovesToNextControl(this, msg))
+    // The one field of the box is all there is to fill in: Enter in it
+    // confirms the name at once (walking on to OK first took a second Enter
+    // that looked like a lost one).
+    if (GetFocus() == &m_edit && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+        OnOK();
         return TRUE;
+    }
     return CDialog::PreTranslateMessage(msg);
 }
 

@@ -320,15 +320,33 @@ void SprSetCellDash(CSpread7* grid, long col, long row)
     SprSetTextColor(grid, col, row, 0, CString(u"－"));
 }
 
-void SprSetCellFloat(CSpread7* grid, long col, long row, short decimals, double min, double max)
+namespace {
+
+// The current cell or block becomes a right-aligned cell of the type that
+// takes numbers from min to max.
+void SetNumberCell(CSpread7* grid, long type, short decimals, double min, double max)
 {
-    Select(grid, col, row);
-    grid->SetCellType(SS_CELL_TYPE_FLOAT);
+    grid->SetCellType(type);
     grid->SetTypeHAlign(SS_ALIGN_RIGHT);
     grid->SetTypeVAlign(SS_ALIGN_CENTER);
     grid->SetTypeFloatDecPlaces(decimals);
     grid->SetTypeFloatMin(min);
     grid->SetTypeFloatMax(max);
+}
+
+} // namespace
+
+void SprSetCellFloat(CSpread7* grid, long col, long row, short decimals, double min, double max)
+{
+    Select(grid, col, row);
+    SetNumberCell(grid, SS_CELL_TYPE_FLOAT, decimals, min, max);
+}
+
+void SprSetCellNumberText(CSpread7* grid, long col, long row, short decimals, double min, double max)
+{
+    Select(grid, col, row);
+    SetNumberCell(grid, SS_CELL_TYPE_TEXT, decimals, min, max);
+    grid->SetTypeNumberText(TRUE);
 }
 
 void SprSetOption(CSpread7* grid, short index, BOOL value) { grid->SetOption(index, value); }

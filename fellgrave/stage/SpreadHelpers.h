@@ -68,6 +68,10 @@ void SprSetRowHidden(CSpread7* grid, long row, bool hidden);
 // A centred full-width dash in black: a cell with no value here.
 void SprSetCellDash(CSpread7* grid, long col, long row);
 void SprSetCellFloat(CSpread7* grid, long col, long row, short decimals, double min, double max);
+// A right-aligned text cell that refuses, as a number cell does, entries
+// that are no number from min to max (the message gives both with the
+// decimals); a taken entry stays as typed for the dialog to format.
+void SprSetCellNumberText(CSpread7* grid, long col, long row, short decimals, double min, double max);
 void SprSetOption(CSpread7* grid, short index, BOOL value);
 
 // ---- clipboard ----

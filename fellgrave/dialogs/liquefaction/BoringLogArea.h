@@ -28,6 +28,7 @@ public:
     // The dialog, the id of its drawing area and its scroll bar.
     void Attach(CDialog* dialog, int areaId, CScrollBar* bar);
     int Position() const { return m_position; }
+    int AreaId() const { return m_areaId; }
     void ScrollTo(int position);
     // A scroll request of the bar (SB_ codes).
     void Scroll(UINT code, UINT pos);

@@ -44,6 +44,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    void OnCancel() override;
 
     void FillPage() override;
     void ReadPage(bool forOk) override;

@@ -148,6 +148,7 @@ BOOL CCmdLiquidKhDlg::OnInitDialog()
 
     FillPage();
     UpdatePaging();
+    FollowBottomEdge(m_grid);
     Invalidate();
     return TRUE;
 }

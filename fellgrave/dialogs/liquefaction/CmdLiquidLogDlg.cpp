@@ -19,6 +19,31 @@ CCmdLiquidLogDlg::CCmdLiquidLogDlg(UINT idd, CWnd* parent)
 
 CCmdLiquidLogDlg::~CCmdLiquidLogDlg() = default;
 
+void CCmdLiquidLogDlg::FollowBottomEdge(CWnd& table)
+{
+    CRect window;
+    GetWindowRect(&window);
+    m_resize.RemoveAll();
+    m_resize.SetBaseRect(window.left, window.top, window.right, window.bottom, window.Width(), window.Height(),
+        window.Width(), window.Height() + 9999);
+    m_resize.AddCtrl(this, &table, false, false, false, true, true);
+    if (CWnd* area = GetDlgItem(m_log.AreaId()))
+        m_resize.AddCtrl(this, area, false, false, false, true, true);
+    m_resize.AddCtrl(this, &m_scroll, false, false, false, true, true);
+    for (int id : {IDOK, IDCANCEL})
+        if (CWnd* w = GetDlgItem(id))
+            m_resize.AddCtrl(this, w, false, true, false, false, false);
+}
+
+void CCmdLiquidLogDlg::OnSize(UINT type, int cx, int cy)
+{
+    CCmdLiquidPointDlg::OnSize(type, cx, cy);
+    if (m_resize.ResizeTo(this) > 0)
+        m_log.Redraw();
+}
+
+void CCmdLiquidLogDlg::OnGetMinMaxInfo(MINMAXINFO* info) { m_resize.FillTrackSizes(info); }
+
 void CCmdLiquidLogDlg::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
 {
     if (bar && bar != &m_scroll) {

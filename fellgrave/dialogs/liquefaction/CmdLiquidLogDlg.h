@@ -5,6 +5,7 @@
 // the page shows another point; each dialog draws its own kind of log.
 #include "dialogs/liquefaction/BoringLogArea.h"
 #include "dialogs/liquefaction/CmdLiquidPointDlg.h"
+#include "framework/ui/ResizeManage.h"
 #include "framework/ui/controls/ScrollBar.h"
 
 struct tagBORINGDRAWINFO;
@@ -20,6 +21,12 @@ public:
 protected:
     void OnPaint() final;
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) final;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
+    // From now on the table, the log and its scroll bar grow with the
+    // dialog's height and OK and Cancel keep to its bottom edge; the width
+    // stays, the height does not go below the opening one.
+    void FollowBottomEdge(CWnd& table);
     void OnPageChanged() override { m_log.Redraw(); }
 
     // Draws the point's log into the area; the depth window and the N axis
@@ -31,4 +38,7 @@ protected:
 
     CBoringLogArea m_log;
     CScrollBar m_scroll;
+
+private:
+    CResizeManage m_resize;
 };

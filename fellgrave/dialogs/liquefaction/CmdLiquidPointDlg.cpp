@@ -50,12 +50,24 @@ bool CCmdLiquidPointDlg::EnterMovesFocus(MSG* msg, CSpread7& grid)
 
 void CCmdLiquidPointDlg::UpdatePaging() { UpdatePagingButtons(*this, m_points); }
 
-bool CCmdLiquidPointDlg::CommitPoint()
+CPrmAnapack* CCmdLiquidPointDlg::CorePoint() const
 {
     CPrmAnalyzeArray& points = m_pManageCore->m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
     const int sel = m_points.GetSelIndex();
+    return sel >= 0 && sel < points.GetSize() ? points.GetAt(sel) : nullptr;
+}
+
+bool CCmdLiquidPointDlg::HasUncommittedEdits()
+{
+    const CPrmAnapack* shown = Shown();
+    const CPrmAnapack* target = CorePoint();
+    return shown && target && !IsSamePoint(*shown, *target);
+}
+
+bool CCmdLiquidPointDlg::CommitPoint()
+{
     CPrmAnapack* shown = Shown();
-    CPrmAnapack* target = sel >= 0 && sel < points.GetSize() ? points.GetAt(sel) : nullptr;
+    CPrmAnapack* target = CorePoint();
     if (!shown || !target || IsSamePoint(*shown, *target))
         return false;
     PrepareCommit(*shown);

@@ -53,6 +53,8 @@ protected:
 
     // The shown point written into the core when it changed; true then.
     bool CommitPoint();
+    // Whether the shown point holds edits that the core's point has not.
+    bool HasUncommittedEdits();
     // Leaves the shown point for the one delta places away.
     void Navigate(int delta);
     void OnChoosePoint();
@@ -66,6 +68,9 @@ protected:
     CPrmAnalyzeArray m_points;
 
 private:
+    // The core's point at the shown point's index; null when none.
+    CPrmAnapack* CorePoint() const;
+
     int m_nOpenSel = -1;
     bool m_bWritten = false;
 };

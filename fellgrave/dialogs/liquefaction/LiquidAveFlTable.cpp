@@ -132,6 +132,10 @@ void CLiquidAveFlTable::InitGrid(CSpread7* g) const
     SprSetCellFloat(g, 6, SS_ALL, 4, -9999.999, 9999.999);
     SprSetCellFloat(g, 7, SS_ALL, 4, 0, 9999.999);
     SprSetCellFloat(g, 16, SS_ALL, 4, 0, 9999.999);
+    // The entered averages are texts that the dialog rewrites with 3
+    // decimals; what is no FL from 0 up is refused, not read as 0.
+    for (int c = 18; c <= 21; ++c)
+        SprSetCellNumberText(g, c, SS_ALL, 3, 0, 9999.999);
     std::vector<int> hidden {16};
     if (IsLevel3())
         hidden.insert(hidden.end(), {11, 19});

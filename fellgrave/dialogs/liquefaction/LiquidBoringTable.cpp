@@ -20,14 +20,12 @@ void FormatRows(CSpread7* g, long first, long last)
 {
     for (long r = first; r <= last; ++r) {
         SprSetCellFloat(g, ColDepth, r, 3, 0, 100);
-        // N cells are texts: the dialog clamps a typed N and shows it
-        // without trailing zeros.
+        // N cells are number texts: an entry that is no N from 0 to 999.99
+        // is refused with the range, a taken one is shown without trailing
+        // zeros.
         for (long c : {ColNInspect, ColN}) {
             g->SetBlockMode(FALSE);
-            g->SetCol(c);
-            g->SetRow(r);
-            g->SetCellType(SS_CELL_TYPE_TEXT);
-            g->SetTypeHAlign(SS_ALIGN_RIGHT);
+            SprSetCellNumberText(g, c, r, 2, 0, kMaxN);
             g->SetTypeMaxEditLen(12);
         }
     }

@@ -23,6 +23,7 @@ constexpr COLORREF kRed = 0x0000FF;
 constexpr int kCols = 15;
 constexpr int kFirstRows = 30;
 const char16_t* const kDash = u"－   ";
+const char16_t* const kLacking = u"条件不足";
 
 void Text(CSpread7* g, long col, long row, const char16_t* text) { SprSetText(g, col, row, CString(text)); }
 
@@ -173,6 +174,17 @@ void CLiquidDcyTable::FillTotal(CSpread7* g, CPrmAnapack& p, int slot) const
     const CPrmLiquid* liquid = p.pLiquid(slot);
     if (!liquid || liquid->GetSize() == 0)
         return;
+    // The slot's sum counts 0 for a slot without any Dcy; shown, that would
+    // read as no displacement. A total of nothing computed stays blank, or
+    // says that inputs are missing when they are.
+    bool computed = false;
+    for (int i = 0; i < liquid->GetSize() && !computed; ++i)
+        if (const auto* r = dynamic_cast<const CPrmLiqResArch*>(liquid->GetAt(i)))
+            computed = IsValidValue(r->GetDcy());
+    if (!computed) {
+        SprSetText(g, 1, 1, liquid->IsExistInputError() ? CString(kLacking) : CString());
+        return;
+    }
     double sum = BLANK_DOUBLE;
     if (const auto* arch = dynamic_cast<const CPrmLiquidArch*>(liquid))
         sum = arch->GetDcySum();

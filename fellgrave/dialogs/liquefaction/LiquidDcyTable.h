@@ -22,7 +22,8 @@ public:
     // entries with inpGmcy.
     void Refresh(CSpread7* grid, CPrmAnapack& point, bool inpGmcy) const;
     // The total Dcy of a slot (0 or 1) into its grid; a slot without rows
-    // leaves it as it was.
+    // leaves it as it was, one without any Dcy shows "条件不足" when it
+    // lacks inputs and is blank otherwise.
     void FillTotal(CSpread7* grid, CPrmAnapack& point, int slot) const;
     // Stores the shown γcy cells into the point's result rows; layerState
     // is the layer switch the shown rows were built with.

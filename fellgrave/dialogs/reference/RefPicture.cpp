@@ -46,13 +46,13 @@ void DrawConfirmMark(CRefSketch& s)
 {
     s.Text(16, 14, u"確認マークについて", 18, kTitle, true);
     s.Lines(16, 50,
-        {u"解析地点の一覧の「確認」欄は、地点ごとの目印です。",
+        {u"解析地点の一覧の「表示」欄は、地点ごとの目印です。",
             u"入力内容を確かめた地点などにチェックを付けてください。",
             u"チェックを付けた地点は、一覧の行全体が色付きで表示されます。"});
     // The list as the dialog shows it.
     const int left = 40;
     const std::initializer_list<int> rights = {90, 140, 200, 470};
-    s.Row(left, 140, 22, rights, {u"確認", u"無効", u"No.", u"地点名"}, kHeader);
+    s.Row(left, 140, 22, rights, {u"表示", u"無効", u"No.", u"地点名"}, kHeader);
     const struct
     {
         bool confirmed;
@@ -295,6 +295,12 @@ CSize RefPictureSize(UINT id)
     return project.cx > 0 ? project : StabilityPictureSize(id);
 }
 
+void DrawRefPicture(CDC& dc, UINT id)
+{
+    CRefSketch sketch(dc);
+    Draw(id, sketch);
+}
+
 BOOL LoadRefPicture(CBitmap& bitmap, UINT id)
 {
     if (bitmap.LoadBitmap(id))
@@ -307,8 +313,7 @@ BOOL LoadRefPicture(CBitmap& bitmap, UINT id)
     if (!bitmap.CreateCompatibleBitmap(&memory, size.cx, size.cy))
         return FALSE;
     CBitmap* old = memory.SelectObject(&bitmap);
-    CRefSketch sketch(memory);
-    Draw(id, sketch);
+    DrawRefPicture(memory, id);
     memory.SelectObject(old);
     return TRUE;
 }

@@ -8,6 +8,7 @@
 #include "framework/Types.h"
 
 class CBitmap;
+class CDC;
 class CWnd;
 
 enum : UINT {
@@ -29,6 +30,8 @@ enum : UINT {
 // The size in pixels of a picture; an empty size for a number the program
 // has no picture of.
 CSize RefPictureSize(UINT id);
+// The program's drawing of the picture (the size of RefPictureSize).
+void DrawRefPicture(CDC& dc, UINT id);
 // The picture into the bitmap: a shipped image of the number when there is
 // one, else the program's drawing. FALSE (the bitmap untouched) for a number
 // it has neither of.

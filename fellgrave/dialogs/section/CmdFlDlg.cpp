@@ -12,6 +12,7 @@
 #include "model/settings/SystemEditConfig.h"
 #include "stability/PrmSection.h"
 #include "stability/SpBlock.h"
+#include "stage/ErrorListDlg.h"
 #include "stage/SpreadHelpers.h"
 #include "stage/UiFunc.h"
 
@@ -359,6 +360,18 @@ void CCmdFlValueDlg::RunMenuCommand(UINT id)
     ReadBack();
     Highlight();
     Redraw();
+}
+
+BOOL CCmdFlValueDlg::PreTranslateMessage(MSG* msg)
+{
+    // Escape is no dialog key: it would throw away the values typed so far.
+    if (PassEscapeToFocus(msg))
+        return TRUE;
+    // Enter walks the controls, except on OK and inside the grid, which
+    // handles it itself.
+    if (GetFocus() != &m_grid && !m_grid.GetEditMode() && EnterMovesToNextControl(this, msg))
+        return TRUE;
+    return CCommandDlg::PreTranslateMessage(msg);
 }
 
 void CCmdFlValueDlg::OnContextMenu(CWnd*, CPoint screen)

@@ -51,6 +51,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnContextMenu(CWnd* wnd, CPoint screen) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
     CSpBlockArray* Areas() const;

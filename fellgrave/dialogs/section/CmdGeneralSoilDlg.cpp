@@ -46,6 +46,11 @@ enum SoilCol : long {
     ColRl = 11,
 };
 
+// Whether a block's colour is one the user gave: neither unset nor the
+// white of a freshly reset block, whose code beside a swatch that looks
+// empty would tell the user nothing.
+bool HasOwnColour(COLORREF colour) { return colour != kSoilNoColour && colour != kSoilWhite; }
+
 // The text a number cell gets for the value.
 CString ShownText(double v, int decimals)
 {
@@ -325,7 +330,7 @@ void CCmdGeneralSoilDlg::FillGrid()
         const CStratumProp& p = blocks->GetAt(int(r - 1))->stratumProp;
         SprSetText(&m_grid, ColName, r, p.name);
         SprSetText(&m_grid, ColSoilName, r, p.soilName);
-        if (p.color != kSoilNoColour) {
+        if (HasOwnColour(p.color)) {
             SprSetInt(&m_grid, ColColourCode, r, int(p.color), CString());
             SprSetBackColor(&m_grid, ColColour, r, p.color);
         } else {
@@ -374,9 +379,12 @@ void CCmdGeneralSoilDlg::ReadGrid()
         p.name = ReadName(m_grid, ColName, r, p.name);
         p.soilName = ReadName(m_grid, ColSoilName, r, p.soilName);
         // Without a colour code the block has no colour: the swatch then
-        // only shows the cell's own background.
-        p.color
-            = SprGetText(&m_grid, ColColourCode, r).IsEmpty() ? kSoilNoColour : SprGetBackColor(&m_grid, ColColour, r);
+        // only shows the cell's own background. A block of the reset white,
+        // shown without a code, keeps it.
+        if (!SprGetText(&m_grid, ColColourCode, r).IsEmpty())
+            p.color = SprGetBackColor(&m_grid, ColColour, r);
+        else if (HasOwnColour(p.color))
+            p.color = kSoilNoColour;
         p.gammaT1 = ReadNumber(m_grid, ColGammaT1, r, p.gammaT1, 3);
         p.gammaT2 = ReadNumber(m_grid, ColGammaT2, r, p.gammaT2, 3);
         p.cEff = ReadNumber(m_grid, ColC, r, p.cEff, cDigits);

@@ -115,14 +115,21 @@ TEST_F(BoringDlgTest, TypedNValuesAreKeptInRange)
         CSpread7& g = dlg.Grid();
         EXPECT_EQ(SprGetText(&g, ColDepth, 1), CString(u"1.3000"));
         EXPECT_FALSE(g.UserEdit(ColNInspect, 1, CString(u"4"))) << "investigated N is locked";
+        // An N out of range is refused with the range and the cell keeps
+        // what it showed.
         struct Case
         {
             const char16_t* typed;
             const char16_t* shown;
-        } cases[] = {{u"1000", u"999.99"}, {u"-3", u"0"}, {u"12.50", u"12.5"}, {u"", u""}};
+            bool taken;
+        } cases[] = {{u"12.50", u"12.5", true}, {u"1000", u"12.5", false}, {u"999.99", u"999.99", true},
+            {u"-3", u"999.99", false}, {u"", u"", true}};
         for (const Case& c : cases) {
-            EXPECT_TRUE(g.UserEdit(ColN, 2, CString(c.typed)));
+            boxes.Clear();
+            EXPECT_EQ(g.UserEdit(ColN, 2, CString(c.typed)), c.taken);
             EXPECT_EQ(SprGetText(&g, ColN, 2), CString(c.shown)) << CString(c.typed).ToQString().toStdString();
+            EXPECT_EQ(
+                boxes.LastText(), c.taken ? CString() : CString(u"0.00 から 999.99 までの数値を入力してください。"));
         }
         EXPECT_EQ(dlg.WorkingCopy().GetAt(0)->boring().GetAt(1)->N, BLANK_DOUBLE) << "an emptied N stays blank";
         testsupport::WindowDriver(dlg).Tick(CCmdLiquidBoringDlg::IDC_EDIT_INSPECT);
@@ -181,6 +188,33 @@ TEST_F(BoringDlgTest, UnchangedOkAndCancelLeaveTheProject)
         IDCANCEL);
     EXPECT_EQ(Last(0x8007), 1) << "the selection at opening comes back";
     EXPECT_EQ(Points().GetSelIndex(), 1);
+}
+
+TEST_F(BoringDlgTest, CancelAsksBeforeTheRowsTypedOnThePageAreLost)
+{
+    TwoPoints();
+    const INT_PTR result = Run([&](CCmdLiquidBoringDlg& dlg) {
+        testsupport::WindowDriver driver(dlg);
+        driver.Key(0, Qt::Key_Escape);
+        EXPECT_EQ(dlg.GetModalResult(), IDCANCEL) << "nothing typed: nothing to ask";
+        EXPECT_EQ(boxes.Count(), 0);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    Run([&](CCmdLiquidBoringDlg& dlg) {
+        testsupport::WindowDriver driver(dlg);
+        ASSERT_TRUE(dlg.Grid().UserEdit(ColN, 1, CString(u"20")));
+        boxes.QueueAnswer(IDNO);
+        driver.Key(0, Qt::Key_Escape);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.LastText(), CString(u"表示中の地点で入力した内容は破棄されます。\nよろしいですか？"));
+        EXPECT_EQ(dlg.GetModalResult(), -1) << "No keeps the dialog and the row";
+        EXPECT_EQ(SprGetText(&dlg.Grid(), ColN, 1), CString(u"20"));
+        boxes.QueueAnswer(IDYES);
+        driver.Click(IDCANCEL);
+        EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(dlg.GetModalResult(), IDCANCEL);
+    });
+    EXPECT_EQ(Points().GetAt(0)->boring().GetAt(0)->N, 3.0);
 }
 
 TEST_F(BoringDlgTest, ScrollingStopsAtTheEndOfTheRange)

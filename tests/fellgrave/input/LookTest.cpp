@@ -187,6 +187,44 @@ TEST_F(InputLookTest, StrataAndGroundTypes)
     }
 }
 
+TEST_F(InputLookTest, TheBoringLogAndStrataTablesGrowWithTheWindow)
+{
+    Project();
+    AnswerModal(IDCANCEL, [](CDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        auto rectOf = [&d](int id) {
+            CRect r;
+            d.GetDlgItem(id)->GetWindowRect(&r);
+            d.ScreenToClient(&r);
+            return r;
+        };
+        const int grid = d.GetTemplateId() == CCmdLiquidBoringDlg::IDD ? int(CCmdLiquidBoringDlg::IDC_GRID)
+                                                                       : int(CCmdLiquidKhDlg::IDC_GRID);
+        const CRect table = rectOf(grid), area = rectOf(CCmdLiquidKhDlg::IDC_DRAW), ok = rectOf(IDOK);
+        QWidget* w = d.Widget();
+        const QSize opening = w->size();
+        testsupport::WindowDriver(d).Resize(opening.width() + 150, opening.height() + 200);
+        EXPECT_EQ(w->width(), opening.width()) << "the width stays";
+        ASSERT_EQ(w->height(), opening.height() + 200);
+        EXPECT_EQ(rectOf(grid).Height(), table.Height() + 200);
+        EXPECT_EQ(rectOf(grid).Width(), table.Width());
+        EXPECT_EQ(rectOf(CCmdLiquidKhDlg::IDC_DRAW).Height(), area.Height() + 200);
+        EXPECT_EQ(rectOf(IDOK).top, ok.top + 200);
+        Save(w->grab().toImage(),
+            d.GetTemplateId() == CCmdLiquidBoringDlg::IDD ? "boring-log-taller.png" : "strata-taller.png");
+        testsupport::WindowDriver(d).Resize(opening.width(), opening.height() - 100);
+        EXPECT_EQ(w->height(), opening.height()) << "not below the opening height";
+    });
+    {
+        CCmdLiquidBoringDlg dlg;
+        dlg.SetManageCore(&core);
+        dlg.DoModal();
+    }
+    CCmdLiquidKhDlg strata;
+    strata.SetManageCore(&core);
+    strata.DoModal();
+}
+
 TEST_F(InputLookTest, HelpPictures)
 {
     AnswerModal(IDCANCEL, [](CDialog& d) {

@@ -12,6 +12,8 @@
 #include "dialogs/reference/RefPicture.h"
 #include "dialogs/reference/RefPictureChoiceDlg.h"
 #include "framework/Bitmap.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "stage/ManageStage.h"
 
 #include <QAbstractButton>
@@ -67,6 +69,21 @@ TEST(RefProjectPicture, EveryPictureIsDrawnAtItsSize)
         EXPECT_NE(*bitmap.Image(), previous) << p.id;
         previous = *bitmap.Image();
     }
+}
+
+TEST(RefPicture, TheConfirmMarkPageNamesTheListsColumnAsTheListDoes)
+{
+    CDCRecorder recorder;
+    CDC dc;
+    dc.AttachRecorder(&recorder);
+    DrawRefPicture(dc, kPictureConfirmMark);
+    QStringList texts;
+    for (const DCRecord& r : recorder.OfKind(DCRecord::Text))
+        texts << r.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("表示"))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("確認"))) << "the column is 表示 in the point list";
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.contains(QStringLiteral("「確認」欄"))) << t.toStdString();
 }
 
 TEST_F(PictureDialogsTest, EachPictureDialogShowsItsPictureUnderItsCaption)

@@ -295,10 +295,7 @@ TEST_F(LayerDialogsTest, DcyDialogWritesEnteredStrainsBackOnOK)
         testsupport::WindowDriver driver(dlg);
         driver.Tick(CCmdLiquidDcyArchDlg::IDC_INP_GMCY);
         CSpread7& g = dlg.Grid();
-        long depthRow = -1;
-        for (long r = 1; r <= g.GetMaxRows() && depthRow < 0; ++r)
-            if (g.CanEdit(10, r))
-                depthRow = r;
+        const long depthRow = resultfixture::FirstEditableRow(g, 10);
         ASSERT_GT(depthRow, 0);
         EXPECT_TRUE(g.UserEdit(10, depthRow, CString(u"12.5")));
 
@@ -364,4 +361,40 @@ TEST_F(LayerDialogsTest, DcyEntryCellsOpenOnlyForChosenJudgedDepths)
         }
     }
     EXPECT_EQ(open, 6) << "one per judged boring depth";
+}
+
+TEST_F(LayerDialogsTest, DcyTotalOfNothingComputedIsNoZero)
+{
+    for (int type : {3, 9}) {
+        SCOPED_TRACE(type);
+        Start(type, {0, 1});
+        core.m_Core.m_CoreCommon.m_PrmQuake.bDcyCalc = 1;
+        Points().RemoveAll();
+        CPrmAnapack& p = AddPoint(CString(u"B-1"), 6);
+        p.bDispNfl() = 1;
+        // Without the ground accelerations no depth is judged.
+        p.SetAmax(0, BLANK_DOUBLE);
+        p.SetAmax(1, BLANK_DOUBLE);
+        core.CalcLiquidAll(true, false);
+        ASSERT_TRUE(p.pLiquid(0)->IsExistInputError());
+
+        CCmdLiquidDcyArchDlg dlg;
+        dlg.SetManageCore(&core);
+        ASSERT_TRUE(dlg.Create(CCmdLiquidDcyArchDlg::IDD, &frame));
+        for (int level : {0, 1})
+            EXPECT_EQ(SprGetText(&dlg.Total(level), 1, 1), CString(u"条件不足")) << "level " << level + 1;
+
+        // A table whose depths have no Dcy for another reason: blank.
+        CLiquidDcyTable table(type, core.m_Core.m_CoreCommon.m_PrmQuake.bQuake);
+        CSpread7 total;
+        table.InitTotalGrid(&total);
+        SprSetText(&total, 1, 1, CString(u"1.0"));
+        CPrmAnapack& shown = *dlg.WorkingCopy().GetSelAnalyze();
+        for (int i = 0; i < shown.pLiquid(0)->GetSize(); ++i)
+            shown.pLiquid(0)->GetAt(i)->state = LIQ_STATE_CALC;
+        table.FillTotal(&total, shown, 0);
+        EXPECT_EQ(SprGetText(&total, 1, 1), CString());
+        testsupport::WindowDriver(dlg).Click(IDCANCEL);
+        frame.messages.clear();
+    }
 }

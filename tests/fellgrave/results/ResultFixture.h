@@ -5,6 +5,7 @@
 #include "../../dunmarrow/map/MainWindowRecorder.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/Dialog.h"
+#include "framework/ui/grid/Spread7.h"
 #include "liquefaction/PrmAnapack.h"
 #include "model/ManageCore.h"
 
@@ -54,6 +55,15 @@ inline CPrmAnapack& AddJudgedPoint(CManageCore& core, const CString& name, int r
     points.SetSelAnalyze(points.GetSize() - 1);
     core.CalcLiquidAll(true, false);
     return *p;
+}
+
+// The first row whose cell in the column takes entries; -1 when none.
+inline long FirstEditableRow(const CSpread7& grid, long col)
+{
+    for (long r = 1; r <= grid.GetMaxRows(); ++r)
+        if (grid.CanEdit(col, r))
+            return r;
+    return -1;
 }
 
 class ResultProject : public ::testing::Test

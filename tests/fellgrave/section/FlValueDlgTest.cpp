@@ -160,3 +160,24 @@ TEST_F(FlValueDlgTest, TheRoadEarthworksRuTableIsOfferedForItsChartOnly)
     EXPECT_FALSE(dlg.GetDlgItem(CCmdFlValueDlg::IDC_RU_REF)->IsWindowVisible());
     dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
 }
+
+TEST_F(FlValueDlgTest, EscapeAndEnterInTheBulkFieldKeepTheDialogAndTheTypedValue)
+{
+    CCmdFlValueDlg dlg;
+    Open(dlg);
+    dlg.SendMessage(WM_COMMAND, CCmdFlValueDlg::IDC_SELECT_ALL, 0);
+    testsupport::WindowDriver w(dlg);
+    w.Type(CCmdFlValueDlg::IDC_VALUE, QStringLiteral("0.95"));
+    w.Key(CCmdFlValueDlg::IDC_VALUE, Qt::Key_Escape);
+    EXPECT_EQ(Closed(), 0u) << "Escape cancels nothing";
+    EXPECT_EQ(dlg.GetDlgItem(CCmdFlValueDlg::IDC_VALUE)->GetWindowText(), CString(u"0.95"));
+    w.Key(CCmdFlValueDlg::IDC_VALUE, Qt::Key_Return);
+    EXPECT_EQ(Closed(), 0u) << "Enter moves on";
+    EXPECT_NE(CWnd::GetFocus(), dlg.GetDlgItem(CCmdFlValueDlg::IDC_VALUE));
+    w.Click(CCmdFlValueDlg::IDC_BULK);
+    EXPECT_DOUBLE_EQ(Areas().GetAt(0)->stratumProp.fl, 0.95);
+    EXPECT_DOUBLE_EQ(Areas().GetAt(1)->stratumProp.fl, 0.95);
+    EXPECT_EQ(Closed(), 0u);
+    dlg.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(Closed(), 1u);
+}

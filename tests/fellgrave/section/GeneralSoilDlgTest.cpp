@@ -103,6 +103,23 @@ TEST_F(GeneralSoilDlgTest, OkWithoutAnEditIsACancelThatKeepsColourAndRl)
     EXPECT_TRUE(Case().m_prmSection.danmenTikei.IsSame(&before));
 }
 
+TEST_F(GeneralSoilDlgTest, TheWhiteOfAResetBlockShowsNoColourCodeAndStays)
+{
+    Prop(0).color = 0xFFFFFF;
+    const CDanmenTikei before(&Case().m_prmSection.danmenTikei);
+    EXPECT_EQ(RunSoil(false,
+                  [](CCmdGeneralSoilDlg& d) {
+                      EXPECT_EQ(SprGetText(&d.Grid(), 3, 1), CString()) << "no 16777215 beside a blank swatch";
+                      EXPECT_EQ(SprGetText(&d.Grid(), 3, 2), CString(u"3368652"));
+                      ASSERT_TRUE(d.Grid().UserEdit(1, 1, CString(u"埋土")));
+                      testsupport::WindowDriver(d).Click(IDOK);
+                  }),
+        IDOK);
+    EXPECT_EQ(Prop(0).color, COLORREF(0xFFFFFF));
+    EXPECT_EQ(Prop(1).color, COLORREF(0x3366CC));
+    EXPECT_EQ(Prop(0).name, CString(u"埋土"));
+}
+
 TEST_F(GeneralSoilDlgTest, ReadOnlyLeavesOnlyTheNonLiquefiableFlags)
 {
     EXPECT_EQ(RunSoil(true,

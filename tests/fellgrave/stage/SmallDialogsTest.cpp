@@ -124,6 +124,18 @@ TEST_F(SmallDialogsTest, TheInputBoxTrimsTheEntry)
     EXPECT_EQ(box.DoModal(), IDOK);
     EXPECT_EQ(box.GetInputText(), CString(u"a"));
 
+    // One Return in the name field takes the name.
+    Run([&](CDialog& d) {
+        testsupport::WindowDriver driver(d);
+        driver.Type(CInputBoxDlg::IDC_EDIT, QStringLiteral("B-3"));
+        driver.Key(CInputBoxDlg::IDC_EDIT, Qt::Key_Return);
+        EXPECT_EQ(d.GetModalResult(), IDOK);
+    });
+    CInputBoxDlg typed;
+    typed.SetText(CString(u"地層境界の追加"), CString(u"追加する境界線名を入力してください"), CString());
+    EXPECT_EQ(typed.DoModal(), IDOK);
+    EXPECT_EQ(typed.GetInputText(), CString(u"B-3"));
+
     Run([&](CDialog& d) { testsupport::WindowDriver(d).Click(IDCANCEL); });
     CInputBoxDlg cancelled;
     cancelled.SetText(CString(u"c"), CString(u"p"), CString(u"b"));
