@@ -231,9 +231,13 @@ static void ApplySegmentStrength(const CConditionList& cl, const CSpSlideFace* f
         } else if (type == 3) {
             d.c = 0;
         }
-        // A method whose values are not given leaves the stratum's strength.
-        if (!isvalids(cc) || !isvalids(phi))
+        // A method whose values are not given leaves the stratum's strength,
+        // and the slice says so: the reports name the strength it takes.
+        if (!isvalids(cc) || !isvalids(phi)) {
+            if (type != 3)
+                out[i].m_nStrengthType = 2;
             continue;
+        }
         d.c = type == 1 ? 0.0 : cc;
         d.tanPhi = TanDeg(phi);
         out[i].m_bGyaku = type == 0 || type == 1 ? 1 : 0;

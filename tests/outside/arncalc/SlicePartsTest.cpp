@@ -172,10 +172,24 @@ TEST(SliceParts, BackCalculatedSegmentsMarkTheirSlices)
         EXPECT_EQ(s.m_nStrengthType, type);
         EXPECT_EQ(s.IsGyaku(), type == 2 ? 0 : 1);
     }
+    // Without back-calculated values every segment takes the stratum's
+    // strength, and its slices say so.
     c.m_revC = -9e32;
     ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
-    for (int i = 0; i < list.GetSize(); ++i)
+    for (int i = 0; i < list.GetSize(); ++i) {
         EXPECT_EQ(list.GetSlicePtr(i)->IsGyaku(), 0);
+        EXPECT_EQ(list.GetSlicePtr(i)->m_nStrengthType, 2) << i;
+    }
+    // So does a designated set that is not given; one without cohesion
+    // keeps its own name.
+    face.SetStrengthType(0, 4);
+    face.SetStrengthType(2, 3);
+    ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CSlice& s = *list.GetSlicePtr(i);
+        const double mid = (s.GetLeftX() + s.GetRightX()) / 2;
+        EXPECT_EQ(s.m_nStrengthType, mid < 16 ? 2 : 3) << mid;
+    }
 }
 
 TEST(SliceParts, ListTotalsOfTheDetailTable)
