@@ -119,6 +119,12 @@ public:
     };
     // The report kind of the document's state.
     int GetPrintKind() const;
+    // The report kind of a case printed through this view: a stored result
+    // of the safety list that is a designated slip, or a result of another
+    // case, is the standard report of that result alone (nothing of this
+    // view's repeated arcs, countermeasures or ponding); any other case
+    // takes the view's kind.
+    int CaseReportKind(const arn::CCase* c) const;
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;

@@ -7,7 +7,9 @@
 #include "app/ARNwinApp.h"
 #include "app/AppSystemData.h"
 #include "app/SiteState.h"
+#include "dialogs/result/CalcResults.h"
 #include "dialogs/result/SaftyItiranDlg.h"
+#include "outside/arncalc/CalcResArray.h"
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
 #include "framework/FileDialog.h"
@@ -72,6 +74,21 @@ int CARNwinView::GetPrintKind() const
     return PrintKindOf(state);
 }
 
+int CARNwinView::CaseReportKind(const arn::CCase* c) const
+{
+    const CARNwinDoc* doc = GetCaseDoc();
+    const arn::CCase* own = doc ? doc->GetCase() : nullptr;
+    if (!c || !own || c == own)
+        return GetPrintKind();
+    bool stored = false;
+    for (const arn::CCalcResArray* results : {GetCalcResArray(), GetPendingCalcResArray()})
+        for (int i = 0; results && i < results->GetSize(); ++i)
+            stored = stored || results->GetAt(i) == c;
+    if (stored && (!c->IsRepeatCaseSetting() || c->GetCaseName() != own->GetCaseName()))
+        return 0;
+    return GetPrintKind();
+}
+
 BOOL CARNwinView::OnPreparePrinting(CPrintInfo* info)
 {
     // The print dialog offers its PDF file all the same: the site's name in
@@ -97,7 +114,7 @@ void CARNwinView::OnBeginPrinting(CDC*, CPrintInfo* info)
     m_savedDrawOption = m_drawOption;
     m_bDrawOptionSaved = true;
     if (m_nPrintKind != kInputDataReport && m_nPrintKind != kFrameLoadReport)
-        m_nPrintKind = GetPrintKind();
+        m_nPrintKind = CaseReportKind(m_pPrintCase);
     const CString folder = arn::GetAppPathFolderEx(CString(u"PrnFiles"));
     if (!m_pPrnManager)
         m_pPrnManager = std::make_unique<CPrnManager>();
@@ -181,8 +198,9 @@ void CARNwinView::OnFrameLoadReport() { ReportPreview(kFrameLoadReport); }
 LRESULT CARNwinView::OnCaseReport(WPARAM wParam, LPARAM lParam)
 {
     auto* c = reinterpret_cast<arn::CCase*>(wParam);
+    const int kind = CaseReportKind(c);
     CPreviewDlg preview(nullptr);
-    preview.SetDocView(GetCaseDoc(), this, -1);
+    preview.SetDocView(GetCaseDoc(), this, kind);
     preview.SetCase(c);
     if (lParam == 1 || lParam == 2)
         preview.SetPreviewMode(int(lParam));
@@ -197,7 +215,7 @@ LRESULT CARNwinView::OnCaseReport(WPARAM wParam, LPARAM lParam)
         if (path.IsEmpty())
             return 0;
         CPrnManager manager;
-        manager.SetDocView(GetCaseDoc(), this, -1);
+        manager.SetDocView(GetCaseDoc(), this, kind);
         manager.SetCase(c);
         manager.SetPrintMode(2);
         manager.PrintWord(path);

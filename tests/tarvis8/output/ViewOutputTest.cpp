@@ -28,7 +28,9 @@
 #include "report/PrnARN.h"
 #include "report/PrnManager.h"
 #include "dialogs/result/CalcResults.h"
+#include "outside/arncalc/CalcResArray.h"
 #include "report/CaseMemoLines.h"
+#include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "tarvis8/output/KindReportSites.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -323,6 +325,44 @@ TEST_F(ViewOutputTest, InputDataReportClosedWithoutPrintingLeavesNoKind)
     QString error;
     ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
     EXPECT_TRUE(QString::fromUtf8(text).contains(QStringLiteral("のり枠荷重計算書"))) << text.toStdString();
+}
+
+TEST_F(ViewOutputTest, AStoredResultOfAnotherCaseIsReportedAloneWhateverThisViewShows)
+{
+    // This view's case shows its repeated arcs: its own report is that of
+    // the repeated arcs, with their list.
+    ComputeDesignatedSlip();
+    const reportpdf::RepeatListOnly listOnly(m_script);
+    GetRepeatList()->SetShowResult(true);
+    ASSERT_EQ(m_view.GetPrintKind(), 10);
+    EXPECT_EQ(m_view.CaseReportKind(m_case), 10);
+    // A designated-slip result of another case from the safety list, and one
+    // of this case: each is the standard report of the result.
+    arn::CCase other = *m_case;
+    other.SetCaseName(CString(u"B-1断面"));
+    arn::CCalcResArray& stored = *GetCalcResArray();
+    const int kept = stored.GetSize();
+    stored.Add(other, &Cl());
+    stored.Add(*m_case, &Cl());
+    arn::CCase* b1 = stored.GetAt(stored.GetSize() - 2);
+    arn::CCase* own = stored.GetAt(stored.GetSize() - 1);
+    ASSERT_TRUE(b1 && own);
+    EXPECT_EQ(m_view.CaseReportKind(b1), 0);
+    EXPECT_EQ(m_view.CaseReportKind(own), 0);
+    // Printed from the preview, the report holds that case under its own
+    // name and nothing of this view's repeated arcs.
+    AnswerPreview(CPreviewDlg::IDC_PRINT);
+    m_view.SendMessage(CARNwinView::WM_CASE_REPORT, WPARAM(b1), 0);
+    EXPECT_EQ(m_printDialogs, 1);
+    QByteArray text;
+    QString error;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {m_pdf, QStringLiteral("-")}, &text, &error));
+    const QString all = QString::fromUtf8(text);
+    EXPECT_TRUE(all.contains(QStringLiteral("スライス集計表"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("繰り返し円弧計算結果一覧"))) << all.toStdString();
+    while (stored.GetSize() > kept)
+        stored.DeleteAt(stored.GetSize() - 1);
+    GetRepeatList()->SetShowResult(false);
 }
 
 TEST_F(ViewOutputTest, WordOutputOfAnUntitledSiteProposesItsNameAndKeepsTheFolder)
