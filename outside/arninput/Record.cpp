@@ -42,8 +42,11 @@ int LoadCount(CArchive& ar, int bytesPerElement)
     int32_t n = 0;
     ar >> n;
     const long long left = ar.BytesLeft();
-    if (n < 0 || (left >= 0 && (long long)n * std::max(bytesPerElement, 1) > left))
+    if (n < 0)
         throw CArchiveException(CArchiveException::badIndex);
+    // More elements than the file still holds: it ends before them.
+    if (left >= 0 && (long long)n * std::max(bytesPerElement, 1) > left)
+        throw CArchiveException(CArchiveException::endOfFile);
     return n;
 }
 

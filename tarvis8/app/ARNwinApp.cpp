@@ -194,6 +194,17 @@ BOOL CARNwinApp::InitInstance()
         m_nExitCode = 1;
         return FALSE;
     }
+    // A switch the program does not know leaves the run undecided: it is
+    // named, and nothing is opened or computed on a guess.
+    if (!info.m_strUnknownSwitch.IsEmpty()) {
+        CString message;
+        message.Format(u"スイッチ '%s' は使えません。\n使えるスイッチは -simple、-gis、-tsa、-hide です"
+                       u"（すべて小文字かすべて大文字で指定します）。",
+            info.m_strUnknownSwitch);
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        m_nExitCode = 1;
+        return FALSE;
+    }
     SetRunMode(info.m_nRunMode);
     if (info.m_nRunMode != 0) {
         const int result = RunBatch(info);

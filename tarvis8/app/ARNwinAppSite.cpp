@@ -228,7 +228,7 @@ int CARNwinApp::ReadSiteFile(const CString& path, int mode)
         return 0;
     }
     if (r.status != SiteLoadStatus::Loaded || !r.site) {
-        AfxMessageBox(r.message, MB_OK);
+        AfxMessageBox(r.message, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     CSite& site = *r.site;
@@ -272,7 +272,7 @@ int CARNwinApp::ReadSiteFile(const CString& path, int mode)
 int CARNwinApp::OpenSitePath(const CString& path, int mode)
 {
     if (!PathFileExists(path) || PathIsDirectory(path)) {
-        AfxMessageBox(MissingFileMessage(path), MB_OK);
+        AfxMessageBox(MissingFileMessage(path), MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
     if (ExtensionOf(path).CompareNoCase(CString(u"arn")) == 0) {
@@ -469,7 +469,7 @@ void CARNwinApp::OnOpenRecentSite(UINT id)
     if (path.IsEmpty())
         return;
     if (!PathFileExists(path)) {
-        AfxMessageBox(MissingFileMessage(path), MB_OK);
+        AfxMessageBox(MissingFileMessage(path), MB_OK | MB_ICONEXCLAMATION);
         RemoveRecentFile(index);
         return;
     }

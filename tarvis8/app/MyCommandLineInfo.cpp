@@ -21,6 +21,8 @@ void CMyCommandLineInfo::ParseParam(const CString& param, BOOL flag, BOOL last)
         } else if (param == CString(u"hide") || param == CString(u"HIDE")) {
             m_bHide = 1;
             m_bShowSplash = FALSE;
+        } else if (m_strUnknownSwitch.IsEmpty()) {
+            m_strUnknownSwitch = CString(u"-") + param;
         }
     } else if (m_nRunMode != kInteractive) {
         m_strBatchArg = param;

@@ -20,6 +20,9 @@ public:
     int m_nRunMode = kInteractive;
     int m_bHide = 0;
     CString m_strBatchArg;
+    // The first switch that is none of the above (a mixed-case spelling
+    // among them), with its dash; empty when every switch is known.
+    CString m_strUnknownSwitch;
 };
 
 // Whether the command line asks for a hidden run while no display is set

@@ -81,6 +81,19 @@ CString CSiteFile::RefusedMessage(const CString& path)
         + QStringLiteral("'を開くことができません。\nTarviscoが読み込めるファイル形式ではありません。"));
 }
 
+CString CSiteFile::TruncatedMessage(const CString& path)
+{
+    return CString(QStringLiteral("'") + path.ToQString()
+        + QStringLiteral(
+            "'を開くことができません。\nファイルが途中で切れています。最後まで保存されていない可能性があります。"));
+}
+
+CString CSiteFile::UnreadableMessage(const CString& path)
+{
+    return CString(QStringLiteral("'") + path.ToQString()
+        + QStringLiteral("'を開くことができません。\nこのファイルを読み取る権限があるかを確認してください。"));
+}
+
 CString CSiteFile::EmptyFileMessage(const CString& path)
 {
     return CString(QStringLiteral("'") + path.ToQString()
@@ -214,8 +227,13 @@ SiteLoadResult CSiteFile::LoadSite(
         return result;
     }
     const COutsideStatics before = COutsideStatics::Capture();
+    // A file whose head was read and that ends before its last record was
+    // cut short (a copy or a save that did not finish); one that ends in
+    // its head is of another kind.
+    bool headRead = false;
     try {
         const int v = arn::LoadSiteHead(ar);
+        headRead = true;
 
         arn::CSpSlideFace::m_bDrawCorrect = false;
         auto site = std::make_unique<CSite>(false);
@@ -264,6 +282,12 @@ SiteLoadResult CSiteFile::LoadSite(
         result.status = SiteLoadStatus::Loaded;
         result.site = std::move(site);
         return result;
+    } catch (const CArchiveException& e) {
+        before.Restore();
+        if (headRead && e.m_cause == CArchiveException::endOfFile) {
+            result.message = TruncatedMessage(path);
+            return result;
+        }
     } catch (const CException&) {
         before.Restore();
     }
@@ -305,7 +329,7 @@ SiteLoadResult CSiteFile::OpenSiteFile(
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
         SiteLoadResult r;
-        r.message = RefusedMessage(path);
+        r.message = UnreadableMessage(path);
         return r;
     }
     CArchive ar(&file, CArchive::load);

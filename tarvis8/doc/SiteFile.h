@@ -61,8 +61,12 @@ public:
     // "'path'に保存できませんでした。" for a file that cannot be written.
     static CString SaveFailedMessage(const CString& path);
 
-    // "'path'を開くことができません。..." for a file that cannot be read.
+    // "'path'を開くことができません。..." for a file that is no site file
+    // this build reads, one cut short after its head, and one the program
+    // may not read.
     static CString RefusedMessage(const CString& path);
+    static CString TruncatedMessage(const CString& path);
+    static CString UnreadableMessage(const CString& path);
     // The message for a 0-byte file.
     static CString EmptyFileMessage(const CString& path);
 };

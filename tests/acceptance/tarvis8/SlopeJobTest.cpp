@@ -1237,11 +1237,17 @@ TEST_F(SlopeJob, ADamagedSampleIsRefusedAndTheOpenSiteStaysAsItWas)
     const QByteArray good = SlopeJobRead(sample);
     QByteArray header = good;
     header[0] = char(0xD1); // a version no program wrote
+    // A file cut short says so; one whose head no program wrote is of
+    // another kind.
+    const QString cutShort = QStringLiteral("ファイルが途中で切れています。最後まで保存されていない可能性があります。");
+    const QString wrongKind = QStringLiteral("Tarviscoが読み込めるファイル形式ではありません。");
     const struct
     {
         const char* name;
         QByteArray bytes;
-    } damaged[] = {{"cut.tv8", good.left(good.size() / 2)}, {"header.tv8", header}, {"tail.tv8", good.chopped(7)}};
+        QString why;
+    } damaged[] = {{"cut.tv8", good.left(good.size() / 2), cutShort}, {"header.tv8", header, wrongKind},
+        {"tail.tv8", good.chopped(7), cutShort}};
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.name);
         const QString path = m_dir.filePath(QString::fromLatin1(d.name));
@@ -1250,8 +1256,7 @@ TEST_F(SlopeJob, ADamagedSampleIsRefusedAndTheOpenSiteStaysAsItWas)
         f.write(d.bytes);
         f.close();
         m_fileAnswers.push_back(path);
-        ExpectBox(QStringLiteral("'") + path
-            + QStringLiteral("'を開くことができません。\nTarviscoが読み込めるファイル形式ではありません。"));
+        ExpectBox(QStringLiteral("'") + path + QStringLiteral("'を開くことができません。\n") + d.why);
         ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"開く(&O)..."}));
         ASSERT_EQ(Docs().size(), 3u);
         ASSERT_EQ(SiteState().strGenbaPath, CString(sample));

@@ -146,11 +146,13 @@ TEST(CommandLineTest, SwitchesFilesAndSplash)
     EXPECT_EQ(i.m_nRunMode, 2);
     EXPECT_EQ(i.m_strBatchArg, CString(u"b.xml"));
     EXPECT_EQ(i.m_strFileName, CString(u"a.xml"));
-    // Mixed case is no switch: an interactive start on the file.
+    // Mixed case is no switch: it is kept as the unknown one.
     i = parse({u"-Simple", u"site.tv8"});
     EXPECT_EQ(i.m_nRunMode, 0);
     EXPECT_EQ(i.m_nShellCommand, CCommandLineInfo::FileOpen);
     EXPECT_TRUE(i.m_strBatchArg.IsEmpty());
+    EXPECT_EQ(i.m_strUnknownSwitch, CString(u"-Simple"));
+    EXPECT_TRUE(parse({u"-simple", u"-HIDE", u"a.xml"}).m_strUnknownSwitch.IsEmpty());
     EXPECT_EQ(parse({u"-tsa", u"p.csv"}).m_nRunMode, 3);
     // An absolute path is a file, not a switch.
     i = parse({u"/home/user/hide"});

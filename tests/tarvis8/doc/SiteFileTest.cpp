@@ -248,12 +248,27 @@ TEST_F(SiteFileTest, EveryShortFileIsRefusedAndTheSettingsStay)
     ResetAll();
     const COutsideStatics before = COutsideStatics::Capture();
     CSite current;
+    // A file cut inside its head (version and magic string) is of another
+    // kind; one cut after it was not written to its end.
+    const int head = 4 + 1 + 12;
+    const CString path(u"/data/現場.tv8");
     for (int cut = 1; cut < good.size(); ++cut) {
         SiteLoadResult r = Load(good.left(cut), current);
         ASSERT_EQ(r.status, SiteLoadStatus::Refused) << cut;
         ASSERT_FALSE(r.site);
         ASSERT_TRUE(COutsideStatics::Capture() == before) << cut;
+        ASSERT_EQ(r.message, cut < head ? CSiteFile::RefusedMessage(path) : CSiteFile::TruncatedMessage(path)) << cut;
     }
+    EXPECT_EQ(CSiteFile::TruncatedMessage(path),
+        CString(u"'/data/"
+                u"現場.tv8'"
+                u"を開くことができません。\nファイルが途中で切れています。最後まで保存されていない可能性があります。"));
+    // A file the program cannot open is not called one of another kind.
+    const SiteLoadResult unreadable = CSiteFile::OpenSiteFile(CString(u"/nonexistent/現場.tv8"), current);
+    EXPECT_EQ(unreadable.status, SiteLoadStatus::Refused);
+    EXPECT_EQ(unreadable.message,
+        CString(u"'/nonexistent/"
+                u"現場.tv8'を開くことができません。\nこのファイルを読み取る権限があるかを確認してください。"));
 }
 
 TEST_F(SiteFileTest, VersionGatedRecords)

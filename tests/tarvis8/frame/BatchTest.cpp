@@ -118,6 +118,25 @@ TEST_F(ShellTest, BatchOnAMissingFileEndsBeforeTheBatch)
     EXPECT_EQ(m_app->GetExitCode(), 1);
 }
 
+TEST_F(ShellTest, AnUnknownSwitchIsNamedAndNothingIsOpened)
+{
+    // A good site file after a switch in mixed case: the switch is what
+    // failed, and the run ends without reading the file.
+    QTemporaryDir work;
+    CurrentFolder cwd(work.path());
+    const QString site = work.filePath(QStringLiteral("site.xml"));
+    ASSERT_TRUE(QFile::copy(
+        testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-slope-handover.xml"), site));
+    m_app = std::make_unique<CARNwinApp>();
+    m_app->SetArguments({CString(u"-hide"), CString(u"-Simple"), CString(site)});
+    EXPECT_FALSE(m_app->InitInstance());
+    EXPECT_EQ(m_app->GetExitCode(), 1);
+    const QString text = m_boxes.LastText().ToQString();
+    EXPECT_TRUE(text.contains(QStringLiteral("'-Simple'"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("site.xml"))) << text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("FsResult.xml"))));
+}
+
 TEST_F(ShellTest, LocalServiceAnswersItsTableAndEndsTheProgram)
 {
     QTemporaryDir work;

@@ -236,13 +236,20 @@ TEST_F(ProgramRunTest, TheProgramEndsWithItsMainWindow)
 
 TEST_F(ProgramRunTest, AHiddenProgramWhoseFileCannotBeOpenedEndsAfterItsMessage)
 {
-    // "-Simple" is no switch: the file is a site to open, and there is none.
+    // The file is a site to open, and there is none.
     QElapsedTimer timer;
     timer.start();
-    const ProgramRun run
-        = Run({QStringLiteral("-hide"), QStringLiteral("-Simple"), Path("work") + QStringLiteral("/gone.tv8")});
+    const ProgramRun run = Run({QStringLiteral("-hide"), Path("work") + QStringLiteral("/gone.tv8")});
     ASSERT_TRUE(run.finished);
     EXPECT_LT(timer.elapsed(), 30000);
     EXPECT_NE(run.status, 0);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("を開くことができません"))) << run.errors.toStdString();
+    // "-Simple" is neither spelling of a switch: it is what the run names
+    // when it ends, not the file after it.
+    const ProgramRun mixed
+        = Run({QStringLiteral("-hide"), QStringLiteral("-Simple"), Path("work") + QStringLiteral("/gone.tv8")});
+    ASSERT_TRUE(mixed.finished);
+    EXPECT_NE(mixed.status, 0);
+    EXPECT_TRUE(mixed.errors.contains(QStringLiteral("'-Simple'"))) << mixed.errors.toStdString();
+    EXPECT_FALSE(mixed.errors.contains(QStringLiteral("gone.tv8"))) << mixed.errors.toStdString();
 }

@@ -196,15 +196,19 @@ TEST_F(SiteCommandsTest, RefusedAndDamagedFilesLeaveTheSitePathAndFlag)
     StartWithSavedSite();
     const QByteArray good = ReadAll(m_path);
     SetGenbaModified(TRUE);
+    QByteArray future = good;
+    future[0] = char(0xD1); // version 465
+    const char* wrongKind = "Tarviscoが読み込めるファイル形式ではありません。";
+    const char* cutShort = "ファイルが途中で切れています。最後まで保存されていない可能性があります。";
     struct Bad
     {
         const char* name;
         QByteArray bytes;
+        const char* why;
     };
-    QByteArray future = good;
-    future[0] = char(0xD1); // version 465
-    for (const Bad& bad : {Bad {"a.xml", QByteArray("<?xml version=\"1.0\"?><root/>")}, Bad {"future.tv8", future},
-             Bad {"cut.tv8", good.left(good.size() / 2)}}) {
+    for (const Bad& bad :
+        {Bad {"a.xml", QByteArray("<?xml version=\"1.0\"?><root/>"), wrongKind}, Bad {"future.tv8", future, wrongKind},
+            Bad {"cut.tv8", good.left(good.size() / 2), cutShort}, Bad {"tail.tv8", good.chopped(7), cutShort}}) {
         SCOPED_TRACE(bad.name);
         const QString path = m_dir.filePath(QString::fromLatin1(bad.name));
         WriteAll(path, bad.bytes);
@@ -212,8 +216,9 @@ TEST_F(SiteCommandsTest, RefusedAndDamagedFilesLeaveTheSitePathAndFlag)
         EXPECT_EQ(m_app->OpenSitePath(CString(path)), 0);
         ASSERT_EQ(m_boxes.Count(), 1);
         EXPECT_EQ(m_boxes.LastText(),
-            CString(QStringLiteral("'") + path
-                + QStringLiteral("'を開くことができません。\nTarviscoが読み込めるファイル形式ではありません。")));
+            CString(QStringLiteral("'") + path + QStringLiteral("'を開くことができません。\n")
+                + QString::fromUtf8(bad.why)));
+        EXPECT_EQ(m_boxes.Entries().back().type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
         EXPECT_EQ(Docs().size(), 3u);
         EXPECT_EQ(SiteState().strGenbaPath, CString(m_path));
         EXPECT_TRUE(SiteState().bGenbaModified);
@@ -232,6 +237,12 @@ TEST_F(SiteCommandsTest, RefusedAndDamagedFilesLeaveTheSitePathAndFlag)
     EXPECT_EQ(m_boxes.LastText(),
         CString(QStringLiteral("'") + empty
             + QStringLiteral("'は空のファイルです。\n現場のデータが含まれていないため開けません。")));
+    EXPECT_EQ(m_boxes.Entries().back().type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
+    // A file that is not there says so, with the same sign.
+    m_boxes.Clear();
+    EXPECT_EQ(m_app->OpenSitePath(CString(m_dir.filePath(QStringLiteral("無い.tv8")))), 0);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Entries().back().type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
     EXPECT_EQ(Docs().size(), 3u);
     EXPECT_EQ(SiteState().strGenbaPath, CString(m_path));
     EXPECT_TRUE(SiteState().bGenbaModified);
