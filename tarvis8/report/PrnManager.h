@@ -345,14 +345,13 @@ public:
     void WordSliceDetailGeotext(bool seismic);
     void WordSliceKajuGeotextAll();
     void WordSliceKajuGeotext(bool seismic);
-    // The seismic setting of the option's case (0 without one).
+    // The states the option's result was computed in (0 normal, 1 both, 2
+    // seismic); the setting of its case without a result (0 without one).
     int WordGeotextQuake() const;
     // The driver's data while the works are of the mode and a document is
-    // open; the driver's computed result (null when never computed) and the
-    // state it is read in (1 when it has no normal state).
+    // open; the driver's computed result (null when never computed).
     arn::CAnchorData* WordAnchorData(int mode) const;
     const arn::CArcAnchorResult* WordAnchorResult() const;
-    static int WordAnchorState(const arn::CArcAnchorResult& r);
     // Whether the report case's active slip face has a point.
     bool WordHasSlipPoint() const;
     // Empties fields a section sets only with a result.

@@ -13,6 +13,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/printlayout/InsAll3.h"
 #include "report/AnchorReportBinding.h"
+#include "report/AnchorStatesScope.h"
 #include "report/AnchorStepState.h"
 #include "report/PrnStable.h"
 #include "report/kinds/PrnArcAnchor.h"
@@ -150,6 +151,8 @@ void CPrnManager::PrintArcAnchor()
         }
         // The slice sections show the current construction step of a cut.
         const CAnchorStepState step(driver, m_pCase, stable, *cl, flag.IsPrintSliceInfo());
+        // They show the states the works were computed in.
+        const CAnchorStatesScope states(m_pCase, driver.GetCurrentResult());
         if (flag.sliceInfoPrint) {
             m_pInsAll->SetSpace(600, 0);
             open(stable, true);

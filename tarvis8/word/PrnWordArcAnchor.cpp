@@ -14,6 +14,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
 #include "report/AnchorReportBinding.h"
+#include "report/AnchorStatesScope.h"
 #include "report/AnchorStepState.h"
 
 #include <optional>
@@ -94,6 +95,10 @@ void CPrnManager::WordArcAnchor()
         if (step->IsActive())
             stepShapes.emplace(*driver, step->StepCase(), GetConditionList());
     }
+    // The slice sections show the states the works were computed in.
+    std::optional<CAnchorStatesScope> states;
+    if (normal && driver)
+        states.emplace(m_pCase, driver->GetCurrentResult());
     if (normal && flags.sliceInfoPrint && driver) {
         if (!first)
             section(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１");
@@ -116,6 +121,7 @@ void CPrnManager::WordArcAnchor()
         WordSliceZahyo();
         first = false;
     }
+    states.reset();
     stepShapes.reset();
     step.reset();
     if (m_pWord)

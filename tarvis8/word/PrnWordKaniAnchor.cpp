@@ -12,8 +12,10 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
 #include "app/ARNwinApp.h"
+#include "report/kinds/PrnArcAnchor.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -41,12 +43,6 @@ const arn::CArcAnchorResult* CPrnManager::WordAnchorResult() const
 {
     const arn::CArcAnchorResult* r = arn::CAnchorDriver::Get().GetCurrentResult();
     return r && r->m_nStatus != -1 ? r : nullptr;
-}
-
-int CPrnManager::WordAnchorState(const arn::CArcAnchorResult& r)
-{
-    // A result without a normal state is read in the seismic one.
-    return KaniAnchorBlank(r.m_Fs[0]) && KaniAnchorBlank(r.m_AFs[0]) ? 1 : 0;
 }
 
 bool CPrnManager::WordHasSlipPoint() const
@@ -86,44 +82,52 @@ void CPrnManager::WordKaniReportAnchorOp1()
     word.InsertBlock(CString(u"ＶＰ＿Ｐｉｃｔｕｒｅ＿１４"));
     m_nWordLine += 15;
     word.SetField(CString(u"Ｙｏｋｕｓｉ"), data->GetTextYokusi() + CString(u"効果"));
-    if (const arn::CArcAnchorResult* r = WordAnchorResult()) {
-        const int q = WordAnchorState(*r);
-        const double pFs = data->m_pFs[q];
-        const double afs = r->m_AFs[q];
-        word.SetField(CString(u"Ｓｉｋｉ"), GetCalcMethodNameOp());
-        word.SetField(CString(u"ｐＦｓ"), KaniAnchorNum(pFs, 13));
-        word.SetField(CString(u"Ｓ"), KaniAnchorNum(r->m_S[q], 28));
-        word.SetField(CString(u"Ｔ"), KaniAnchorNum(r->m_T[q], 28));
-        word.SetField(CString(u"ｆ０"), KaniAnchorNum(r->m_f0, 9));
-        word.SetField(CString(u"ＳＡ"), KaniAnchorNum(r->m_SA, 28));
-        word.SetField(CString(u"Ｐｃｏｓ"), data->m_nEffect == 1 ? CString(u"-") : KaniAnchorNum(r->m_Pcos[q], 39));
-        word.SetField(CString(u"Ｐｓｉｎ"), data->m_nEffect != 0 ? KaniAnchorNum(r->m_Psin[q], 39) : CString(u"-"));
-        word.SetField(CString(u"Ｆｓ"), KaniAnchorNum(r->m_Fs[q], 13));
-        word.SetField(CString(u"Ｐｒ"), KaniAnchorNum(r->m_Pr[q], 25));
-        word.SetField(CString(u"ＡｎｃＦｓ"), KaniAnchorFs(afs));
-        const bool ok = KaniAnchorPasses(afs, pFs);
-        word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
-        word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(ok ? u"OK" : u"OUT"));
-    } else {
-        // Without a result no earlier section's values may show.
-        WordClearFields({u"Ｓｉｋｉ", u"ｐＦｓ", u"Ｓ", u"Ｔ", u"ｆ０", u"ＳＡ", u"Ｐｃｏｓ", u"Ｐｓｉｎ", u"Ｆｓ",
-            u"Ｐｒ", u"ＡｎｃＦｓ", u"≦", u"Ｊｕｄｇｅ１"});
-    }
-    WordGyokan(2);
     // Bishop and Janbu on the designated slip show the resisting sum at
     // the factor with the anchors; the first block of a pair is the check's.
     const arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
     const arn::CCase* base = driver.GetCase();
     const char16_t* pair[2] = {u"１", u"２"};
+    int extra = 0;
     if (base && !base->IsRepeatCaseSetting() && base->IsCalcBishopJanbu()) {
         const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
         pair[0] = janbu ? u"１１" : u"１３";
         pair[1] = janbu ? u"１２" : u"１４";
-        m_nWordLine += janbu ? 2 : 1;
+        extra = janbu ? 2 : 1;
     }
-    word.InsertBlock(CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐ１＿")
-        + CString(driver.m_nKind == arn::CAnchorDriver::kCheck ? pair[0] : pair[1]));
-    m_nWordLine += 13;
+    const CString block = CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐ１＿")
+        + CString(driver.m_nKind == arn::CAnchorDriver::kCheck ? pair[0] : pair[1]);
+    const arn::CArcAnchorResult* r = WordAnchorResult();
+    // One summary per state the anchors were computed in.
+    const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
+    for (const int q : states) {
+        if (r) {
+            const double pFs = data->m_pFs[q];
+            const double afs = r->m_AFs[q];
+            word.SetField(CString(u"ＮＱ"), ArcReportStateLabel(*r, q));
+            word.SetField(CString(u"Ｓｉｋｉ"), GetCalcMethodNameOp());
+            word.SetField(CString(u"ｐＦｓ"), KaniAnchorNum(pFs, 13));
+            word.SetField(CString(u"Ｓ"), KaniAnchorNum(r->m_S[q], 28));
+            word.SetField(CString(u"Ｔ"), KaniAnchorNum(r->m_T[q], 28));
+            word.SetField(CString(u"ｆ０"), KaniAnchorNum(r->m_f0, 9));
+            word.SetField(CString(u"ＳＡ"), KaniAnchorNum(r->m_SA, 28));
+            word.SetField(CString(u"Ｐｃｏｓ"), data->m_nEffect == 1 ? CString(u"-") : KaniAnchorNum(r->m_Pcos[q], 39));
+            word.SetField(CString(u"Ｐｓｉｎ"), data->m_nEffect != 0 ? KaniAnchorNum(r->m_Psin[q], 39) : CString(u"-"));
+            word.SetField(CString(u"Ｆｓ"), KaniAnchorNum(r->m_Fs[q], 13));
+            word.SetField(CString(u"Ｐｒ"), KaniAnchorNum(r->m_Pr[q], 25));
+            word.SetField(CString(u"ＡｎｃＦｓ"), KaniAnchorFs(afs));
+            const bool ok = KaniAnchorPasses(afs, pFs);
+            word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
+            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(ok ? u"OK" : u"OUT"));
+        } else {
+            // Without a result no earlier section's values may show.
+            WordClearFields({u"ＮＱ", u"Ｓｉｋｉ", u"ｐＦｓ", u"Ｓ", u"Ｔ", u"ｆ０", u"ＳＡ", u"Ｐｃｏｓ", u"Ｐｓｉｎ",
+                u"Ｆｓ", u"Ｐｒ", u"ＡｎｃＦｓ", u"≦", u"Ｊｕｄｇｅ１"});
+        }
+        WordGyokan(2);
+        m_nWordLine += extra;
+        word.InsertBlock(block);
+        m_nWordLine += 13;
+    }
 }
 
 void CPrnManager::WordKaniReportAnchorOp3()
@@ -133,46 +137,52 @@ void CPrnManager::WordKaniReportAnchorOp3()
         return;
     CWordServer& word = *m_pWord;
     const CString op3(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐ３＿");
-    WordSetReturn();
     const int effect = data->m_nEffect;
-    word.SetField(CString(u"Ｙｏｋｕｓｉ"), data->GetTextYokusi() + CString(u"効果"));
-    word.SetField(CString(u"Ｒｅｍａｒｋ"),
-        effect == 0       ? CString(u"※ ΣPs=0 とする")
-            : effect == 1 ? CString(u"※ ΣPh=0 とする")
-                          : CString());
-    word.SetField(CString(u"ｓｔｒＰｃｏｓ"), CString(u"ΣPh"));
-    word.SetField(CString(u"ｓｔｒＰｓｉｎ"), CString(u"ΣPs"));
     const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
     const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
-    if (const arn::CArcAnchorResult* r = WordAnchorResult()) {
-        const int q = WordAnchorState(*r);
-        const double pFs = data->m_pFs[q];
-        const double afs = r->m_AFs[q];
-        word.SetField(CString(u"ｐＦｓ"), KaniAnchorNum(pFs, 13));
-        word.SetField(CString(u"Ｓ"), KaniAnchorNum(bishop ? r->m_SA : r->m_S[q], 28));
-        word.SetField(CString(u"Ｔ"), KaniAnchorNum(r->m_T[q], 29));
-        const CString pcos = KaniAnchorNum(r->m_Pcos[q], 39);
-        const CString psin = KaniAnchorNum(r->m_Psin[q], 39);
-        word.SetField(CString(u"Ｐｃｏｓ"), pcos);
-        word.SetField(CString(u"Ｐｃｏｓ０"), effect == 1 ? CString(u"-") : pcos);
-        word.SetField(CString(u"Ｐｓｉｎ"), psin);
-        word.SetField(CString(u"Ｐｓｉｎ０"), effect != 0 ? psin : CString(u"-"));
-        word.SetField(CString(u"ｆ０"), KaniAnchorNum(r->m_f0, 9));
-        word.SetField(CString(u"Ｆｓ"), KaniAnchorFs(afs));
-        const bool ok = KaniAnchorPasses(afs, pFs);
-        word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
-        word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(ok ? u"OK" : u"OUT"));
-        word.SetField(CString(u"Ｊｕｄｇｅ２"), CString(ok ? u"いる。" : u"いない。"));
-    } else {
-        WordClearFields({u"ｐＦｓ", u"Ｓ", u"Ｔ", u"Ｐｃｏｓ", u"Ｐｃｏｓ０", u"Ｐｓｉｎ", u"Ｐｓｉｎ０", u"ｆ０",
-            u"Ｆｓ", u"≦", u"Ｊｕｄｇｅ１", u"Ｊｕｄｇｅ２"});
+    const arn::CArcAnchorResult* r = WordAnchorResult();
+    // The check of each state the anchors were computed in, each on a page
+    // of its own.
+    const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
+    for (const int q : states) {
+        WordSetReturn();
+        word.SetField(CString(u"Ｙｏｋｕｓｉ"), data->GetTextYokusi() + CString(u"効果"));
+        word.SetField(CString(u"Ｒｅｍａｒｋ"),
+            effect == 0       ? CString(u"※ ΣPs=0 とする")
+                : effect == 1 ? CString(u"※ ΣPh=0 とする")
+                              : CString());
+        word.SetField(CString(u"ｓｔｒＰｃｏｓ"), CString(u"ΣPh"));
+        word.SetField(CString(u"ｓｔｒＰｓｉｎ"), CString(u"ΣPs"));
+        if (r) {
+            const double pFs = data->m_pFs[q];
+            const double afs = r->m_AFs[q];
+            word.SetField(CString(u"ＮＱ"), ArcReportStateLabel(*r, q));
+            word.SetField(CString(u"ｐＦｓ"), KaniAnchorNum(pFs, 13));
+            word.SetField(CString(u"Ｓ"), KaniAnchorNum(bishop ? r->m_SA : r->m_S[q], 28));
+            word.SetField(CString(u"Ｔ"), KaniAnchorNum(r->m_T[q], 29));
+            const CString pcos = KaniAnchorNum(r->m_Pcos[q], 39);
+            const CString psin = KaniAnchorNum(r->m_Psin[q], 39);
+            word.SetField(CString(u"Ｐｃｏｓ"), pcos);
+            word.SetField(CString(u"Ｐｃｏｓ０"), effect == 1 ? CString(u"-") : pcos);
+            word.SetField(CString(u"Ｐｓｉｎ"), psin);
+            word.SetField(CString(u"Ｐｓｉｎ０"), effect != 0 ? psin : CString(u"-"));
+            word.SetField(CString(u"ｆ０"), KaniAnchorNum(r->m_f0, 9));
+            word.SetField(CString(u"Ｆｓ"), KaniAnchorFs(afs));
+            const bool ok = KaniAnchorPasses(afs, pFs);
+            word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
+            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(ok ? u"OK" : u"OUT"));
+            word.SetField(CString(u"Ｊｕｄｇｅ２"), CString(ok ? u"いる。" : u"いない。"));
+        } else {
+            WordClearFields({u"ＮＱ", u"ｐＦｓ", u"Ｓ", u"Ｔ", u"Ｐｃｏｓ", u"Ｐｃｏｓ０", u"Ｐｓｉｎ", u"Ｐｓｉｎ０",
+                u"ｆ０", u"Ｆｓ", u"≦", u"Ｊｕｄｇｅ１", u"Ｊｕｄｇｅ２"});
+        }
+        word.InsertBlock(op3 + CString(janbu ? u"１１" : u"０"));
+        m_nWordLine += 8;
+        const bool variant = data->m_nBlockVariant != 0;
+        word.InsertBlock(op3 + CString(janbu ? (variant ? u"１０" : u"９") : (variant ? u"２" : u"１")));
+        m_nWordLine += 6;
+        WordGyokan(3);
+        word.InsertBlock(op3 + CString(u"３"));
+        m_nWordLine += 3;
     }
-    word.InsertBlock(op3 + CString(janbu ? u"１１" : u"０"));
-    m_nWordLine += 8;
-    const bool variant = data->m_nBlockVariant != 0;
-    word.InsertBlock(op3 + CString(janbu ? (variant ? u"１０" : u"９") : (variant ? u"２" : u"１")));
-    m_nWordLine += 6;
-    WordGyokan(3);
-    word.InsertBlock(op3 + CString(u"３"));
-    m_nWordLine += 3;
 }

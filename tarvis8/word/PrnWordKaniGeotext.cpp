@@ -47,8 +47,11 @@ const CString kGeoP3(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘ
 
 int CPrnManager::WordGeotextQuake() const
 {
+    // The states the result was computed in, as on paper.
     const arn::CCase* c = arn::CAnchorDriver::Get().GetCase();
-    return c ? c->GetQuake() : 0;
+    const int setting = c ? c->GetQuake() : 0;
+    const arn::CArcAnchorResult* r = WordAnchorResult();
+    return r ? r->GetComputedQuake(setting) : setting;
 }
 
 void CPrnManager::WordKaniReportGeotext()

@@ -257,7 +257,7 @@ CString CAnchorData::GetTextYokusi() const
     }
 }
 
-CString CAnchorData::GetTextYokusiGeotext() const { return CString(u"引張り補強効果"); }
+CString CAnchorData::GetTextYokusiGeotext() const { return CString(u"引張り補強"); }
 
 void CAnchorData::CalcDesign()
 {

@@ -17,6 +17,22 @@ double CArcAnchorResult::GetP(int q) const
     return (isvalids(m_Pcos[i]) ? m_Pcos[i] : 0.0) + (isvalids(m_Psin[i]) ? m_Psin[i] : 0.0);
 }
 
+bool CArcAnchorResult::HasState(int q) const
+{
+    const size_t i = q ? 1 : 0;
+    return m_nStatus != -1 && (isvalids(m_Fs[i]) || std::fabs(m_AFs[i]) < 1e32);
+}
+
+int CArcAnchorResult::GetComputedQuake(int fallback) const
+{
+    const bool normal = HasState(0), seismic = HasState(1);
+    if (normal && seismic)
+        return 1;
+    if (normal)
+        return 0;
+    return seismic ? 2 : fallback;
+}
+
 bool CArcAnchorResult::operator==(const CArcAnchorResult& o) const
 {
     auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };

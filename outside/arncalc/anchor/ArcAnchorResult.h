@@ -30,6 +30,12 @@ public:
 
     bool IsValid() const { return m_nStatus == 0; }
     double GetP(int q) const;
+    // Whether state q (0 normal, 1 seismic) was computed: a state never
+    // computed keeps its factors blank.
+    bool HasState(int q) const;
+    // The seismic setting the result holds (0 normal, 1 both, 2 seismic);
+    // `fallback` for a result without either state.
+    int GetComputedQuake(int fallback) const;
     bool operator==(const CArcAnchorResult& o) const;
     void Serialize(CArchive& ar);
 };

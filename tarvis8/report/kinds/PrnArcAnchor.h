@@ -10,11 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include <vector>
-
 namespace arn {
 class CAnchor;
 class CAnchorData;
+class CArcAnchorResult;
 class CConstructionHeight;
 class CConditionList;
 class CSlice;
@@ -24,6 +23,13 @@ class CSlice;
 // in width characters (the blank value as blanks), and unrounded.
 CString ArcReportRound(double x, int width, int code);
 CString ArcReportValue(double x, int width, int code);
+
+// The states an anchor or geotextile report prints of a result: those it
+// was computed in, in order (the state it is read in when it holds
+// neither); and the name a page gives state q: both of a result of both
+// states, the seismic one always.
+std::vector<int> ArcReportStates(const arn::CArcAnchorResult& r);
+CString ArcReportStateLabel(const arn::CArcAnchorResult& r, int q);
 
 // The steps of a driving order or a cut with anchors as the order reports
 // show them: the construction height of step i of a cut (null outside the

@@ -10,19 +10,13 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include <cmath>
+#include <vector>
 
 namespace {
 
 constexpr double kArcAnchorBlank = -9e32;
 
 bool IsArcAnchorBlank(double x) { return std::fabs(x) == 9e32; }
-
-// The state the report's result is read in: the seismic one only for a
-// result without a normal state.
-int ArcAnchorState(const arn::CArcAnchorResult& r)
-{
-    return IsArcAnchorBlank(r.m_Fs[0]) && IsArcAnchorBlank(r.m_AFs[0]) ? 1 : 0;
-}
 
 // The result the summary and the effect page read: the driver's current
 // result, brought to the chosen circle before printing; null when it was
@@ -34,6 +28,24 @@ const arn::CArcAnchorResult* ArcAnchorPrintedResult()
 }
 
 } // namespace
+
+std::vector<int> ArcReportStates(const arn::CArcAnchorResult& r)
+{
+    std::vector<int> states;
+    for (int q = 0; q < 2; ++q)
+        if (r.HasState(q))
+            states.push_back(q);
+    if (states.empty())
+        states.push_back(IsArcAnchorBlank(r.m_Fs[0]) && IsArcAnchorBlank(r.m_AFs[0]) ? 1 : 0);
+    return states;
+}
+
+CString ArcReportStateLabel(const arn::CArcAnchorResult& r, int q)
+{
+    if (q == 1)
+        return CString(u"(地震時)");
+    return r.HasState(1) ? CString(u"(常時)") : CString();
+}
 
 CString CPrnArcAnchor::Round(double x, int width, int code) const { return ArcReportRound(x, width, code); }
 
@@ -65,12 +77,28 @@ void CPrnArcAnchor::PrintAnchorTitle()
     PrintSiteBlock(u"12");
     SetValue(37, m_strUnit);
     SetValue(9, data->GetTextYokusi() + CString(u"効果"));
-    if (const arn::CArcAnchorResult* r = ArcAnchorPrintedResult()) {
-        const int q = ArcAnchorState(*r);
+    // Bishop and Janbu show the resisting sum at the factor with the anchors
+    // (Janbu its correction too); the first block of a pair is the check's.
+    const arn::CCase* base = driver.GetCase();
+    const char16_t* pair[2] = {u"1", u"2"};
+    if (base && !base->IsRepeatCaseSetting() && base->IsCalcBishopJanbu()) {
+        const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
+        pair[0] = janbu ? u"11" : u"13";
+        pair[1] = janbu ? u"12" : u"14";
+    }
+    const CString block(driver.m_nKind == arn::CAnchorDriver::kCheck ? pair[0] : pair[1]);
+    const arn::CArcAnchorResult* r = ArcAnchorPrintedResult();
+    if (!r) {
+        PlaceBlock(form, block);
+        return;
+    }
+    // One summary per state the anchors were computed in.
+    for (const int q : ArcReportStates(*r)) {
         const double pFs = data->m_pFs[q];
         const double afs = r->m_AFs[q];
         const int d13 = arn::CUnitFilter::ValidDigit(13), d28 = arn::CUnitFilter::ValidDigit(28),
                   d29 = arn::CUnitFilter::ValidDigit(29);
+        SetValue(38, ArcReportStateLabel(*r, q));
         SetValue(66, GetCalcName());
         SetValue(23, Round(pFs, 7 + d13, 13));
         SetValue(17, Value(r->m_S[q], 10 + d28, 28));
@@ -89,17 +117,8 @@ void CPrnArcAnchor::PrintAnchorTitle()
         const CString mark(ok ? u" ≧" : u" ＜");
         SetValue(80, blank ? CString(ok ? u"-  ≧" : u"-  ＜") : arn::GetFormatStr(afs, d13 + 2, d13, CString()) + mark);
         SetValue(81, arn::GetFormatStr(pFs, d13 + 2, d13, CString()) + CString(ok ? u" … OK" : u" … OUT"));
+        PlaceBlock(form, block);
     }
-    // Bishop and Janbu show the resisting sum at the factor with the anchors
-    // (Janbu its correction too); the first block of a pair is the check's.
-    const arn::CCase* base = driver.GetCase();
-    const char16_t* pair[2] = {u"1", u"2"};
-    if (base && !base->IsRepeatCaseSetting() && base->IsCalcBishopJanbu()) {
-        const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
-        pair[0] = janbu ? u"11" : u"13";
-        pair[1] = janbu ? u"12" : u"14";
-    }
-    PlaceBlock(form, CString(driver.m_nKind == arn::CAnchorDriver::kCheck ? pair[0] : pair[1]));
 }
 
 void CPrnArcAnchor::PrintAnchorRange()
@@ -245,40 +264,46 @@ void CPrnArcAnchor::PrintAnchorEffect()
     if (!data)
         return;
     const CString form(u"KaniReportAnchorOp3.gfm");
-    NewPage(false, 0);
-    SetValue(6, data->GetTextYokusi() + CString(u"効果"));
     const int effect = data->m_nEffect;
-    SetValue(7, effect == 0 ? CString(u"※ ΣPs=0 とする") : effect == 1 ? CString(u"※ ΣPh=0 とする") : CString());
     const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
     const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
-    if (const arn::CArcAnchorResult* r = ArcAnchorPrintedResult()) {
-        const int q = ArcAnchorState(*r);
-        const double pFs = data->m_pFs[q];
-        const double afs = r->m_AFs[q];
-        const int d28 = arn::CUnitFilter::ValidDigit(28), d29 = arn::CUnitFilter::ValidDigit(29);
-        SetValue(1, Round(pFs, 11, 13));
-        SetValue(2, Round(bishop ? r->m_SA : r->m_S[q], 8 + d28, 28));
-        SetValue(3, Round(r->m_T[q], 8 + d29, 29));
-        const CString pcos = Round(r->m_Pcos[q], 10, 39);
-        const CString psin = Round(r->m_Psin[q], 10, 39);
-        SetValue(4, pcos);
-        SetValue(24, effect == 1 ? CString(u"      -") : pcos);
-        SetValue(5, psin);
-        SetValue(25, effect != 0 ? psin : CString(u"      -"));
-        SetValue(19, Round(r->m_f0, 7, 9));
-        SetValue(10, IsArcAnchorBlank(afs) ? CString(u"    -") : Round(afs, 7, 13));
-        SetValue(12, Round(pFs, 7, 13));
-        const bool ok = afs >= pFs;
-        SetValue(11, CString(ok ? u"≧" : u"＜"));
-        SetValue(13, CString(ok ? u"OK" : u"OUT"));
-        SetValue(14, CString(ok ? u"いる。" : u"いない。"));
+    const arn::CArcAnchorResult* r = ArcAnchorPrintedResult();
+    // The check of each state the anchors were computed in, each on a page
+    // of its own; without a result the page shows the formulas only.
+    const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
+    for (const int q : states) {
+        NewPage(false, 0);
+        SetValue(6, data->GetTextYokusi() + CString(u"効果"));
+        SetValue(7, effect == 0 ? CString(u"※ ΣPs=0 とする") : effect == 1 ? CString(u"※ ΣPh=0 とする") : CString());
+        SetValue(9, r ? ArcReportStateLabel(*r, q) : CString());
+        if (r) {
+            const double pFs = data->m_pFs[q];
+            const double afs = r->m_AFs[q];
+            const int d28 = arn::CUnitFilter::ValidDigit(28), d29 = arn::CUnitFilter::ValidDigit(29);
+            SetValue(1, Round(pFs, 11, 13));
+            SetValue(2, Round(bishop ? r->m_SA : r->m_S[q], 8 + d28, 28));
+            SetValue(3, Round(r->m_T[q], 8 + d29, 29));
+            const CString pcos = Round(r->m_Pcos[q], 10, 39);
+            const CString psin = Round(r->m_Psin[q], 10, 39);
+            SetValue(4, pcos);
+            SetValue(24, effect == 1 ? CString(u"      -") : pcos);
+            SetValue(5, psin);
+            SetValue(25, effect != 0 ? psin : CString(u"      -"));
+            SetValue(19, Round(r->m_f0, 7, 9));
+            SetValue(10, IsArcAnchorBlank(afs) ? CString(u"    -") : Round(afs, 7, 13));
+            SetValue(12, Round(pFs, 7, 13));
+            const bool ok = afs >= pFs;
+            SetValue(11, CString(ok ? u"≧" : u"＜"));
+            SetValue(13, CString(ok ? u"OK" : u"OUT"));
+            SetValue(14, CString(ok ? u"いる。" : u"いない。"));
+        }
+        PlaceBlock(form, CString(janbu ? u"11" : u"0"));
+        if (data->m_nBlockVariant == 0)
+            PlaceBlock(form, CString(janbu ? u"9" : u"1"));
+        else
+            PlaceBlock(form, CString(janbu ? u"10" : u"2"));
+        PlaceBlock(form, CString(u"3"));
     }
-    PlaceBlock(form, CString(janbu ? u"11" : u"0"));
-    if (data->m_nBlockVariant == 0)
-        PlaceBlock(form, CString(janbu ? u"9" : u"1"));
-    else
-        PlaceBlock(form, CString(janbu ? u"10" : u"2"));
-    PlaceBlock(form, CString(u"3"));
 }
 
 void CPrnArcAnchor::PrintAnchorDetail()

@@ -45,8 +45,12 @@ bool CPrnArcGeotext::PageBreakDue() const { return int(m_dLineCount) % 39 == 0; 
 
 int CPrnArcGeotext::Quake() const
 {
+    // The states the result was computed in, not those the case could
+    // compute: a state never computed is neither printed nor judged.
     const arn::CCase* c = arn::CAnchorDriver::Get().GetCase();
-    return c ? c->GetQuake() : 0;
+    const int setting = c ? c->GetQuake() : 0;
+    const arn::CArcAnchorResult* r = ArcGeotextPrintedResult();
+    return r ? r->GetComputedQuake(setting) : setting;
 }
 
 void CPrnArcGeotext::PrintGeotextTitle() { PrintGeotextSummary(Quake()); }

@@ -151,7 +151,10 @@ void CPrnStable::PrintSliceTopSegment(int section, arn::CSliceList* list)
 void CPrnStable::PrintSlicePicExp(bool afterSummary)
 {
     SetValue(0, m_strUnit);
-    PlaceBlock(CString(u"SlicePicExp.gfm"), CString(afterSummary ? u"0" : u"2"));
+    // The summary of a case without the seismic state has no seismic
+    // values to explain.
+    const bool seismic = !m_pCase || m_pCase->GetQuake() != 0;
+    PlaceBlock(CString(u"SlicePicExp.gfm"), CString(!afterSummary ? u"2" : seismic ? u"0" : u"1"));
 }
 
 void CPrnStable::MakeNewmarkMovedDriver(arn::CCalcDriver& driver, arn::CNewmarkTempData& temp) const

@@ -849,14 +849,18 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
     const CPlacedBlock* summary = all("KaniReportGeotextOp1.gfm:12").front();
     const double tr = 40.0 * 15 / 18;
     for (int q = 0; q < 2; ++q) {
-        const int fsSlot = q ? 33 : 22, afsSlot = q ? 73 : 63, prSlot = q ? 71 : 61, judge = q ? 85 : 84;
+        const int fsSlot = q ? 33 : 22, afsSlot = q ? 73 : 63, prSlot = q ? 71 : 61, left = q ? 82 : 80;
         EXPECT_EQ(SlotOf(summary, fsSlot), Fixed(r.m_Fs[size_t(q)], 13)) << q;
         EXPECT_EQ(SlotOf(summary, afsSlot), Fixed(r.m_AFs[size_t(q)], 13)) << q;
         EXPECT_EQ(SlotOf(summary, prSlot), Fixed(r.m_Pcos[size_t(q)] + r.m_Psin[size_t(q)], 39)) << q;
         const double pFs = data.m_pFs[size_t(q)];
         const QString verdict = r.m_AFs[size_t(q)] >= pFs ? QStringLiteral("≧") + Fixed(pFs, 13) + "…OK"
                                                           : QStringLiteral("＜") + Fixed(pFs, 13) + "…OUT";
-        EXPECT_EQ(SlotOf(summary, judge), Fixed(r.m_AFs[size_t(q)], 13) + verdict) << q;
+        // The judgement line, stated once: its factor and its verdict.
+        QString judged = SlotOf(summary, left) + SlotOf(summary, left + 1);
+        judged.remove(u' ');
+        EXPECT_EQ(judged, Fixed(r.m_AFs[size_t(q)], 13) + verdict) << q;
+        EXPECT_EQ(SlotOf(summary, q ? 85 : 84), QString()) << q;
     }
     EXPECT_NEAR(r.m_Pcos[0] + r.m_Psin[0], tr, 1e-6);
     // One tensile and one restraint table per state, the seismic one later.
@@ -901,6 +905,50 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
     const QString line = QStringLiteral("Fs=(ΣS+ΣTr)/ΣT=(") + Fixed(r.m_S[0], 28) + "+" + Fixed(tr, 39) + ")/"
         + Fixed(r.m_T[0], 29) + "=" + Fixed(r.m_AFs[0], 13);
     EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+}
+
+TEST_F(KindReportsTest, GeotextileReportOfANormalOnlyCalculationPrintsTheNormalStateAlone)
+{
+    // A case of both states whose layers were computed in the normal state
+    // only, as a repeated-arc search of the normal state computes them.
+    MakeComputableSlope(Cl());
+    m_case->SetQuake(1);
+    arn::CAnchorData& data = MakeAnchoredGeotext(*m_works);
+    arn::CCase normal = *m_case;
+    normal.SetQuake(0);
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), normal, data), arn::kCalcOk);
+    const arn::CArcAnchorResult& r = data.GetResult();
+    ASSERT_TRUE(arn::isvalids(r.m_AFs[0]));
+    ASSERT_FALSE(arn::isvalids(r.m_Fs[1]));
+    data.m_pFs[0] = r.m_AFs[0] - 0.01;
+    const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    arn::CAnchorDriver::printFlag.sigmaVPrint = 1;
+    arn::CAnchorDriver::printFlag.sliceInfoPrint = 1;
+    const auto pages = Lay(10);
+    // The summary of the normal state, its effect named once; one tensile
+    // table, one judgement and one anchorage table, all of the normal state.
+    EXPECT_EQ(CountBlocks(pages, QStringLiteral("KaniReportGeotextOp1.gfm:1")), 1);
+    EXPECT_EQ(CountBlocks(pages, QStringLiteral("KaniReportGeotextOp1.gfm:12")), 0);
+    EXPECT_EQ(
+        SlotOf(FindBlock(pages, QStringLiteral("KaniReportGeotextOp1.gfm:1")), 9), QStringLiteral("引張り補強効果"));
+    const auto tensile = AllOf(pages, QStringLiteral("KaniReportGeotextOp2.gfm:7"));
+    ASSERT_EQ(tensile.size(), 1u);
+    EXPECT_EQ(SlotOf(tensile[0].second, 26), QStringLiteral("(常時)"));
+    const auto judged = AllOf(pages, QStringLiteral("KaniReportGeotextOp3.gfm:4"));
+    ASSERT_EQ(judged.size(), 1u);
+    EXPECT_EQ(SlotOf(judged[0].second, 9), QStringLiteral("(常時)"));
+    // Nothing of the seismic state on any page, no failing check, and the
+    // judgement of the first page stated once.
+    const QString text = PrintToPdfText(QStringLiteral("geotext-normal.pdf"));
+    arn::CAnchorDriver::printFlag = kept;
+    EXPECT_FALSE(text.contains(QStringLiteral("地震時"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("OUT"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("効果効果")));
+    QString first = text.section(u'\f', 0, 0);
+    first.remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString verdict = Fixed(r.m_AFs[0], 13) + QStringLiteral("≧") + Fixed(data.m_pFs[0], 13) + "…OK";
+    EXPECT_EQ(first.count(verdict), 1) << first.toStdString();
 }
 
 TEST_F(KindReportsTest, APlanThatNeverRanPrintsNothing)

@@ -4,6 +4,7 @@
 #include "common/TestSupport.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -194,17 +195,60 @@ TEST_F(PrnWordAnchorTest, WithoutAResultTheValuesOfAnEarlierSectionAreEmptied)
         m.WordKaniReportAnchorOp3();
         Data().GetResult() = computed;
     });
+    // Both states of the result, then the summary without a result.
     const auto op1 = All(blocks, QStringLiteral("Ｏｐ１＿１"));
-    ASSERT_EQ(op1.size(), 2u);
+    ASSERT_EQ(op1.size(), 3u);
     EXPECT_NE(op1[0]->Field(u"ＡｎｃＦｓ"), QString());
-    for (const char16_t* f : {u"ＡｎｃＦｓ", u"Ｆｓ", u"Ｐｒ", u"Ｊｕｄｇｅ１", u"Ｓｉｋｉ"})
-        EXPECT_EQ(op1[1]->Field(f), QString()) << QString::fromUtf16(f).toStdString();
+    for (const char16_t* f : {u"ＡｎｃＦｓ", u"Ｆｓ", u"Ｐｒ", u"Ｊｕｄｇｅ１", u"Ｓｉｋｉ", u"ＮＱ"})
+        EXPECT_EQ(op1[2]->Field(f), QString()) << QString::fromUtf16(f).toStdString();
     const WordAnchorBlock* op3 = Find(blocks, QStringLiteral("Ｏｐ３＿０"));
     const WordAnchorBlock* judged = Find(blocks, QStringLiteral("Ｏｐ３＿１"));
     ASSERT_TRUE(op3 && judged);
     for (const char16_t* f : {u"Ｆｓ", u"Ｐｃｏｓ０", u"Ｓ"})
         EXPECT_EQ(op3->Field(f), QString()) << QString::fromUtf16(f).toStdString();
     EXPECT_EQ(judged->Field(u"Ｊｕｄｇｅ２"), QString());
+}
+
+TEST_F(PrnWordAnchorTest, EachComputedStateHasItsSummaryAndItsCheck)
+{
+    struct Row
+    {
+        int quake;
+        std::vector<int> states;
+        QStringList names;
+    };
+    for (const Row& row : {Row {1, {0, 1}, {QStringLiteral("(常時)"), QStringLiteral("(地震時)")}},
+             Row {0, {0}, {QString()}}, Row {2, {1}, {QStringLiteral("(地震時)")}}}) {
+        // The anchors computed in the states of the row on a case of both.
+        arn::CCase calc = *m_case;
+        calc.SetQuake(row.quake);
+        ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), calc, Data()), arn::kCalcOk);
+        const arn::CArcAnchorResult& r = Data().GetResult();
+        // The normal state passes and the seismic one fails.
+        Data().m_pFs[0] = arn::isvalids(r.m_AFs[0]) ? r.m_AFs[0] - 0.01 : 1.2;
+        Data().m_pFs[1] = arn::isvalids(r.m_AFs[1]) ? r.m_AFs[1] + 0.01 : 1.0;
+        const auto blocks = Write([](CPrnManager& m) {
+            m.WordKaniReportAnchorOp1();
+            m.WordKaniReportAnchorOp3();
+        });
+        const auto op1 = All(blocks, QStringLiteral("Ｏｐ１＿１"));
+        const auto op3 = All(blocks, QStringLiteral("Ｏｐ３＿０"));
+        const auto judged = All(blocks, QStringLiteral("Ｏｐ３＿１"));
+        ASSERT_EQ(op1.size(), row.states.size()) << row.quake;
+        ASSERT_EQ(op3.size(), row.states.size()) << row.quake;
+        ASSERT_EQ(judged.size(), row.states.size()) << row.quake;
+        for (size_t k = 0; k < row.states.size(); ++k) {
+            const size_t q = size_t(row.states[k]);
+            const QString ok = QString::fromLatin1(q == 0 ? "OK" : "OUT");
+            EXPECT_EQ(op1[k]->Field(u"ＮＱ"), row.names[qsizetype(k)]) << row.quake;
+            EXPECT_EQ(op1[k]->Field(u"Ｆｓ"), Fixed(r.m_Fs[q], 13)) << row.quake;
+            EXPECT_EQ(op1[k]->Field(u"ＡｎｃＦｓ"), Fixed(r.m_AFs[q], 13)) << row.quake;
+            EXPECT_EQ(op1[k]->Field(u"Ｊｕｄｇｅ１"), ok) << row.quake;
+            EXPECT_EQ(op3[k]->Field(u"ＮＱ"), row.names[qsizetype(k)]) << row.quake;
+            EXPECT_EQ(judged[k]->Field(u"Ｆｓ"), Fixed(r.m_AFs[q], 13)) << row.quake;
+            EXPECT_EQ(judged[k]->Field(u"Ｊｕｄｇｅ１"), ok) << row.quake;
+        }
+    }
 }
 
 TEST_F(PrnWordAnchorTest, TheEffectKindChoosesTheSumsShownAndTheRemark)
@@ -389,6 +433,32 @@ TEST_F(PrnWordGeotextTest, BothStatesWriteTheSummaryTablesAndJudgementsInTurn)
              QStringLiteral("地震時の引張力"), QStringLiteral("常時の引張力")})
         EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+}
+
+TEST_F(PrnWordGeotextTest, ANormalOnlyCalculationWritesTheNormalStateAlone)
+{
+    // The case computes both states; its layers were computed in the
+    // normal state only.
+    arn::CCase normal = *m_case;
+    normal.SetQuake(0);
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), normal, Geotext()), arn::kCalcOk);
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    arn::CAnchorDriver::printFlag.sigmaVPrint = 1;
+    const auto blocks = Write([](CPrnManager& m) { m.WordKaniReportGeotext(); });
+    QStringList names;
+    for (const WordAnchorBlock& b : blocks)
+        names << b.name;
+    const QString joined = names.join(u' ');
+    const QString p1 = QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ１＿");
+    EXPECT_TRUE(names.contains(p1 + QStringLiteral("１"))) << joined.toStdString();
+    EXPECT_FALSE(names.contains(p1 + QStringLiteral("１２"))) << joined.toStdString();
+    const auto tables = All(blocks, QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ２＿７"));
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->Field(u"ＮＱ"), QStringLiteral("常時"));
+    EXPECT_EQ(All(blocks, QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ３＿４")).size(), 1u);
+    for (const WordAnchorBlock& b : blocks)
+        for (const auto& [field, value] : b.fields)
+            EXPECT_FALSE(value.ToQString().contains(QStringLiteral("地震時"))) << b.name.toStdString();
 }
 
 TEST_F(PrnWordGeotextTest, ABlankFactorFailsAndABlankPartOfTheForceAddsNothing)

@@ -7,6 +7,7 @@
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpSlideFace.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/arnplan/seepage/SauseDriver.h"
@@ -28,6 +29,7 @@
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "tarvis8/output/AnchorRowsFixture.h"
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
+#include "outside/arninput/Helpers.h"
 #include "outside/arninput/StratumProp.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "tarvis8/output/KindReportSites.h"
@@ -1328,6 +1330,8 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
     arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
     driver.m_nKind = arn::CAnchorDriver::kCheck;
     driver.SetData(&data, m_case, &Cl());
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.15;
     const int status = arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, data);
     ASSERT_EQ(status, arn::kCalcOk);
     const arn::CArcAnchorResult& r = data.GetResult();
@@ -1345,9 +1349,16 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
         double pFs;
         const char* judgement;
     };
-    // The planned factor just below and just above the factor with anchors.
+    // Both states were computed: each has its own factors.
+    ASSERT_TRUE(arn::isvalids(r.m_Fs[1]) && arn::isvalids(r.m_AFs[1]));
+    ASSERT_NE(r.m_AFs[1], r.m_AFs[0]);
+    // The planned factor just below and just above the factor with anchors;
+    // the seismic state's the other way round.
     for (const Row& row : {Row {r.m_AFs[0] - 0.01, "OK"}, Row {r.m_AFs[0] + 0.01, "OUT"}}) {
         data.m_pFs[0] = row.pFs;
+        const bool normalOk = QLatin1String(row.judgement) == QLatin1String("OK");
+        data.m_pFs[1] = r.m_AFs[1] + (normalOk ? 0.01 : -0.01);
+        const QString seismic = QString::fromLatin1(normalOk ? "OUT" : "OK");
         QStringList first;
         for (int twice = 0; twice < 2; ++twice) {
             CInsAll3 layout;
@@ -1359,13 +1370,15 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
             manager.SetCase(m_case);
             manager.Print();
             EXPECT_TRUE(layout.GetLayoutErrors().empty());
+            // A summary per state, each named and judged on its own.
             const QStringList summary = AnchorReportSlots(
-                layout, QStringLiteral("KaniReportAnchorOp1.gfm"), QStringLiteral("1"), {22, 63, 81, 61, 62});
-            ASSERT_EQ(summary.size(), 1);
-            const QStringList v = summary.front().split(u'|');
-            EXPECT_EQ(v[0], fixed(r.m_Fs[0], 3));
-            EXPECT_EQ(v[1], fixed(r.m_AFs[0], 3));
-            EXPECT_EQ(v[2], fixed(row.pFs, 3) + QStringLiteral(" … ") + QString::fromLatin1(row.judgement));
+                layout, QStringLiteral("KaniReportAnchorOp1.gfm"), QStringLiteral("1"), {38, 22, 63, 81});
+            EXPECT_EQ(summary,
+                (QStringList {QStringLiteral("(常時)|") + fixed(r.m_Fs[0], 3) + QLatin1Char('|') + fixed(r.m_AFs[0], 3)
+                        + QLatin1Char('|') + fixed(row.pFs, 3) + QStringLiteral(" … ")
+                        + QString::fromLatin1(row.judgement),
+                    QStringLiteral("(地震時)|") + fixed(r.m_Fs[1], 3) + QLatin1Char('|') + fixed(r.m_AFs[1], 3)
+                        + QLatin1Char('|') + fixed(data.m_pFs[1], 3) + QStringLiteral(" … ") + seismic}));
             const QStringList sums
                 = AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("4"), {51, 52});
             ASSERT_EQ(sums.size(), 1);
@@ -1380,8 +1393,12 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
             EXPECT_EQ(
                 AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("2"), {41}).size(),
                 2);
-            EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("3"), {13}),
-                QStringList {QString::fromLatin1(row.judgement)});
+            EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("0"), {9}),
+                (QStringList {QStringLiteral("(常時)"), QStringLiteral("(地震時)")}));
+            EXPECT_EQ(
+                AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("3"), {10, 13}),
+                (QStringList {fixed(r.m_AFs[0], 3) + QLatin1Char('|') + QString::fromLatin1(row.judgement),
+                    fixed(r.m_AFs[1], 3) + QLatin1Char('|') + seismic}));
             // The design-force tables: the unchecked anchor by its number
             // only; kTus = 0.65 × 200, no kTys, Ta1 = λ × kTus = 130.
             EXPECT_EQ(AnchorReportSlots(
