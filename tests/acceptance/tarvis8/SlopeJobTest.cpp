@@ -606,8 +606,8 @@ protected:
         ASSERT_NEAR(r.m_AFs[1], r.m_Fs[1] + restraint / sums.T[1], 1e-9);
         ASSERT_NE(anchoredQ, anchored) << "the seismic row repeats the normal one";
         shown.anchorFsQ = CString(anchoredQ);
-        ASSERT_NO_FATAL_FAILURE(AnchorReports(*flow, shown));
         shown.anchorFs = CString(anchored);
+        ASSERT_NO_FATAL_FAILURE(AnchorReports(*flow, shown));
         // Closed, the flow gives the works' mode back; the site keeps it.
         flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
         DispatchPostedMessages();
@@ -679,6 +679,33 @@ protected:
                 ASSERT_TRUE(packed.contains(needle)) << needle.toStdString() << "\n" << packed.toStdString();
             if (file == pdf)
                 ASSERT_TRUE(packed.contains(QString(shown.anchorFsQ))) << packed.toStdString();
+        }
+        // Both open with the check of each state the anchors were computed
+        // in: its factor with the anchors against its planned factor (1.2
+        // normal, 1.0 seismic), judged on its own.
+        for (const QString& file : {pdf, fromWord}) {
+            SCOPED_TRACE(file.toStdString());
+            QString first = testsupport::PdfLayoutText(file).split(QLatin1Char('\f')).mid(0, 2).join(QString());
+            first.remove(QRegularExpression(QStringLiteral("\\s")));
+            const struct
+            {
+                const char16_t* state;
+                QString afs;
+                double pfs;
+            } checks[] = {{u"(常時)", QString(shown.anchorFs), 1.2}, {u"(地震時)", QString(shown.anchorFsQ), 1.0}};
+            qsizetype from = 0;
+            for (const auto& check : checks) {
+                const qsizetype at = first.indexOf(QString::fromUtf16(check.state), from);
+                ASSERT_GE(at, 0) << QString::fromUtf16(check.state).toStdString() << "\n" << first.toStdString();
+                const bool ok = check.afs.toDouble() >= check.pfs;
+                const QRegularExpression judged(QRegularExpression::escape(check.afs)
+                    + QStringLiteral("[≧＜](計画安全率)?")
+                    + QRegularExpression::escape(QString::number(check.pfs, 'f', 3)) + QStringLiteral("…")
+                    + QLatin1String(ok ? "OK" : "OUT"));
+                const QRegularExpressionMatch m = judged.match(first, at);
+                ASSERT_TRUE(m.hasMatch()) << judged.pattern().toStdString() << "\n" << first.toStdString();
+                from = m.capturedEnd();
+            }
         }
         // Both list the circles with the anchors alike, the seismic factor
         // with the anchors of the least circle among them.
