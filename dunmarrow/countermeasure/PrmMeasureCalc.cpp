@@ -2,6 +2,7 @@
 #include "countermeasure/PrmMeasure.h"
 
 #include "geometry/Tolerance.h"
+#include "countermeasure/MeasureQuake.h"
 #include "countermeasure/estimate/EstyManager.h"
 #include "geometry/CommonFunc.h"
 #include "liquefaction/PrmAnalyzeArray.h"
@@ -127,7 +128,7 @@ bool CPrmMeasure::CheckMeasure(CPrmAnapack* point, CString& message) const
                   u"改良深度を見直してください。";
         return false;
     }
-    if (const CPrmLiquid* liquid = point->pLiquid(0); liquid && liquid->IsExistInputError()) {
+    if (const CPrmLiquid* liquid = CMeasureQuake::Liquid(point); liquid && liquid->IsExistInputError()) {
         message = CString(u"条件不足の解析地点のため、計算できません。\n「液状化の"
                           u"判定」を確認してください。\n地点名")
             + point->Name();

@@ -1,6 +1,7 @@
 #include "countermeasure/PrmMes.h"
 
 #include "geometry/Tolerance.h"
+#include "countermeasure/MeasureQuake.h"
 #include "countermeasure/MesSoil.h"
 #include "framework/Archive.h"
 #include "geometry/CommonFunc.h"
@@ -139,7 +140,7 @@ bool CPrmMes::IsValidHaichi(CStringArray& /*messages*/) const
 
 int CPrmMes::getDepthUpFl(CPrmAnapack* point) const
 {
-    const CPrmLiquid* liquid = point ? point->Plan().pLiquid(0) : nullptr;
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(point);
     if (!liquid)
         return BLANK_INT;
     const CPrmBoring& boring = point->BoringPlan();
@@ -154,7 +155,7 @@ int CPrmMes::getDepthUpFl(CPrmAnapack* point) const
 
 int CPrmMes::getDepthDwFl(CPrmAnapack* point) const
 {
-    const CPrmLiquid* liquid = point ? point->Plan().pLiquid(0) : nullptr;
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(point);
     if (!liquid)
         return BLANK_INT;
     const CPrmBoring& boring = point->BoringPlan();

@@ -19,7 +19,9 @@ public:
     virtual void MakeRecordNew2Ex(CPrmJudge2Ary& rows, int showN, int showSoil) = 0;
     // A planned layer has its boundary at this surveyed depth.
     virtual bool IsExistSoilDepth(double depth) = 0;
-    // The point has a result for earthquake slot 0.
+    // The point has a result of its standard's first motion: slot 0, or
+    // slot 2 (level 2 type I) under the road standard of 2002, which has no
+    // slot 0.
     virtual bool HasResult() = 0;
     // Overburden-stress rows down to the depth.
     virtual void MakeSigma(CPrmSigmaAry& rows, double depth) = 0;
@@ -39,7 +41,7 @@ public:
         m_point.MakeRecordNew2Ex(rows, showN, showSoil);
     }
     bool IsExistSoilDepth(double depth) override { return m_point.IsExistSoilDepth(depth); }
-    bool HasResult() override { return m_point.pLiquid(0) != nullptr; }
+    bool HasResult() override { return m_point.pLiquid(0) != nullptr || m_point.pLiquid(2) != nullptr; }
     void MakeSigma(CPrmSigmaAry& rows, double depth) override { m_point.MakeSigma(rows, depth); }
 
 private:

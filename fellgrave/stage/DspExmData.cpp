@@ -1,5 +1,6 @@
 #include "stage/DspExmData.h"
 
+#include "countermeasure/MeasureQuake.h"
 #include "countermeasure/scp/PrmMesScpAs.h"
 #include "framework/ui/grid/Spread7.h"
 #include "liquefaction/PrmAnapack.h"
@@ -51,7 +52,7 @@ bool IsSoilRow(const CPrmJudge2& r) { return r.soilIndex >= 0 && r.bSoil; }
 bool BuildRows(CSpread7* grid, CPrmAnapack* point, CPrmJudge2Ary& rows, int showN, int showSoil, bool measure,
     double top, double bottom)
 {
-    if (!point || !point->pLiquid(0))
+    if (!CMeasureQuake::Liquid(point))
         return false;
     point->MakeRecordNew2Ex(rows, showN, showSoil);
     if (measure)
@@ -139,29 +140,41 @@ void CommonHeaders(CSpread7* grid)
     }
 }
 
+// The heads of the judgement columns, named after the motion the
+// countermeasure is designed against.
+CString JudgeHead(const char16_t* above, int type, const char16_t* symbol)
+{
+    return CString(above) + u"\n(" + CMeasureQuake::Name(type) + u")\n" + symbol;
+}
+
+CString AverageFLHead(int type)
+{
+    const char16_t* head = type == 9 ? u"安全率\n(平均)\nFL\n"
+        : type == 3                  ? u"安全率\n(平均)\nFl\n"
+                                     : u"抵抗率\n(平均)\nFL\n";
+    return CString(head) + CMeasureQuake::Name(type);
+}
+
 void ExamHeaders(CSpread7* grid, int type, bool withAverage)
 {
     CommonHeaders(grid);
     const bool arch = type == 3 || type == 9;
     SprSetText(grid, 8, SS_HEADER,
-        CString(type == 9   ? u"液状化\n抵抗比\n(レベル1)\nτL/σ'z"
-                : type == 3 ? u"液状化\n抵抗比\n(レベル1)\nτl/σ'z"
-                            : u"せん断\n応力比\n(レベル1)\nL"));
+        type == 9       ? JudgeHead(u"液状化\n抵抗比", type, u"τL/σ'z")
+            : type == 3 ? JudgeHead(u"液状化\n抵抗比", type, u"τl/σ'z")
+                        : JudgeHead(u"せん断\n応力比", type, u"L"));
     SprSetText(grid, 9, SS_HEADER,
-        CString(arch ? u"繰返し\nせん断\n応力比\n(レベル1)\nτd/σ'z" : u"せん断\n強度比\n(レベル1)\nR"));
+        arch ? JudgeHead(u"繰返し\nせん断\n応力比", type, u"τd/σ'z") : JudgeHead(u"せん断\n強度比", type, u"R"));
     SprSetText(grid, 10, SS_HEADER,
-        CString(type == 9   ? u"安全率\n(レベル1)\nFL"
-                : type == 3 ? u"安全率\n(レベル1)\nFl"
-                            : u"抵抗率\n(レベル1)\nFL"));
+        type == 9       ? JudgeHead(u"安全率", type, u"FL")
+            : type == 3 ? JudgeHead(u"安全率", type, u"Fl")
+                        : JudgeHead(u"抵抗率", type, u"FL"));
     if (!withAverage)
         return;
     SprSetText(grid, 11, SS_HEADER, CString(u"有効層厚"));
     SprSetText(grid, 11, SS_HEADER2, CString(u"Wi\n(m)"));
     SprSetText(grid, 12, SS_HEADER2, CString(u"ΣWi\n(m)"));
-    SprSetText(grid, 13, SS_HEADER,
-        CString(type == 9   ? u"安全率\n(平均)\nFL\nレベル1"
-                : type == 3 ? u"安全率\n(平均)\nFl\nレベル1"
-                            : u"抵抗率\n(平均)\nFL\nレベル1"));
+    SprSetText(grid, 13, SS_HEADER, AverageFLHead(type));
 }
 
 } // namespace
@@ -179,7 +192,7 @@ void CDspExmData::SetExmData(
     CPrmJudge2Ary rows;
     if (!BuildRows(grid, point, rows, Bit(flags, 1), Bit(flags, 2), true, top, bottom))
         return;
-    const CPrmLiquid* liquid = point->pLiquid(0);
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(point);
     const bool arch = type == 3 || type == 9;
     for (int i = 0; i < rows.GetSize(); ++i) {
         const CPrmJudge2& r = rows[i];
@@ -233,10 +246,7 @@ void CDspExmData::PreControlExmResultData(CSpread7* grid, int type)
     ExamHeaders(grid, type, false);
     SprSetText(grid, 11, SS_HEADER2, CString(u"Wi\n(m)"));
     SprSetText(grid, 12, SS_HEADER2, CString(u"ΣWi\n(m)"));
-    SprSetText(grid, 13, SS_HEADER,
-        CString(type == 9   ? u"安全率\n(平均)\nFL\nレベル1"
-                : type == 3 ? u"安全率\n(平均)\nFl\nレベル1"
-                            : u"抵抗率\n(平均)\nFL\nレベル1"));
+    SprSetText(grid, 13, SS_HEADER, AverageFLHead(type));
     SprSetText(grid, 14, SS_HEADER2, CString(u"換算N値\n\nN1"));
 }
 
@@ -344,7 +354,7 @@ void CDspExmData::PreControlDetailData(CSpread7* grid, int type, bool useCsb)
         }
         SprSetText(grid, 17, SS_HEADER, CString(u"補正N値\n\nNa"));
         SprSetText(grid, 18, SS_HEADER, CString(u"三軸強度比\n\nRL"));
-        SprSetText(grid, 19, SS_HEADER, CString(u"補正係数\n(レベル1)\ncw"));
+        SprSetText(grid, 19, SS_HEADER, JudgeHead(u"補正係数", type, u"cw"));
     }
 }
 
@@ -359,7 +369,8 @@ void CDspExmData::PreControlFLData(CSpread7* grid)
     WriteHeaders(grid, headers, 8);
 }
 
-void CDspExmData::SetFLData(CSpread7* grid, CPrmAnapack* point, int flags, double top, double bottom)
+void CDspExmData::SetFLData(
+    CSpread7* grid, CPrmAnapack* point, int flags, double top, double bottom, const std::vector<int>& motions)
 {
     initSpread(grid);
     CPrmJudge2Ary rows;
@@ -375,7 +386,9 @@ void CDspExmData::SetFLData(CSpread7* grid, CPrmAnapack* point, int flags, doubl
         if (const tagSOIL* s = IsSoilRow(r) ? SoilRow(point, r) : nullptr) {
             SprSetText(grid, 2, row, s->name);
             SprSetTextColor(grid, 3, row, s->GetSoilColor(), s->GetSoilTypeStr(true));
-            SprSetDouble(grid, 8, row, s->aveFL[0], 3, kEmpty);
+            for (size_t k = 0; k < motions.size(); ++k)
+                if (motions[k] >= 0 && motions[k] < 3)
+                    SprSetDouble(grid, 8 + long(k), row, s->aveFL[motions[k]], 3, kEmpty);
         }
     }
     FinishRows(grid, rows.GetSize());
@@ -396,13 +409,16 @@ void CDspExmData::PreControlBoringData(CSpread7* grid)
     WriteHeaders(grid, headers, 18);
 }
 
-void CDspExmData::SetBoringData(CSpread7* grid, CPrmAnapack* point, int, int flags)
+void CDspExmData::SetBoringData(CSpread7* grid, CPrmAnapack* point, int type, int flags)
 {
+    const CString level = CMeasureQuake::Name(type);
+    SprSetText(grid, 17, SS_HEADER2, level + u"\nFLi");
+    SprSetText(grid, 18, SS_HEADER2, level + u"\n(平均)\nFL");
     initSpread(grid);
     CPrmJudge2Ary rows;
     if (!BuildRows(grid, point, rows, Bit(flags, 1), 1, false, BLANK_DOUBLE, BLANK_DOUBLE))
         return;
-    const CPrmLiquid* liquid = point->pLiquid(0);
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(point);
     for (int i = 0; i < rows.GetSize(); ++i) {
         const CPrmJudge2& r = rows[i];
         const long row = i + 1;
@@ -487,14 +503,14 @@ void CDspExmData::SetExmResultData(CSpread7* grid, CPrmAnapack* point, int type,
     bool useN1, bool nEditable, bool faiEditable)
 {
     initSpread(grid);
-    if (!point || !point->pLiquid(0))
+    if (!CMeasureQuake::Liquid(point))
         return;
     faiEditable = faiEditable && data.CheckDepthRange();
     grid->SetReDraw(FALSE);
     grid->SetMaxRows(data.GetSize());
     const bool wide = grid->GetMaxCols() > 13;
     const bool arch = type == 3 || type == 9;
-    const CPrmLiquid* liquid = point->pLiquid(0);
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(point);
     long row = 1;
     double previous = 0;
     int topRow = 0, bottomRow = 0;
@@ -654,7 +670,7 @@ void CDspExmData::SetDetailData(
         point->MakeSigma(stresses, ref);
     const bool arch = type == 3 || type == 9;
     const bool csb = arch && point->soil().bUseCsb();
-    const CPrmLiquid* liquid = point->pLiquid(0);
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(point);
     for (int i = 0; i < rows.GetSize(); ++i) {
         const CPrmJudge2& r = rows[i];
         const int row = i + 1;

@@ -10,6 +10,8 @@
 #include "framework/String.h"
 #include "framework/Types.h"
 
+#include <vector>
+
 class CDataRef;
 class CPrmMesScpAs;
 class CDspSprData;
@@ -45,7 +47,10 @@ public:
         CSpread7* grid, CPrmAnapack* point, int type, CDataRef* ref, int flags, double top, double bottom);
 
     static void PreControlFLData(CSpread7* grid);
-    static void SetFLData(CSpread7* grid, CPrmAnapack* point, int flags, double top, double bottom);
+    // The layers' average FL of the motions at the given positions of the
+    // standard's slot list, one column each from column 8.
+    static void SetFLData(CSpread7* grid, CPrmAnapack* point, int flags, double top, double bottom,
+        const std::vector<int>& motions = {0});
 
     static void PreControlBoringData(CSpread7* grid);
     static void SetBoringData(CSpread7* grid, CPrmAnapack* point, int type, int flags);

@@ -1,6 +1,7 @@
 #include "countermeasure/scp/PrmMesScpRes.h"
 
 #include "geometry/Tolerance.h"
+#include "countermeasure/MeasureQuake.h"
 #include "countermeasure/MesSoil.h"
 #include "framework/Archive.h"
 #include "framework/Exception.h"
@@ -393,7 +394,7 @@ bool CPrmMesScpRes::asRowBase(CPrmAnapack& point, int i, tagMSCP_AS& row, double
     row.targetN = b.N;
     const tagTEST* test = point.test().GetAtDepth(b.depth);
     Fc = test ? test->FC : BLANK_DOUBLE;
-    const CPrmLiquid* liquid = point.pLiquid(0);
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(&point);
     const CPrmLiqRes* res = liquid ? liquid->GetAt(i) : nullptr;
     row.sigmaVb = res ? res->SgmvN : BLANK_DOUBLE;
     const bool fc = IsValidValue(Fc);

@@ -5,6 +5,7 @@
 // N is followed by a full recalculation of the copy.
 #include "countermeasure/scp/PrmMesScpRes.h"
 
+#include "countermeasure/MeasureQuake.h"
 #include "geometry/Tolerance.h"
 #include "geometry/CommonFunc.h"
 #include "liquefaction/PrmAnapack.h"
@@ -176,7 +177,7 @@ void CPrmMesScpRes::setIndex()
 
 int CPrmMesScpRes::rangeEnd(CPrmAnapack& point) const
 {
-    const CPrmLiquid* liquid = point.pLiquid(0);
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(&point);
     const int rows = liquid ? std::min(liquid->GetSize(), point.BoringPlan().GetSize()) : 0;
     return std::min(indexDw, rows - 1);
 }
@@ -215,7 +216,7 @@ bool CPrmMesScpRes::calcNToFL(double target, CCoreCommon* common, CData* data)
 {
     CPrmAnapack& point = *pAnalyzeNByFL;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        CPrmLiquid* liquid = point.pLiquid(0);
+        CPrmLiquid* liquid = CMeasureQuake::Liquid(&point);
         if (!liquid)
             return false;
         bool raised = false;
@@ -238,7 +239,7 @@ bool CPrmMesScpRes::calcNToFlArch(double target, CCoreCommon* common, CData* dat
     CPrmAnapack& point = *pAnalyzeNByFL;
     bool unreachable = false;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        CPrmLiquid* liquid = point.pLiquid(0);
+        CPrmLiquid* liquid = CMeasureQuake::Liquid(&point);
         if (!liquid)
             return false;
         bool raised = false;
@@ -265,7 +266,7 @@ bool CPrmMesScpRes::calcNToFlArch(double target, CCoreCommon* common, CData* dat
 void CPrmMesScpRes::CalcAs(CPrmAnapack& point, CPrmMesScpAs& rows) const
 {
     rows.RemoveAll();
-    const CPrmLiquid* liquid = point.pLiquid(0);
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(&point);
     if (!liquid)
         return;
     for (int i = 0; i < liquid->GetSize(); ++i)
@@ -293,7 +294,7 @@ bool CPrmMesScpRes::CalcN1ByAs(double ratio, CCoreCommon* common, CData* data)
     point.Plan().bInpDepth() = 1;
     point.Plan().calcDepth() = plan.GetSize() > 0 ? plan.GetAt(plan.GetSize() - 1)->depth : 0.0;
     point.CalcAll(common, data);
-    if (!point.pLiquid(0))
+    if (!CMeasureQuake::Liquid(&point))
         return false;
 
     bool settled = false;

@@ -1,5 +1,6 @@
 #include "countermeasure/sheetpile/ArwSoil.h"
 
+#include "countermeasure/MeasureQuake.h"
 #include "countermeasure/sheetpile/ArwRowHelpers.h"
 #include "framework/Archive.h"
 #include "framework/Exception.h"
@@ -300,7 +301,7 @@ void CPrmMesArwSoil::InputFromDanmen(
 
 void CPrmMesArwSoil::InputFromBoring(CPrmAnapack* point, int type)
 {
-    if (!point || !point->pLiquid(0))
+    if (!CMeasureQuake::Liquid(point))
         return;
     CDspSprData rows;
     rows.CreateDspData(point, type, BLANK_DOUBLE, BLANK_DOUBLE);

@@ -4,10 +4,12 @@
 // improvement range, Tl and Rw, the two design charts with their readings and
 // the drain spacing. Both sinks run the same sequence: each Word field has a
 // print slot and each Word block a form block.
+#include "countermeasure/MeasureQuake.h"
 #include "countermeasure/PrmMeasure.h"
 #include "geometry/CommonFunc.h"
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "liquefaction/PrmAnapack.h"
+#include "liquefaction/PrmLiqRes.h"
 #include "liquefaction/PrmLiquid.h"
 #include "model/Case.h"
 #include "model/Core.h"
@@ -153,7 +155,7 @@ void CCore::printGD(CGdReportWriter& out, CData*)
     out.Block(u"ＬｉｑＧＤ＿２", "2");
 
     // A point never judged, or whose result was cleared, holds no rows.
-    const CPrmLiquid* liquid = point->pLiquid(0);
+    const CPrmLiquid* liquid = CMeasureQuake::Liquid(point);
     if (liquid == nullptr || liquid->GetSize() == 0)
         return;
 
@@ -202,8 +204,11 @@ void CCore::printGD(CGdReportWriter& out, CData*)
             out.Field({u"Ｎ", 36}, TrimZeroStr(FormatDouble(b->N, 2)));
             if (row.boringIndex < liquid->GetSize()) {
                 const CPrmLiqRes* r = liquid->GetAt(row.boringIndex);
-                out.Dbl({u"Ｌ", 37}, r->L, 3, dash);
-                out.Dbl({u"Ｒ", 38}, r->R, 3, dash);
+                // The building standards judge FL = (τl/σ'z)/(τd/σ'z) and keep
+                // both ratios in their own row: those are the row's L and R.
+                const auto* building = arch ? dynamic_cast<const CPrmLiqResArch*>(r) : nullptr;
+                out.Dbl({u"Ｌ", 37}, building ? building->tauD : r->L, 3, dash);
+                out.Dbl({u"Ｒ", 38}, building ? building->tauL : r->R, 3, dash);
                 out.Dbl({u"ＦＬ", 39}, r->FL, 3, dash);
                 out.Dbl({u"Ｗｉ", 40}, b->thickness, 3, dash);
             }

@@ -1,8 +1,10 @@
 #include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
 
+#include "countermeasure/MeasureQuake.h"
 #include "dialogs/countermeasure/MtdDepthCheck.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
 #include "dialogs/reference/RefNdetailDlg.h"
+#include "dialogs/reference/RefSoilGridLayout.h"
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
@@ -120,6 +122,8 @@ BOOL CCmdMeasureMtdDepthDlg::OnInitDialog()
         s->SetMarkup(1);
         s->SetFontFrom(this);
     }
+    // The examination columns, laid out as in the N-value detail.
+    RefLayoutExmGrid(&m_grid);
     CDspExmData::PreControlExmData(&m_grid, m_nStandard);
     m_log.Attach(this, IDC_LOG, &m_scroll);
     m_fl.SetDoubleMode(6, 3, 0, 99.999, BLANK_DOUBLE);
@@ -163,9 +167,11 @@ void CCmdMeasureMtdDepthDlg::SetDlgData()
         ShowDepth(nullptr);
     } else if (point) {
         m_point.SetText(point->Name());
+        // The coefficient of the motion the countermeasure is designed against.
+        const double value = point->Khg(CMeasureQuake::Slot(*point));
         CString khg;
-        if (IsValidValue(point->Khg(m_nQuake)))
-            khg.Format(CString(u"%.2f"), point->Khg(m_nQuake));
+        if (IsValidValue(value))
+            khg.Format(CString(u"%.2f"), value);
         SetDlgItemText(IDC_KHG, khg);
         FillGrid(point);
         ShowDepth(point);

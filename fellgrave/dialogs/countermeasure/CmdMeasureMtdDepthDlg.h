@@ -82,7 +82,6 @@ private:
     void OnDetail();
 
     int m_nStandard = 0;
-    int m_nQuake = 0;
     int m_nDisplay = 3;
     CSpread7 m_grid;
     CScrollBar m_scroll;

@@ -87,6 +87,12 @@ BOOL CSetPlaceSelectDlg::OnInitDialog()
         if (newRow > 0)
             m_nChoice = int(newRow) - 1;
     };
+    // A click on the row that is already active leaves no cell, yet it is
+    // the user's choice (the first row when the picker opened on no point).
+    m_grid.OnClick = [this](long, long row) {
+        if (row > 0 && row <= m_grid.GetMaxRows())
+            m_nChoice = int(row) - 1;
+    };
     return TRUE;
 }
 

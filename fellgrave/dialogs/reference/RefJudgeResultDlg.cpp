@@ -3,17 +3,36 @@
 #include "countermeasure/PrmMeasure.h"
 #include "countermeasure/PrmMes.h"
 #include "dialogs/reference/RefDlgSupport.h"
+#include "framework/MessageBox.h"
+#include "geometry/CommonFunc.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "liquefaction/PrmAnapack.h"
 #include "model/Case.h"
 #include "model/ManageCore.h"
+#include "model/PrmQuake.h"
 #include "stage/DspExmData.h"
 #include "stage/SpreadHelpers.h"
 
 namespace {
 
 constexpr UINT kRedrawMessage = 0x800E;
+
+// The name of a quake slot in a column head; the road standard of 2002 has
+// level 2 only and names its types alone.
+CString MotionName(int type, int slot)
+{
+    switch (slot) {
+    case 0:
+        return CString(u"レベル1");
+    case 1:
+        return CString(u"レベル2");
+    case 2:
+        return CString(type == 0 ? u"タイプⅠ" : u"レベル2\nタイプⅠ");
+    default:
+        return CString(type == 0 ? u"タイプⅡ" : u"レベル2\nタイプⅡ");
+    }
+}
 
 } // namespace
 
@@ -50,12 +69,16 @@ BOOL CRefJudgeResultDlg::OnInitDialog()
     m_bInit = true;
     CCommandDlg::OnInitDialog();
     m_name.SetReadOnlyMode(true);
-    m_grid.SetMaxCols(kFLCol);
+    FindMotions();
+    const long cols = kFLCol + long(m_motions.size()) - 1;
+    m_grid.SetMaxCols(cols);
     m_grid.SetColHeaderRows(2);
     m_grid.SetRowHeight(SS_HEADER2, 40);
     CDspExmData::PreControlFLData(&m_grid);
+    for (size_t k = 0; k < m_motionNames.size(); ++k)
+        SprSetText(&m_grid, kFLCol + long(k), SS_HEADER2, m_motionNames[k]);
     SpanTwoHeaderRows(m_grid);
-    for (long c = 1; c <= kFLCol; ++c)
+    for (long c = 1; c <= cols; ++c)
         m_grid.SetColWidth(c, 8);
 
     CRect window;
@@ -72,6 +95,26 @@ BOOL CRefJudgeResultDlg::OnInitDialog()
     return TRUE;
 }
 
+void CRefJudgeResultDlg::FindMotions()
+{
+    m_motions.clear();
+    m_motionNames.clear();
+    if (m_pManageCore) {
+        const CPrmQuake& quake = m_pManageCore->m_Core.m_CoreCommon.m_PrmQuake;
+        int slotList[3];
+        const int n = CPrmAnapack::GetSlots(quake.type, slotList);
+        for (int k = 0; k < n; ++k)
+            if (quake.bQuake[slotList[k]]) {
+                m_motions.push_back(k);
+                m_motionNames.push_back(MotionName(quake.type, slotList[k]));
+            }
+    }
+    if (m_motions.empty()) {
+        m_motions.push_back(0);
+        m_motionNames.emplace_back();
+    }
+}
+
 void CRefJudgeResultDlg::Fill()
 {
     if (!m_pAnapack)
@@ -84,7 +127,7 @@ void CRefJudgeResultDlg::Fill()
             top = mes->GetDepthUp(m_pAnapack);
             bottom = mes->GetDepthDw(m_pAnapack);
         }
-    CDspExmData::SetFLData(&m_grid, m_pAnapack, m_nMode, top, bottom);
+    CDspExmData::SetFLData(&m_grid, m_pAnapack, m_nMode, top, bottom, m_motions);
 }
 
 void CRefJudgeResultDlg::OnShowN()
@@ -104,7 +147,16 @@ BOOL CRefJudgeResultDlg::PreTranslateMessage(MSG* msg)
 
 void CRefJudgeResultDlg::OnOK()
 {
-    m_dFL = RefCellNumber(&m_grid, kFLCol, m_grid.GetActiveRow());
+    const long last = kFLCol + long(m_motions.size()) - 1;
+    const long active = m_grid.GetActiveCol();
+    const long col = active >= kFLCol && active <= last ? active : kFLCol;
+    const double fl = RefCellNumber(&m_grid, col, m_grid.GetActiveRow());
+    if (!IsValidValue(fl)) {
+        AfxMessageBox(CString(u"選択した行には平均FLがありません。\n代入するFLの地層の行を選択してください。"),
+            MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    m_dFL = fl;
     EndDialog(IDOK);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/reference/RefMeasureArwSoilBoringDlg.h"
 
+#include "countermeasure/MeasureQuake.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
 #include "dialogs/reference/RefDlgSupport.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -132,7 +133,8 @@ void CRefMeasureArwSoilBoringDlg::Fill()
     CPrmAnapack* point = m_pPoints ? m_pPoints->GetAtAnaID(m_nShownID) : nullptr;
     if (point) {
         m_name.SetText(point->Name());
-        SetDlgItemText(IDC_KH, FormatDouble(point->Khg(0), 2));
+        // The coefficient of the motion the grid's FL columns show.
+        SetDlgItemText(IDC_KH, FormatDouble(point->Khg(CMeasureQuake::Slot(*point)), 2));
         CDspExmData::SetBoringData(&m_grid, point, m_pManageCore->m_Core.GetType(), m_nFlags);
     }
     UpdateData(FALSE);

@@ -98,6 +98,23 @@ namespace {
 using testsupport::WindowDriver;
 using Q = CCmdCommonQuakeBaseDlg;
 
+// VELKO_GRAB_DIR=<folder> keeps a picture of the window to look at.
+void GrabWindow(CWnd& window, const char* name)
+{
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
+        if (QWidget* widget = CWidgetPeer::WidgetOf(&window))
+            widget->grab().save(
+                QString::fromLocal8Bit(grab) + QStringLiteral("/") + QString::fromUtf8(name) + QStringLiteral(".png"));
+}
+
+// A cell or an edit that shows a number (not empty, not a dash).
+bool ShownNumber(const CString& text)
+{
+    bool ok = false;
+    text.ToQString().trimmed().toDouble(&ok);
+    return ok;
+}
+
 // The cells of a grid row typed in turn, column by column.
 void JobTypeRow(CSpread7& grid, long row, std::initializer_list<std::pair<long, CString>> cells)
 {
@@ -144,6 +161,7 @@ protected:
     void Settlement();
     void NewMeasure(int method, int type);
     void SandPiles();
+    void SandPilesToATarget();
     void SheetPiles();
     void Placement();
     void PrintCase();
@@ -152,6 +170,8 @@ protected:
     void SaveCloseReopen();
     void PlanMap();
 
+    // The analysis points read, typed and judged.
+    void PointsJudged();
     // The job up to its saved end state, written to this file.
     void RunJob(const QString& project);
 
@@ -643,6 +663,88 @@ void LiquefactionJob::SandPiles()
     ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_SCP_RESULT));
 }
 
+// Sand piles at the second point whose spacing follows from a target FL,
+// the point chosen in the picker by a click on its row.
+void LiquefactionJob::SandPilesToATarget()
+{
+    ASSERT_NO_FATAL_FAILURE(NewMeasure(0, 1));
+    Choose({u"対策工(&M)", u"改良深度(&D)..."});
+    auto* depth = dynamic_cast<CCmdMeasureMtdDepthDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_MTD_DEPTH));
+    ASSERT_NE(depth, nullptr) << "the improvement depth does not open";
+    WindowDriver dw(*depth);
+    OnModal(CSetPlaceSelectDlg::IDD, [](CDialog& d) {
+        WindowDriver w(d);
+        w.ClickCell(CSetPlaceSelectDlg::IDC_LIST, 2, 2);
+        w.Click(IDOK);
+    });
+    dw.Click(CCmdMeasureMtdDepthDlg::IDC_CHOOSE_POINT);
+    ASSERT_EQ(Active()->m_measures.GetSelMeasure()->scp.anaID, Points().GetAt(1)->AnaID())
+        << "the piles are not at the point whose row was clicked";
+    dw.Type(CCmdMeasureMtdDepthDlg::IDC_TOP, QStringLiteral("2.0"));
+    dw.Type(CCmdMeasureMtdDepthDlg::IDC_BOTTOM, QStringLiteral("8.0"));
+    dw.Key(CCmdMeasureMtdDepthDlg::IDC_BOTTOM, Qt::Key_Tab);
+    // The point's layers judged on the standard's first motion, and its khg.
+    CString khg;
+    depth->GetDlgItemText(CCmdMeasureMtdDepthDlg::IDC_KHG, khg);
+    EXPECT_FALSE(khg.IsEmpty()) << "no khg of level 2 type I";
+    EXPECT_TRUE(SprGetText(&depth->Grid(), 10, SS_HEADER).ToQString().contains(QStringLiteral("(タイプⅠ)")))
+        << SprGetText(&depth->Grid(), 10, SS_HEADER).ToUtf8();
+    int judged = 0;
+    for (long r = 1; r <= depth->Grid().GetMaxRows(); ++r)
+        judged += ShownNumber(SprGetText(&depth->Grid(), 10, r)) ? 1 : 0;
+    EXPECT_GE(judged, 5) << "the depth grid shows no FL";
+    GrabWindow(*depth, "depth");
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_MTD_DEPTH));
+
+    Choose({u"対策工(&M)", u"サンドコンパクションパイル工法", u"改良条件..."});
+    {
+        using S = CCmdMeasureScpSpecDlg;
+        CDialog* d = Stage().GetSlot(CManageStage::SLOT_MEASURE_SCP_SPEC);
+        ASSERT_NE(d, nullptr) << "the sand-pile conditions do not open";
+        WindowDriver(*d).Type(S::IDC_DS, QStringLiteral("700"));
+        WindowDriver(*d).Click(S::IDC_SQUARE);
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_SCP_SPEC));
+
+    Choose({u"対策工(&M)", u"サンドコンパクションパイル工法", u"打設間隔..."});
+    {
+        using S = CCmdMeasureScpDasetuDlg;
+        CDialog* d = Stage().GetSlot(CManageStage::SLOT_MEASURE_SCP_DASETU);
+        ASSERT_NE(d, nullptr) << "the sand-pile spacing does not open";
+        WindowDriver w(*d);
+        w.Click(S::IDC_FROM_RATIO);
+        w.Click(S::IDC_FROM_TARGET);
+        w.Type(S::IDC_TARGET_FL, QStringLiteral("1.2"));
+        w.Focus(S::IDC_STEP);
+        CString as, x1;
+        d->GetDlgItemText(S::IDC_TARGET_RATIO, as);
+        d->GetDlgItemText(S::IDC_INTERVAL, x1);
+        ASSERT_TRUE(ShownNumber(as)) << "no replacement ratio for the target: " << as.ToUtf8();
+        ASSERT_TRUE(ShownNumber(x1)) << "no spacing for the target: " << x1.ToUtf8();
+        // ds 700 mm: As = 0.3848 m2, square layout x1 = √(As/as).
+        EXPECT_NEAR(x1.ToQString().toDouble(), std::sqrt(0.3848 / as.ToQString().toDouble()), 0.002);
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_SCP_DASETU));
+
+    Choose({u"対策工(&M)", u"サンドコンパクションパイル工法", u"計算結果..."});
+    auto* result = dynamic_cast<CCmdMeasureScpResultDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_SCP_RESULT));
+    ASSERT_NE(result, nullptr) << "the sand-pile result does not open";
+    int ratios = 0;
+    CSpread7& g = result->GetPage(0)->RatioGrid();
+    for (long r = 1; r <= g.GetMaxRows(); ++r)
+        ratios += ShownNumber(SprGetText(&g, 19, r)) ? 1 : 0;
+    EXPECT_GE(ratios, 5) << "the improved N page shows no replacement ratio";
+    WindowDriver(*result).Choose(CCmdMeasureScpResultDlg::IDC_TAB, 1);
+    CSpread7& strength = result->GetPage(1)->StrengthGrid();
+    EXPECT_TRUE(SprGetText(&strength, 10, SS_HEADER).ToQString().contains(QStringLiteral("(タイプⅠ)")));
+    int fl = 0;
+    for (long r = 1; r <= strength.GetMaxRows(); ++r)
+        fl += ShownNumber(SprGetText(&strength, 10, r)) ? 1 : 0;
+    EXPECT_GE(fl, 5) << "the design strength page shows no FL after the improvement";
+    GrabWindow(*result, "scp-result");
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_SCP_RESULT));
+}
+
 void LiquefactionJob::SheetPiles()
 {
     // A second improvement entry, made a sheet-pile wall.
@@ -1085,6 +1187,16 @@ void LiquefactionJob::PlanMap()
     Choose({u"表示(&V)", u"断面図(&S)"});
 }
 
+void LiquefactionJob::PointsJudged()
+{
+    JOB_STEP("解析地点", AnalysisPoints());
+    JOB_STEP("柱状図", HandBoring());
+    JOB_STEP("地層データ", Layers());
+    JOB_STEP("試験データ", Tests());
+    JOB_STEP("地盤種別", GroundTypes());
+    JOB_STEP("液状化の判定", Judgement());
+}
+
 void LiquefactionJob::RunJob(const QString& project)
 {
     m_project = project;
@@ -1092,12 +1204,9 @@ void LiquefactionJob::RunJob(const QString& project)
     JOB_STEP("現場の設定", JobSite());
     JOB_STEP("適用基準", Standard());
     JOB_STEP("地震動", Earthquake());
-    JOB_STEP("解析地点", AnalysisPoints());
-    JOB_STEP("柱状図", HandBoring());
-    JOB_STEP("地層データ", Layers());
-    JOB_STEP("試験データ", Tests());
-    JOB_STEP("地盤種別", GroundTypes());
-    JOB_STEP("液状化の判定", Judgement());
+    PointsJudged();
+    if (HasFatalFailure())
+        return;
     JOB_STEP("地盤の変位量", Settlement());
     JOB_STEP("FL値境界設定", FlBoundaries());
     JOB_STEP("FL値入力", FlValues());
@@ -1215,4 +1324,23 @@ TEST_F(LiquefactionSample, ADamagedSampleOpensWithAMessageAndLeavesTheProjectAsI
     EXPECT_TRUE(Core().m_Core.IsSame(&before.m_Core))
         << "the open project changed in " << jobrecords::PartsThatDiffer(Core().m_Core, before.m_Core);
     EXPECT_EQ(m_app->GetDocument()->GetPathName(), CString(JobSamplePath()));
+}
+
+// The road standard of 2002 judges level 2 only: sand piles are designed to
+// a target FL on its first motion, level 2 type I, from a new project.
+class Road2002SandPiles : public LiquefactionJob
+{
+protected:
+    Road2002SandPiles() { m_type = 0; }
+};
+
+TEST_F(Road2002SandPiles, AreDesignedToATargetFL)
+{
+    m_project = Path(QStringLiteral("road2002/job.tvlq1"));
+    JOB_STEP("引き渡し", HandOver());
+    JOB_STEP("適用基準", Standard());
+    PointsJudged();
+    if (HasFatalFailure())
+        return;
+    JOB_STEP("サンドコンパクションパイル工法", SandPilesToATarget());
 }

@@ -377,6 +377,48 @@ TEST(ScpDesign, SearchEnds)
     EXPECT_EQ(r.GetScpAsByAs().GetSize(), 10);
 }
 
+// The road standard of 2002 judges level 2 only (no quake slot 0): the
+// design meets the target on its first motion, level 2 type I.
+TEST(ScpDesign, AStandardWithoutLevelOneDesignsOnItsFirstMotion)
+{
+    Project project(0);
+    auto p = Column(project, 0);
+    ASSERT_EQ(p->pLiquid(0), nullptr);
+    ASSERT_NE(p->pLiquid(2), nullptr);
+    CPrmMesScp m = Params(2.5, 6.5);
+    m.targetFL = 1.2;
+    CPrmMesScpRes r;
+    ASSERT_TRUE(r.CalcScp(m, p.get(), 0, &project.common, &project.data, nullptr));
+
+    // Rows 3 to 6 m lie in the range; the FL copy meets the target there.
+    const CPrmLiquid* before = p->pLiquid(2);
+    const CPrmLiquid* liquid = r.GetAnalyzeNByFL()->pLiquid(2);
+    ASSERT_EQ(liquid->GetSize(), 10);
+    bool raised = false;
+    for (int i = 2; i <= 5; ++i) {
+        EXPECT_GT(liquid->GetAt(i)->FL, 1.2) << i;
+        raised = raised || before->GetAt(i)->FL <= 1.2;
+    }
+    ASSERT_TRUE(raised) << "the fixture must need an improvement";
+    ASSERT_EQ(r.GetScpAsByFL().GetSize(), 6);
+    const double largest = r.GetMaxAs();
+    ASSERT_TRUE(IsValidValue(largest));
+    EXPECT_GT(largest, 0.0);
+    // ds 700 mm: As = 0.3848 m2; square layout x1 = √(As/as).
+    EXPECT_NEAR(r.dasetuX1, std::sqrt(0.3848 / largest), 0.0011);
+    EXPECT_NEAR(r.chikan, 0.3848 / (r.dasetuX1 * r.dasetuX1), 0.0011);
+    ASSERT_EQ(r.GetScpAsByAs().GetSize(), 10);
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_TRUE(IsValidValue(r.GetScpAsByAs().GetAt(i)->sigmaVb)) << i;
+    // The improved soil of the two layers carries its FL and φ.
+    const CPrmMesScpSoil& soil = r.GetScpSoil();
+    ASSERT_EQ(soil.GetSize(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(IsValidValue(soil.GetAt(i)->FL)) << i;
+        EXPECT_TRUE(IsValidValue(soil.GetAt(i)->fai)) << i;
+    }
+}
+
 TEST(ScpDesign, BuildingStandardsUseTheNFormula)
 {
     for (int type : {3, 9}) {

@@ -2,6 +2,8 @@
 // page breaks of the depth table, the design values and what is written
 // when the countermeasure or the point's result is missing.
 #include "ReportFixture.h"
+#include "liquefaction/PrmLiqRes.h"
+#include "liquefaction/PrmLiquid.h"
 #include "framework/MessageBox.h"
 #include "model/AppMessage.h"
 #include "model/Case.h"
@@ -119,6 +121,51 @@ TEST_F(GDReport, BuildingStandardsUseTheirHeadOnEveryPage)
     // The building head names L and R as its own; rows keep the plain blocks.
     EXPECT_EQ(FirstRowOfEachPage(text, QStringLiteral("境界")).size(), 3u);
     EXPECT_EQ(text.count(QStringLiteral("L(建築)")), 3);
+}
+
+// The building standards judge FL = (τl/σ'z)/(τd/σ'z): the rows print
+// those two ratios as L and R, on paper and in Word, rather than dashes.
+TEST_F(GDReport, BuildingRowsPrintTheRatiosTheirFLCameFrom)
+{
+    Project pr(3);
+    pr.Choose({0, 1});
+    AddDrain(pr, 8);
+    CPrmAnapack* point = pr.core.m_CoreLiquid.m_PrmAnalyzeArray.GetAt(0);
+    const CPrmLiquid* liquid = point->pLiquid(0);
+    CInsAll3 layout;
+    pr.core.SetInsAll(&layout);
+    pr.core.Print(&pr.data);
+    ASSERT_TRUE(layout.GetLayoutErrors().empty()) << layout.GetLayoutErrors()[0].ToUtf8();
+    // VELKO_GRAB_DIR=<folder> keeps the pages to look at.
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
+        PdfText(layout, QString::fromLocal8Bit(grab) + QStringLiteral("/gd-building.pdf"));
+    std::vector<const CPlacedBlock*> rows = BlocksOf(layout, "LiqGD.gfm", "5");
+    for (const CPlacedBlock* b : BlocksOf(layout, "LiqGD.gfm", "6"))
+        rows.push_back(b);
+    int judged = 0;
+    for (const CPlacedBlock* row : rows) {
+        const CString fl = row->SlotText(39);
+        if (fl.IsEmpty() || fl == CString(u"-   "))
+            continue;
+        ++judged;
+        const double L = row->SlotText(37).ToQString().toDouble();
+        const double R = row->SlotText(38).ToQString().toDouble();
+        ASSERT_GT(L, 0.0) << row->SlotText(37).ToUtf8();
+        EXPECT_NEAR(fl.ToQString().toDouble(), R / L, 0.01) << fl.ToUtf8();
+    }
+    EXPECT_GE(judged, 5);
+    // Word: the first judged row of the table, as the point's own result.
+    const CPrmLiqResArch* first = nullptr;
+    for (int i = 0; i < liquid->GetSize() && !first; ++i)
+        if (IsValidValue(liquid->GetAt(i)->FL))
+            first = dynamic_cast<const CPrmLiqResArch*>(liquid->GetAt(i));
+    ASSERT_NE(first, nullptr);
+    const QStringList text = Word(pr);
+    const QString fl = FormatDouble(first->FL, 3).ToQString();
+    const qsizetype at = text.indexOf(fl);
+    ASSERT_GE(at, 2) << text.join(u'\n').toStdString();
+    EXPECT_EQ(text[at - 2], FormatDouble(first->tauD, 3).ToQString());
+    EXPECT_EQ(text[at - 1], FormatDouble(first->tauL, 3).ToQString());
 }
 
 TEST_F(GDReport, DesignValuesAndCaptions)

@@ -15,6 +15,12 @@ using namespace reportfixture;
 
 namespace {
 
+// A number written with three decimals.
+bool ThreeDecimals(const CString& text)
+{
+    return QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]{3}$")).match(text.ToQString()).hasMatch();
+}
+
 // The fixture under a design standard: the sewer standard, or a building
 // standard, which averages no resistance ratio over a layer.
 template <int Type> class ScpReportUnder : public ::testing::Test
@@ -58,6 +64,22 @@ protected:
             pile->CalcMeasure(0, &pr.core.m_CoreLiquid.m_PrmAnalyzeArray, &pr.core.m_CoreCommon, &pr.data, nullptr));
         ASSERT_FALSE(pile->IsCalcClear());
     }
+    // The report written to Word, as paragraphs.
+    QStringList Word()
+    {
+        const QString path = dir.filePath(QStringLiteral("scp.docx"));
+        EXPECT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 1) << boxes.LastText().ToUtf8();
+        return Paragraphs(DocumentXml(path));
+    }
+    // Layer rows, each with its FL and N1 to three decimals.
+    static void ExpectLayerRows(const std::vector<const CPlacedBlock*>& rows)
+    {
+        ASSERT_FALSE(rows.empty());
+        for (const CPlacedBlock* row : rows) {
+            EXPECT_TRUE(ThreeDecimals(row->SlotText(52))) << "FL " << row->SlotText(52).ToUtf8();
+            EXPECT_TRUE(ThreeDecimals(row->SlotText(55))) << "N1 " << row->SlotText(55).ToUtf8();
+        }
+    }
     void Paged(CInsAll3& layout)
     {
         pr.core.SetInsAll(&layout);
@@ -68,12 +90,7 @@ protected:
 
 using ScpReport = ScpReportUnder<1>;
 using ScpReportBuilding = ScpReportUnder<3>;
-
-// A number written with three decimals.
-bool ThreeDecimals(const CString& text)
-{
-    return QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]{3}$")).match(text.ToQString()).hasMatch();
-}
+using ScpReportRoad2002 = ScpReportUnder<0>;
 
 } // namespace
 
@@ -243,14 +260,8 @@ TEST_F(ScpReportBuilding, TheLayerTableHasNoEmptyResistanceColumn)
     EXPECT_TRUE(BlocksOf(layout, "LiqSCP.gfm", "10").empty());
     ASSERT_EQ(BlocksOf(layout, "LiqSCP.gfm", "11").size(), 1u);
     const auto rows = BlocksOf(layout, "LiqSCP.gfm", "12");
-    ASSERT_FALSE(rows.empty());
-    for (const CPlacedBlock* row : rows) {
-        EXPECT_TRUE(ThreeDecimals(row->SlotText(52))) << "FL " << row->SlotText(52).ToUtf8();
-        EXPECT_TRUE(ThreeDecimals(row->SlotText(55))) << "N1 " << row->SlotText(55).ToUtf8();
-    }
-    const QString path = dir.filePath(QStringLiteral("scp.docx"));
-    ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(path)), 1) << boxes.LastText().ToUtf8();
-    const QStringList text = Paragraphs(DocumentXml(path));
+    ASSERT_NO_FATAL_FAILURE(ExpectLayerRows(rows));
+    const QStringList text = Word();
     EXPECT_FALSE(text.contains(QStringLiteral("平均抵抗比")));
     const qsizetype head = text.indexOf(QStringLiteral("φ (°)"));
     ASSERT_GE(head, 0) << text.join(u'\n').toStdString();
@@ -258,4 +269,36 @@ TEST_F(ScpReportBuilding, TheLayerTableHasNoEmptyResistanceColumn)
     EXPECT_EQ(text[head - 6], QStringLiteral("NO"));
     EXPECT_EQ(text[head + 1], QStringLiteral("1"));
     EXPECT_EQ(text[head + 5].toStdString(), rows[0]->SlotText(55).ToUtf8()) << "N1 after ru";
+}
+
+// The road standard of 2002 judges level 2 only: the pile is designed on
+// level 2 type I and both tables carry its rows, on paper and in Word.
+TEST_F(ScpReportRoad2002, BothTablesHoldTheRowsOfTheFirstMotion)
+{
+    Design();
+    CInsAll3 layout;
+    Paged(layout);
+    // VELKO_GRAB_DIR=<folder> keeps the pages to look at.
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty())
+        PdfText(layout, QString::fromLocal8Bit(grab) + QStringLiteral("/scp-road2002.pdf"));
+    const auto ratio = BlocksOf(layout, "LiqSCP.gfm", "2");
+    ASSERT_EQ(ratio.size(), 1u);
+    const double as = ratio[0]->SlotText(21).ToQString().toDouble();
+    ASSERT_GT(as, 0.0) << ratio[0]->SlotText(21).ToUtf8();
+    EXPECT_NEAR(ratio[0]->SlotText(23).ToQString().toDouble(), std::sqrt(0.3848 / as), 0.002);
+    const auto ratioRows = BlocksOf(layout, "LiqSCP.gfm", "6");
+    ASSERT_FALSE(ratioRows.empty());
+    // The rows of the range (2 to 9 m) hold a ratio.
+    int withRatio = 0;
+    for (const CPlacedBlock* row : ratioRows)
+        withRatio += ThreeDecimals(row->SlotText(41)) ? 1 : 0;
+    EXPECT_GE(withRatio, 20);
+    const auto soilRows = BlocksOf(layout, "LiqSCP.gfm", "10");
+    ASSERT_NO_FATAL_FAILURE(ExpectLayerRows(soilRows));
+    const QStringList text = Word();
+    const qsizetype head = text.indexOf(QStringLiteral("平均抵抗比"));
+    ASSERT_GE(head, 0) << text.join(u'\n').toStdString();
+    ASSERT_GT(text.size(), head + 8);
+    EXPECT_EQ(text[head + 4], QStringLiteral("1"));
+    EXPECT_EQ(text[head + 6].toStdString(), soilRows[0]->SlotText(52).ToUtf8());
 }

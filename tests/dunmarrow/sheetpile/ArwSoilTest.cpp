@@ -267,26 +267,31 @@ TEST(ArwSoil, RecordIgnoresTheDerivedValues)
 
 TEST(ArwSoil, RowsFromABoring)
 {
-    // Layers to 2, 5 and 9 m, water at 2.5 m.
-    auto p = pointfixture::MakePoint(5, 2.5, {{2.0, 18, 19, 9}, {5.0, 17, 18.5, 8}, {9.0, 17, 20, 8}},
-        {{1.0, 3}, {3.0, 5}, {4.0, 7}, {6.0, 9}, {8.0, 11}});
-    CPrmMesArwSoil soil;
-    *soil.AddNew() = Row(1, 2);
-    soil.InputFromBoring(nullptr, 5);
-    EXPECT_EQ(soil.GetSize(), 1); // no point: nothing changes
-    ASSERT_NE(p->pLiquid(0), nullptr);
-    const double fl[] = {1.5, 0.9, 1.2};
-    for (int i = 0; i < 3; ++i)
-        p->SoilPlan().GetAt(i)->aveFL[0] = fl[i];
-    soil.InputFromBoring(p.get(), 5);
-    ASSERT_EQ(soil.GetSize(), 4);
-    const double z[] = {2, 2.5, 5, 9}, gt[] = {19, B, 18.5, 20};
-    const int cls[] = {2, 2, 0, 1}, water[] = {0, 1, 0, 0};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_DOUBLE_EQ(soil.GetAt(i)->z, z[i]) << i;
-        EXPECT_EQ(soil.GetAt(i)->gt2, gt[i]) << i;
-        EXPECT_EQ(soil.GetAt(i)->liqClass, cls[i]) << i;
-        EXPECT_EQ(soil.GetAt(i)->water, water[i]) << i;
-        EXPECT_EQ(soil.GetAt(i)->Hi, B) << i; // thicknesses are not filled here
+    // Under the 2017 road standard and under the 2002 one, which judges
+    // level 2 only and has no slot 0: the layers take the average FL of the
+    // standard's first motion.
+    for (int type : {5, 0}) {
+        SCOPED_TRACE(type);
+        // Layers to 2, 5 and 9 m, water at 2.5 m.
+        auto p = pointfixture::MakePoint(type, 2.5, {{2.0, 18, 19, 9}, {5.0, 17, 18.5, 8}, {9.0, 17, 20, 8}},
+            {{1.0, 3}, {3.0, 5}, {4.0, 7}, {6.0, 9}, {8.0, 11}});
+        CPrmMesArwSoil soil;
+        *soil.AddNew() = Row(1, 2);
+        soil.InputFromBoring(nullptr, type);
+        EXPECT_EQ(soil.GetSize(), 1); // no point: nothing changes
+        const double fl[] = {1.5, 0.9, 1.2};
+        for (int i = 0; i < 3; ++i)
+            p->SoilPlan().GetAt(i)->aveFL[0] = fl[i];
+        soil.InputFromBoring(p.get(), type);
+        ASSERT_EQ(soil.GetSize(), 4);
+        const double z[] = {2, 2.5, 5, 9}, gt[] = {19, B, 18.5, 20};
+        const int cls[] = {2, 2, 0, 1}, water[] = {0, 1, 0, 0};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_DOUBLE_EQ(soil.GetAt(i)->z, z[i]) << i;
+            EXPECT_EQ(soil.GetAt(i)->gt2, gt[i]) << i;
+            EXPECT_EQ(soil.GetAt(i)->liqClass, cls[i]) << i;
+            EXPECT_EQ(soil.GetAt(i)->water, water[i]) << i;
+            EXPECT_EQ(soil.GetAt(i)->Hi, B) << i; // thicknesses are not filled here
+        }
     }
 }

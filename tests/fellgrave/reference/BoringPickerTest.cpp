@@ -6,6 +6,7 @@
 #include "dialogs/reference/RefDlgSupport.h"
 #include "dialogs/reference/RefJudgeResultDlg.h"
 #include "dialogs/reference/RefMeasureArwSoilBoringDlg.h"
+#include "framework/MessageBox.h"
 #include "geometry/CommonFunc.h"
 #include "stage/SpreadHelpers.h"
 
@@ -117,6 +118,33 @@ TEST_F(BoringPickerTest, ModeZeroOpensNarrowerAndHandsBackTheRowsValues)
     EXPECT_GE(frame.Count(0x800E), 2) << "the picker and the N values redraw the map";
 }
 
+// The road standard of 2002 judges level 2 only: the boring shows its first
+// motion's FL and khg, headed by its name, rather than an empty table.
+TEST_F(BoringPickerTest, AStandardWithoutLevelOneShowsItsFirstMotion)
+{
+    Start(0, {2, 3});
+    CPrmAnapack& p = AddPoint(CString(u"B-1"), 12);
+    ASSERT_EQ(p.pLiquid(0), nullptr);
+    AnswerModal(IDOK, [&](CDialog& d) {
+        auto& dlg = static_cast<Picker&>(d);
+        CString kh;
+        d.GetDlgItemText(Picker::IDC_KH, kh);
+        EXPECT_EQ(kh, FormatDouble(p.Khg(2), 2));
+        EXPECT_TRUE(IsValidValue(p.Khg(2)));
+        EXPECT_EQ(SprGetText(&dlg.Grid(), 18, SS_HEADER2), CString(u"タイプⅠ\n(平均)\nFL"));
+        testsupport::WindowDriver(d).Tick(Picker::IDC_SHOW_N);
+        EXPECT_GT(NumberRow(dlg.Grid(), 17), 0) << "no FL of a depth shown";
+        const long row = NumberRow(dlg.Grid(), 18);
+        ASSERT_GT(row, 0) << "no average FL shown";
+        dlg.Grid().SetActiveCell(18, row);
+        testsupport::WindowDriver(d).Click(IDOK);
+    });
+    Picker dlg;
+    dlg.SetManageCore(&core, 1, p.AnaID(), 1);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(IsValidValue(dlg.m_dAverageFL));
+}
+
 TEST_F(BoringPickerTest, JudgeResultHandsBackTheActiveRowsAverageFL)
 {
     Start(1, {0});
@@ -145,14 +173,101 @@ TEST_F(BoringPickerTest, JudgeResultHandsBackTheActiveRowsAverageFL)
         ASSERT_EQ(dlg.DoModal(), IDOK);
         EXPECT_DOUBLE_EQ(dlg.m_dFL, p.SoilPlan().GetAt(0)->aveFL[0]);
     }
-    // An empty FL cell hands nothing back.
+    // An empty FL cell hands nothing back: "代入" says why and the dialog
+    // stays open for another row.
+    CMessageBoxRecorder boxes;
     AnswerModal(IDCANCEL, [](CDialog& d) {
         auto& dlg = static_cast<CRefJudgeResultDlg&>(d);
         dlg.Grid().SetActiveCell(1, 1);
         testsupport::WindowDriver(d).Click(IDOK);
+        EXPECT_EQ(d.GetModalResult(), -1) << "still open";
     });
     CRefJudgeResultDlg dlg;
     dlg.SetAnapack(&core, &p);
-    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.m_dFL, BLANK_DOUBLE);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(
+        boxes.LastText(), CString(u"選択した行には平均FLがありません。\n代入するFLの地層の行を選択してください。"));
+}
+
+// Every motion the project judges has its own average-FL column, headed by
+// its name; "代入" takes the active one, the first when another is active.
+TEST_F(BoringPickerTest, JudgeResultOffersTheAverageFLOfEveryJudgedMotion)
+{
+    struct Case
+    {
+        int type;
+        std::initializer_list<int> chosen;
+        std::vector<CString> heads;
+    };
+    const Case cases[] = {
+        {1, {0, 1}, {CString(u"レベル1"), CString(u"レベル2")}},
+        {0, {2, 3}, {CString(u"タイプⅠ"), CString(u"タイプⅡ")}},
+        {5, {0, 2, 3}, {CString(u"レベル1"), CString(u"レベル2\nタイプⅠ"), CString(u"レベル2\nタイプⅡ")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Start(c.type, c.chosen);
+        CPrmAnapack& p = AddPoint(CString(u"B-1"), 12);
+        const long n = long(c.heads.size());
+        for (long k = 0; k < n; ++k) {
+            long picked = CRefJudgeResultDlg::kFLCol + k;
+            AnswerModal(IDCANCEL, [&](CDialog& d) {
+                auto& dlg = static_cast<CRefJudgeResultDlg&>(d);
+                ASSERT_EQ(dlg.Grid().GetMaxCols(), CRefJudgeResultDlg::kFLCol + n - 1);
+                for (long j = 0; j < n; ++j)
+                    EXPECT_EQ(SprGetText(&dlg.Grid(), CRefJudgeResultDlg::kFLCol + j, SS_HEADER2), c.heads[size_t(j)]);
+                const long row = NumberRow(dlg.Grid(), picked);
+                ASSERT_GT(row, 0);
+                dlg.Grid().SetActiveCell(picked, row);
+                testsupport::WindowDriver(d).Click(IDOK);
+            });
+            CRefJudgeResultDlg dlg;
+            dlg.SetAnapack(&core, &p);
+            ASSERT_EQ(dlg.DoModal(), IDOK);
+            EXPECT_DOUBLE_EQ(dlg.m_dFL, p.SoilPlan().GetAt(0)->aveFL[k]) << k;
+            ASSERT_TRUE(IsValidValue(dlg.m_dFL));
+        }
+    }
+}
+
+// The point picker takes the row the user clicked or moved to, whatever
+// point it opened on (the countermeasure's, one no longer there, or the
+// selected one).
+TEST_F(BoringPickerTest, ThePointPickerTakesTheRowTheUserChose)
+{
+    Start(1, {0});
+    for (const char16_t* name : {u"B-1", u"B-2", u"B-3"})
+        AddPoint(CString(name), 6);
+    struct Case
+    {
+        int given; // the id the picker opens on: -1 the selected point
+        long col, row; // the cell clicked
+        int chosen; // index of the point handed back
+    };
+    const int stale = 4711;
+    const Case cases[] = {
+        {-1, 2, 2, 1},
+        {-1, 1, 3, 2},
+        {Points().GetAt(2)->AnaID(), 2, 1, 0},
+        {stale, 2, 1, 0},
+        // The first row, active as the picker opens, clicked where it is.
+        {stale, 1, 1, 0},
+        {-1, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.given) + " row " + std::to_string(c.row));
+        Points().SetSelAnalyze(0);
+        AnswerModal(IDCANCEL, [&](CDialog& d) {
+            testsupport::WindowDriver w(d);
+            w.ClickCell(CSetPlaceSelectDlg::IDC_LIST, c.col, c.row);
+            w.Click(IDOK);
+        });
+        CMessageBoxRecorder boxes;
+        CSetPlaceSelectDlg dlg;
+        dlg.SetManageCore(&core, c.given);
+        EXPECT_EQ(dlg.DoModal(), IDOK) << boxes.LastText().ToUtf8();
+        EXPECT_EQ(dlg.GetAnaID(), Points().GetAt(c.chosen)->AnaID());
+    }
 }

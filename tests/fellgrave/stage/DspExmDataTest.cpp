@@ -47,7 +47,12 @@ TEST(DspExmDataTest, ExamDataShowsShortNValuesAndColoursFLAgainstTheThreshold)
 {
     CSpread7 grid;
     grid.SetMaxCols(13);
+    // The road standard of 2002 has no level 1: its columns are those of
+    // level 2 type I.
     CDspExmData::PreControlExmData(&grid, 0);
+    EXPECT_EQ(SprGetText(&grid, 10, SS_HEADER), CString(u"抵抗率\n(タイプⅠ)\nFL"));
+    EXPECT_EQ(SprGetText(&grid, 13, SS_HEADER), CString(u"抵抗率\n(平均)\nFL\nタイプⅠ"));
+    CDspExmData::PreControlExmData(&grid, 1);
     EXPECT_EQ(grid.GetMaxRows(), 100);
     EXPECT_EQ(SprGetText(&grid, 10, SS_HEADER), CString(u"抵抗率\n(レベル1)\nFL"));
     auto point = Point();
