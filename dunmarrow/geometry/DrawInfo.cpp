@@ -4,6 +4,30 @@
 #include "framework/DC.h"
 #include "geometry/CommonFunc.h"
 
+#include <cmath>
+
+namespace {
+
+// Logical units an inch of the context's mapping; 0 for pixels. An
+// anisotropic mapping is the print layout's page in twips, as the preview
+// maps it onto its window.
+double LogicalPerInch(const CDC& dc)
+{
+    switch (dc.GetMapMode()) {
+    case MM_TWIPS:
+    case MM_ANISOTROPIC:
+        return 1440;
+    case MM_HIMETRIC:
+        return 2540;
+    case MM_LOMETRIC:
+        return 254;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 CDrawInfo::CDrawInfo()
 {
     // Until the first BeginDraw the conversions work at 96 dpi.
@@ -101,14 +125,26 @@ void CDrawInfo::BeginPrint()
 
     _rect = _logicalRect;
     _targetDC->LPtoDP(&_rect);
+    // The target's pixels an inch where the figure lands: the device's own
+    // on paper, but a preview shows the page shrunk to its window, and a
+    // raster made for the device's resolution would come out larger than
+    // the scale it was drawn at.
+    double deviceX = _targetDC->GetDeviceCaps(LOGPIXELSX);
+    double deviceY = _targetDC->GetDeviceCaps(LOGPIXELSY);
+    if (const double perInch = LogicalPerInch(*_targetDC); perInch > 0) {
+        if (_logicalRect.Width() != 0)
+            deviceX = std::abs(double(_rect.Width()) / _logicalRect.Width()) * perInch;
+        if (_logicalRect.Height() != 0)
+            deviceY = std::abs(double(_rect.Height()) / _logicalRect.Height()) * perInch;
+    }
     int w = 0;
     int h = 0;
     // The finest raster that can be had, from 600 dpi down to 180 dpi.
     for (int i = 0; i < 8; ++i) {
         const int r = 600 - 60 * i;
         _dpiX = _dpiY = r;
-        _ratioX = double(_targetDC->GetDeviceCaps(LOGPIXELSX)) / r;
-        _ratioY = double(_targetDC->GetDeviceCaps(LOGPIXELSY)) / r;
+        _ratioX = deviceX / r;
+        _ratioY = deviceY / r;
         w = int(_rect.Width() / _ratioX);
         h = int(_rect.Height() / _ratioY);
         if (_bitmap->CreateCompatibleBitmap(_targetDC, w, h)) {
@@ -133,10 +169,16 @@ void CDrawInfo::EndPrint()
     if (_targetDC && _drawDC) {
         CRect frame = _logicalRect;
         _targetDC->LPtoDP(&frame);
+        // The copy goes to the frame's device pixels: no origin of the
+        // page's mapping may shift it (the preview's page has one), and the
+        // page keeps its mapping for what is drawn after the figure.
+        const int saved = _targetDC->SaveDC();
         _targetDC->SetMapMode(MM_TEXT);
+        _targetDC->SetWindowOrg(0, 0);
+        _targetDC->SetViewportOrg(0, 0);
         _targetDC->StretchBlt(
             frame.left, frame.top, frame.Width(), frame.Height(), _drawDC, 0, 0, _rect.right, _rect.bottom, SRCCOPY);
-        _targetDC->SetMapMode(MM_TWIPS);
+        _targetDC->RestoreDC(saved);
     }
     if (_drawDC && _oldBitmap)
         _drawDC->SelectObject(_oldBitmap);

@@ -8,9 +8,11 @@
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiquid.h"
+#include "map/LabelPlacer.h"
 #include "model/Core.h"
 #include "model/Data.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -59,6 +61,36 @@ void CCore::DrawAnalyzeText(CDC* dc, int x, int y, int offset, int halo, COLORRE
     dc->SetTextColor(old);
 }
 
+namespace {
+
+// Where each label goes: clear of every mark drawn and of the labels
+// before it, so that close points do not hide each other's names. The
+// device's y runs down.
+class PlaceLabels
+{
+public:
+    PlaceLabels(CDC* dc, int gap)
+        : m_dc(dc)
+        , m_gap(gap)
+    {
+    }
+    void Mark(const CPoint& at, int radius) { m_placer.AddMark(at.x, at.y, radius); }
+    // The top-left corner of the text's box.
+    CPoint Label(const CPoint& at, int radius, const CString& text)
+    {
+        const CSize size = m_dc->GetTextExtent(text);
+        const CLabelPlacer::Box box = m_placer.Place(at.x, at.y, radius, m_gap, size.cx, size.cy);
+        return CPoint(int(box.left + 0.5), int(box.top + 0.5));
+    }
+
+private:
+    CDC* m_dc;
+    int m_gap;
+    CLabelPlacer m_placer;
+};
+
+} // namespace
+
 void CCore::DrawPlace(CDrawInfo* di, CData* data)
 {
     const tagSHOWINFO& show = m_ShowInfo;
@@ -73,8 +105,8 @@ void CCore::DrawPlace(CDrawInfo* di, CData* data)
     CFont font;
     CreateStdFont(font, di->FontPoint(9), CString(u"MS UI Gothic"));
     CFont* oldFont = dc->SelectObject(&font);
-    // Centred under the point: the offset is 2 mm towards the bottom.
-    const UINT oldAlign = dc->SetTextAlign(TA_CENTER | TA_TOP);
+    // The labels are placed by their boxes' top-left corners.
+    const UINT oldAlign = dc->SetTextAlign(TA_LEFT | TA_TOP);
     const int kind = m_CoreLiquid.m_pDataLegend ? m_CoreLiquid.m_pDataLegend->m_Info.nText : 2;
 
     auto at = [&](CPrmAnapack* p) {
@@ -95,11 +127,50 @@ void CCore::DrawPlace(CDrawInfo* di, CData* data)
             continue;
         list.push_back(Place {p, i + 1, at(p)});
     }
-    if (show.bPointName)
+    CPrmAnapack* selected = sel >= 0 && sel < points->GetSize() ? points->GetAt(sel) : nullptr;
+    if (selected && !selected->BL().IsValid())
+        selected = nullptr;
+    // Labels 2 mm from their points, where the texts below stood before.
+    PlaceLabels labels(dc, std::abs(offset) - r1);
+    auto shown = [&](const Place& pl) { return !pl.point->bInvalid() || show.bInvalid; };
+    if (show.bPoint) {
         for (const Place& pl : list)
-            if (!pl.point->bInvalid() || show.bInvalid)
-                DrawAnalyzeText(
-                    dc, pl.at.x, pl.at.y, offset, halo, colourOf(pl.point), PlaceText(pl.point, pl.number, kind));
+            if (shown(pl))
+                labels.Mark(pl.at, r1);
+        if (selected)
+            labels.Mark(at(selected), r15);
+    }
+    // Where each label goes, the selected point's first so that it keeps
+    // its place below the point; drawn afterwards in the list's order.
+    struct Label
+    {
+        CPoint corner;
+        COLORREF colour;
+        CString text;
+    };
+    auto place = [&](const CPoint& p, int radius, COLORREF colour, const CString& text) {
+        if (!show.bPointName || text.IsEmpty())
+            return Label {CPoint(), colour, CString()};
+        return Label {labels.Label(p, radius, text), colour, text};
+    };
+    Label selectedLabel;
+    if (selected) {
+        const CString text = PlaceText(selected, sel + 1, kind);
+        selectedLabel = place(at(selected), r15, selected->bInvalid() ? RGB(128, 128, 128) : colourOf(selected), text);
+    }
+    std::vector<Label> listLabels;
+    for (const Place& pl : list)
+        if (shown(pl))
+            listLabels.push_back(place(pl.at, r1, colourOf(pl.point), PlaceText(pl.point, pl.number, kind)));
+    auto draw = [&](const Label& l) {
+        if (l.text.IsEmpty())
+            return;
+        const COLORREF old = dc->SetTextColor(l.colour);
+        TextOutBorder(dc, l.corner.x, l.corner.y, l.text, halo, RGB(255, 255, 255));
+        dc->SetTextColor(old);
+    };
+    for (const Label& l : listLabels)
+        draw(l);
     if (show.bPoint)
         for (const Place& pl : list) {
             if (!pl.point->bInvalid())
@@ -107,20 +178,15 @@ void CCore::DrawPlace(CDrawInfo* di, CData* data)
             else if (show.bInvalid)
                 DrawAnalyzePointInvalid(di, dc, pl.at.x, pl.at.y, r1, data->GetColor(103), false);
         }
-    CPrmAnapack* selected = sel >= 0 && sel < points->GetSize() ? points->GetAt(sel) : nullptr;
-    if (selected && selected->BL().IsValid()) {
+    draw(selectedLabel);
+    if (selected) {
         const CPoint p = at(selected);
-        const CString text = PlaceText(selected, sel + 1, kind);
         // An excluded point that is selected is shown whatever the switch.
         if (selected->bInvalid()) {
-            if (show.bPointName)
-                DrawAnalyzeText(dc, p.x, p.y, offset, halo, RGB(128, 128, 128), text);
             if (show.bPoint)
                 DrawAnalyzePointInvalid(di, dc, p.x, p.y, r15, data->GetColor(103), true);
-        } else {
-            DrawAnalyzeText(dc, p.x, p.y, offset, halo, colourOf(selected), text);
-            if (show.bPoint)
-                DrawAnalyzePoint(di, dc, p.x, p.y, r15, colourOf(selected), true);
+        } else if (show.bPoint) {
+            DrawAnalyzePoint(di, dc, p.x, p.y, r15, colourOf(selected), true);
         }
     }
     dc->SetTextAlign(oldAlign);

@@ -213,6 +213,10 @@ public:
     void PrintGyokan(int n);
     static void SetGraphNameExtent(CInsAll3* layout, const CString& name, const CString& extent);
     int PrintWord(CData* data, const CString& path);
+    // Why the report of the print settings cannot be written for Word (the
+    // text PrintWord shows), or empty when it can: known before a file is
+    // asked for.
+    CString WordOutProblem() const;
     void PrintTitleWord(CData* data);
     void PrintCoverWord(CData* data, int kind);
     // Stability reports after liquefaction (report/stability): the input

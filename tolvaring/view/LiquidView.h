@@ -80,11 +80,9 @@ public:
 
 private:
     CCase* ActiveCase() const;
-    // Whether the reports chosen so far lay any page.
-    bool HasChosenPages();
-    // On the section with no report chosen, the case's stability report
-    // items, as its result dialog offers them; false when they are
-    // cancelled. True at once anywhere else or with a report chosen.
+    // On the section, the case's stability report items, as its result
+    // dialog offers them, the choice made before ticked; false when they
+    // are cancelled. True at once anywhere else.
     bool ChooseCaseItems();
     // Whether the view shows the active case's cross-section.
     bool ShowsSection() const;

@@ -71,15 +71,11 @@ void CLiquidView::OnBeginPrinting(CDC*, CPrintInfo* info)
     layoutprint::SetPages(*m_pInsAll, info);
 }
 
-bool CLiquidView::HasChosenPages()
-{
-    CInsAll3 trial;
-    return LayReport(trial) && trial.GetPageCount() > 0;
-}
-
 bool CLiquidView::ChooseCaseItems()
 {
-    if (!ShowsSection() || HasChosenPages())
+    // Asked every time: what an earlier print chose (a map sheet, another
+    // case's report) is not what the section in view prints.
+    if (!ShowsSection())
         return true;
     CPrintMeasureInfoDlg items(this);
     items.SetManageCore(&m_app.m_manageCore);
@@ -194,6 +190,11 @@ LRESULT CLiquidView::OnWordOut(WPARAM fromMenu, LPARAM)
 {
     if (fromMenu == kWordFromMenu && !ChooseCaseItems())
         return 0;
+    // What cannot be written is said before a file is asked for.
+    if (const CString problem = m_app.m_manageCore.m_Core.WordOutProblem(); !problem.IsEmpty()) {
+        AfxMessageBox(problem, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     CFileDialog dialog(FALSE, CString(u"docx"), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
         CString(u"Wordファイル形式|*.docx|すべて|*.*||"), this);
     const CString folder = SystemConfig::GetLastWord();

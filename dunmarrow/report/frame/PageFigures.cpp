@@ -161,10 +161,11 @@ bool CManageCore::DrawScreenFigure(const CString& name, CDC& dc, const CRect& fr
     di._targetDC = &dc;
     di._logicalRect = frame;
     di.BeginDraw();
-    // The sheet is fitted from the view's own scale: the fit measures the
-    // sheet with the draw info's scale, which must be the map's.
-    m_Core.SetDIScale(&di);
-    m_Core.SetShowAllSize(&di);
+    // At the scale chosen in "マップの用紙設定", whatever the view's: every
+    // form's frame holds the sheet's draw area at that scale, so nothing is
+    // shrunk to fit and the scale bar measures what it says.
+    geo.m_nScaleID = m_Core.m_PrintInfo.nScale;
+    geo.m_Center = m_Core.GetPrintCenter();
     m_Core.SetDIScale(&di);
     di._originLX = geo.m_Center.m_dY;
     di._originLY = geo.m_Center.m_dX;

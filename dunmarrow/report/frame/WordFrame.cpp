@@ -53,6 +53,31 @@ CString DetailTemplate(int type)
 
 } // namespace
 
+CString CCore::WordOutProblem() const
+{
+    const tagPRINTINFO& info = m_PrintInfo;
+    if (info.bJudge && !CData::IsRefHarbour(GetType()) && !info.bJudgeList
+        && m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze() == nullptr)
+        return CString(u"解析地点が選択されていません");
+    if (info.bJudge || info.bKaiseki)
+        return CString();
+    const int measure = info.bSCP ? 1 : info.bGD ? 2 : info.bArw ? 4 : 0;
+    if (measure != 0)
+        return GetReportMeasure(measure) ? CString() : CString(u"出力する対策工の計算結果がありません");
+    if (info.bAntei[0] || info.bAntei[1])
+        return m_CoreMeasure.m_CaseArray.GetActiveCase() ? CString()
+                                                         : CString(u"安定計算書を出力するケースがありません。");
+    if (info.bSlice[0] || info.bSlice[1])
+        return CString();
+    // The map sheets are drawn to scale on their paper; no Word report
+    // holds them.
+    if (info.bGamen || info.bPLMap || info.bHazard[0] || info.bHazard[1] || info.bHazard[2] || info.bHazard[3])
+        return CString(u"平面図・PL値マップ・ハザードマップはWord出力できません。\n"
+                       u"Wordの帳票はマップを縮尺どおりに収められないためです。\n"
+                       u"「印刷」で用紙に出力するか、CAD出力をお使いください。");
+    return CString(u"Word出力する帳票が選択されていません。");
+}
+
 int CCore::PrintWord(CData* data, const CString& path)
 {
     const tagPRINTINFO& info = m_PrintInfo;
@@ -66,6 +91,10 @@ int CCore::PrintWord(CData* data, const CString& path)
     for (CBitmap& bitmap : m_Bitmap)
         bitmap.DeleteObject();
 
+    if (const CString problem = WordOutProblem(); !problem.IsEmpty()) {
+        AfxMessageBox(problem);
+        return 0;
+    }
     CString name;
     CString title; // of the document properties
     bool totalOnly = false;
@@ -76,51 +105,28 @@ int CCore::PrintWord(CData* data, const CString& path)
         name = CString(type == 9 ? "LiqEntireArch2019.docx" : type == 3 ? "LiqEntireArch.docx" : "LiqEntire.docx");
         title = CString(u"液状化判定結果総括表");
     } else if (info.bJudge) {
-        if (point == nullptr) {
-            AfxMessageBox(CString(u"解析地点が選択されていません"));
-            return 0;
-        }
         name = DetailTemplate(type);
         title = CString(u"液状化の判定計算書");
     } else if (info.bKaiseki) {
         name = CString("LiqKaiseki.docx");
         title = CString(u"解析条件");
     } else if (info.bSCP) {
-        if (GetReportMeasure(1) == nullptr) {
-            AfxMessageBox(CString(u"出力する対策工の計算結果がありません"));
-            return 0;
-        }
         name = CString("LiqSCP.docx");
         title = CString(u"サンドコンパクションパイル工法の設計計算書");
     } else if (info.bGD) {
-        if (GetReportMeasure(2) == nullptr) {
-            AfxMessageBox(CString(u"出力する対策工の計算結果がありません"));
-            return 0;
-        }
         name = CString("LiqGD.docx");
         title = CString(u"グラベルドレーン工法の設計計算書");
     } else if (info.bArw) {
-        if (GetReportMeasure(4) == nullptr) {
-            AfxMessageBox(CString(u"出力する対策工の計算結果がありません"));
-            return 0;
-        }
         name = CString("LiqArw.docx");
         title = CString(u"鋼矢板工法の設計計算書");
-    } else if ((info.bAntei[0] || info.bAntei[1]) && active == nullptr) {
-        // The stability reports print a case: without one there is nothing.
-        AfxMessageBox(CString(u"まだ出力できません"));
-        return 0;
     } else if (info.bAntei[0] || info.bAntei[1]) {
         name = CString("LiqAntei.docx");
         title = CString(info.bAntei[0] ? u"安定計算書(液状化)" : u"全体安定計算書");
-    } else if (info.bSlice[0] || info.bSlice[1]) {
+    } else {
         const int* item = info.bSliceItem;
         totalOnly = item[0] && !item[1] && !item[2] && !item[3] && !item[4];
         name = CString(totalOnly ? "SliceTotalOnly.docx" : "Slice.docx");
         title = CString(u"スライス計算書");
-    } else {
-        AfxMessageBox(CString(u"まだ出力できません"));
-        return 0;
     }
     const CString templatePath = GetPrnFolder() + name;
     if (!QFileInfo(templatePath.ToQString()).isFile()) {

@@ -226,6 +226,12 @@ void CPrintPreviewDlg::OnPrint()
 
 void CPrintPreviewDlg::OnWord()
 {
+    // A report that cannot be written says so here, and the preview stays.
+    if (m_pManageCore)
+        if (const CString problem = m_pManageCore->m_Core.WordOutProblem(); !problem.IsEmpty()) {
+            AfxMessageBox(problem, MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
     if (AfxMessageBox(CString(u"Wordに印刷帳票を出力します、よろしいですか？"), MB_YESNO) != IDYES)
         return;
     if (m_pManageCore)

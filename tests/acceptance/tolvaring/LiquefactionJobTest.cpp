@@ -942,8 +942,9 @@ void LiquefactionJob::PrintCase()
     Choose({u"ファイル(&F)", u"印刷プレビュー(&V)"});
     ASSERT_GT(pages, 1) << "the preview of the case shows no pages";
 
-    // "Word出力" of the menu writes the case's report, still chosen;
-    // LibreOffice reads it.
+    // "Word出力" of the menu offers the items again, the choice made before
+    // ticked, and writes the case's report; LibreOffice reads it.
+    OnModal(CPrintMeasureInfoDlg::IDD, [](CDialog& d) { WindowDriver(d).Click(IDOK); });
     const QString docx = Path(QStringLiteral("case.docx"));
     AnswerFile(docx);
     ExpectBox(u"Word出力しました");

@@ -297,6 +297,47 @@ TEST_F(PlanMap, AnalysisPointsTheirTextsAndTheSelectedOne)
     EXPECT_EQ(rec.Count(DCRecord::StrokePath), 2); // one halo per text
 }
 
+// Close points: a label below its point would lie over the next point's
+// mark; each label takes a place clear of every mark and of the others.
+TEST_F(PlanMap, PointLabelsStandClearOfTheMarksAndOfEachOther)
+{
+    CPrmAnalyzeArray& points = core.m_CoreLiquid.m_PrmAnalyzeArray;
+    CGeoMapBL first;
+    first.SetBL(360000, 1400000);
+    CGeoMapXY xy;
+    core.m_GeoMap.BLtoXY(first, xy);
+    // 3 mm of the map apart, north to south and west to east: inside the
+    // 2 mm gap and 9 point text of a label below.
+    const double mm = std::abs(di.ReconvDY(di.ConvV(1)));
+    const double offsets[][2] = {{0, 0}, {-3, 0}, {-3, 4}, {0, 4}};
+    const char16_t* names[] = {u"P-1", u"P-2", u"P-3 盛土端部", u"P-4"};
+    for (int i = 0; i < 4; ++i) {
+        CPrmAnapack* p = points.AddNew(0);
+        p->SetName(CString(names[i]));
+        CGeoMapBL bl;
+        core.m_GeoMap.XYtoBL(CGeoMapXY(xy.m_dX + offsets[i][0] * mm, xy.m_dY + offsets[i][1] * mm), bl);
+        p->BL() = bl;
+    }
+    points.SetSelAnalyze(1);
+    core.m_CoreLiquid.m_DataLegend.m_Info.nText = 2; // names
+    core.DrawPlace(&di, &data);
+    const auto marks = rec.OfKind(DCRecord::Ellipse);
+    const auto texts = rec.OfKind(DCRecord::Text);
+    ASSERT_EQ(marks.size(), 4u);
+    ASSERT_EQ(texts.size(), 4u);
+    auto meets = [](const CRect& a, const CRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const DCRecord& t : texts) {
+        SCOPED_TRACE(t.text.toStdString());
+        for (const DCRecord& m : marks)
+            EXPECT_FALSE(meets(t.rect, m.rect)) << m.rect.left << "," << m.rect.top;
+        for (const DCRecord& o : texts)
+            if (&o != &t)
+                EXPECT_FALSE(meets(t.rect, o.rect)) << o.text.toStdString();
+    }
+}
+
 TEST_F(PlanMap, ZoningListLegendsShowTitleAndOneSwatchedRowPerClass)
 {
     CDataZoning& z = *core.m_CoreHazard.m_pDataZoning;

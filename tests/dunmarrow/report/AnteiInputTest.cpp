@@ -352,7 +352,7 @@ TEST_F(AnteiInput, NoActiveCaseLaysNothing)
     info = tagPRINTINFO();
     info.bAntei[0] = 1;
     EXPECT_EQ(pr.core.PrintWord(&pr.data, CString(dir.filePath(QStringLiteral("none.docx")))), 0);
-    EXPECT_EQ(boxes.LastText(), CString(u"まだ出力できません"));
+    EXPECT_EQ(boxes.LastText(), CString(u"安定計算書を出力するケースがありません。"));
 }
 
 } // namespace

@@ -143,9 +143,15 @@ TEST_F(WordFrame, FailuresAreToldAndWriteNothing)
     EXPECT_EQ(boxes.LastText(), CString(u"解析地点が選択されていません"));
     EXPECT_FALSE(pr.core.m_pWord);
 
+    // Nothing chosen, or only map sheets: said why, nothing written.
     pr.core.m_PrintInfo = tagPRINTINFO();
     EXPECT_EQ(pr.core.PrintWord(&pr.data, CString(Path("old.docx"))), 0);
-    EXPECT_EQ(boxes.LastText(), CString(u"まだ出力できません"));
+    EXPECT_EQ(boxes.LastText(), CString(u"Word出力する帳票が選択されていません。"));
+    pr.core.m_PrintInfo.bHazard[2] = 1;
+    EXPECT_EQ(pr.core.PrintWord(&pr.data, CString(Path("old.docx"))), 0);
+    EXPECT_TRUE(boxes.LastText().Find(CString(u"ハザードマップはWord出力できません")) >= 0)
+        << boxes.LastText().ToUtf8();
+    pr.core.m_PrintInfo = tagPRINTINFO();
 
     pr.AddPoint(CString("P1"), 10.0, {{11, 12}});
     pr.core.m_PrintInfo.bJudge = 1;

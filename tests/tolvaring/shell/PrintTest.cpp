@@ -457,21 +457,24 @@ TEST_F(ShellTest, AHandedOverSectionIsDrawnInTheView)
 TEST_F(PrintTest, TheMenusPreviewPrintAndWriteTheChosenReports)
 {
     StartWithReport();
-    // The preview ends with the printer.
+    // The case's items are offered with the choice made before ticked; the
+    // preview ends with the printer.
     std::vector<UINT> modal;
     CDialog::Runner previous = CDialog::SetRunner([&modal](CDialog& d) {
         modal.push_back(d.GetTemplateId());
-        testsupport::WindowDriver(d).Click(CPrintPreviewDlg::IDC_PRINT);
+        const bool preview = d.GetTemplateId() == UINT(CPrintPreviewDlg::IDD);
+        testsupport::WindowDriver(d).Click(preview ? int(CPrintPreviewDlg::IDC_PRINT) : IDOK);
     });
     Send(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
-    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintPreviewDlg::IDD)});
+    EXPECT_EQ(modal, (std::vector<UINT> {UINT(CPrintMeasureInfoDlg::IDD), UINT(CPrintPreviewDlg::IDD)}));
     EXPECT_EQ(m_printDialogs, 1);
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("report.pdf"))));
-    CDialog::SetRunner(previous);
 
-    // The print command prints them as they are.
+    // The print command asks the same and prints them.
     QFile::remove(m_dir.filePath(QStringLiteral("report.pdf")));
+    modal.clear();
     Send(WM_COMMAND, framemenu::kViewPrint);
+    EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintMeasureInfoDlg::IDD)});
     EXPECT_EQ(m_printDialogs, 2);
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("report.pdf"))));
 
@@ -482,6 +485,7 @@ TEST_F(PrintTest, TheMenusPreviewPrintAndWriteTheChosenReports)
     Send(WM_COMMAND, MenuCommandOf(0x8023, 1));
     EXPECT_TRUE(QFile::exists(m_chosen.ToQString())) << m_boxes.LastText().ToUtf8();
     EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました"));
+    CDialog::SetRunner(previous);
 }
 
 TEST_F(PrintTest, OnTheSectionWithNothingChosenTheCasesItemsComeFirst)

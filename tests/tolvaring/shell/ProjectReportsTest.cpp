@@ -142,23 +142,23 @@ protected:
         return *measures.GetAt(0);
     }
 
-    // Prints the chosen family through the view's print command; the PDF's
-    // text.
+    // Prints the chosen family through the print command its result dialog
+    // posts after the preview; the PDF's text.
     QString PrintToPdf(const char* name)
     {
         m_pdf = m_dir.filePath(QString::fromUtf8(name) + QStringLiteral(".pdf"));
-        Send(WM_COMMAND, framemenu::kViewPrint);
+        Send(WM_COMMAND, ID_FILE_PRINT);
         EXPECT_TRUE(QFile::exists(m_pdf)) << name << " " << m_boxes.LastText().ToUtf8();
         return Text(m_pdf);
     }
 
-    // Writes the chosen family through "Word出力"; LibreOffice's PDF of it, as
-    // text.
+    // Writes the chosen family through the preview's "Word出力"; LibreOffice's
+    // PDF of it, as text.
     QString WriteWord(const char* name)
     {
         m_docx = m_dir.filePath(QString::fromUtf8(name) + QStringLiteral(".docx"));
         m_boxes.Clear();
-        Send(WM_COMMAND, MenuCommandOf(0x8023, 1));
+        Send(CLiquidView::WM_WORD_OUT);
         EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました")) << name;
         QByteArray output;
         QString error;
