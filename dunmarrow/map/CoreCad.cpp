@@ -10,6 +10,7 @@
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiquid.h"
+#include "map/LabelPlacer.h"
 #include "map/PrmElement.h"
 #include "map/cad/CADDataMain.h"
 #include "map/cad/ObjCircle.h"
@@ -304,7 +305,13 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
 
     const Sheet sheet(*this);
     SheetFurniture furniture(sheet);
-    const int* sw = m_PrintItem.bItem;
+    // A project without a hazard map has no zoning maps to write, nor their
+    // legends and titles.
+    std::vector<int> on(std::begin(m_PrintItem.bItem), std::end(m_PrintItem.bItem));
+    if (!m_CoreCommon.m_PrmJobsite.UsesHazardMap())
+        for (int k : {kSwTopo, kSwGrade1, kSwGrade2, kSwGrade3})
+            on[size_t(k)] = 0;
+    const int* sw = on.data();
     const int type = GetType();
     const int quake = m_ShowInfo.GetQuakeID(type);
     const CDataZoning* zoning = m_CoreHazard.m_pDataZoning ? m_CoreHazard.m_pDataZoning : &m_CoreHazard.m_DataZoning;
@@ -389,17 +396,30 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
         for (int k = 0; k < elements->GetSize(); ++k)
             if (const CPrmElement* e = elements->GetAt(k))
                 cell(e, kLayerMesh)->SetColor(data->GetColor(202));
-    // 5. The analysis points and their labels.
+    // 5. The analysis points and their labels, each label clear of every
+    // mark and of the labels before it (the placer's y runs down).
     if ((sw[kSwPlace] || sw[kSwPlaceText]) && points) {
         const double r = m_ShowInfo.bPLMap ? 1.5 : 1.0;
+        CLabelPlacer labels;
+        struct Placed
+        {
+            CPrmAnapack* p;
+            int number;
+            CDPoint at;
+        };
+        std::vector<Placed> placed;
         for (int i = 0; i < points->GetSize(); ++i) {
             CPrmAnapack* p = points->GetAt(i);
             if (p == nullptr || p->bInvalid() || !p->BL().IsValid())
                 continue;
-            const COLORREF u = data->GetColor(p->bConfirm() && m_ShowInfo.bCheck ? 102 : 101);
             CGeoMapXY xy;
             m_GeoMap.BLtoXY(p->BL(), xy);
-            const CDPoint at = sheet.T(xy);
+            placed.push_back({p, i + 1, sheet.T(xy)});
+            if (sw[kSwPlace])
+                labels.AddMark(placed.back().at.x, -placed.back().at.y, r);
+        }
+        for (const auto& [p, number, at] : placed) {
+            const COLORREF u = data->GetColor(p->bConfirm() && m_ShowInfo.bCheck ? 102 : 101);
             if (sw[kSwPlace]) {
                 CObjCircle* c = fig->AddCircle(at.x, at.y, r, kLayerPlace);
                 COLORREF colour = u;
@@ -416,12 +436,13 @@ void CCore::BuildCAD(CCADDataMain* cad, CDrawInfo* di, CData* data)
             if (sw[kSwPlaceText]) {
                 CString text;
                 if (legend->m_Info.nText == 0)
-                    text = FormatInt(i + 1, -1);
+                    text = FormatInt(number, -1);
                 else if (legend->m_Info.nText == 1)
                     text = FormatInt(p->boringID(), -1);
                 else
                     text = p->Name();
-                CObjText* t = fig->AddText(at.x, at.y - (r + fs + 0.5), text, kLayerPlaceText);
+                const CLabelPlacer::Box box = labels.Place(at.x, -at.y, r, 0.5, GetStrWidth(text) * fs / 2, fs);
+                CObjText* t = fig->AddText((box.left + box.right) / 2, -box.bottom, text, kLayerPlaceText);
                 t->SetSize(fs);
                 t->SetColor(u);
             }

@@ -129,21 +129,17 @@ void CPrmGrid::Draw(CViewInfo* view, int scaled) const
         const CPoint p = view->RPtoLP(dRangeX1 - a, y);
         dc->TextOut(p.x, view->IsWord() ? p.y - h / 2 : p.y + h / 2, label);
     });
-    CFont xFont;
-    view->StandardFont(xFont, f, 270, true);
-    dc->SelectObject(&xFont);
-    // The x labels read downwards from below their ticks, centred on them.
-    // A Word picture turns them the other way, so there they end at the
-    // point; on the screen and on paper they begin there, the glyphs' tops
-    // facing right.
-    const bool word = view->IsWord();
-    dc->SetTextAlign(word ? TA_RIGHT : TA_LEFT);
+    // House style of the section figures, on screen, paper, Word pictures
+    // and CAD alike: the x numbers stand upright, each centred below its
+    // tick, as a reader of a drawing expects them (the slope program's
+    // sections follow the same rule).
+    dc->SetTextAlign(TA_CENTER | TA_TOP);
     Steps(dRangeX1, dRangeX2, dLabelPitchX, [&](double x) {
         view->Line(x, dRangeY1 - t, x, dRangeY1);
         CString label;
         label.Format(u"%.0f", x);
         const CPoint p = view->RPtoLP(x, dRangeY1 - a);
-        dc->TextOut(word ? p.x - h / 2 : p.x + h / 2, p.y, label);
+        dc->TextOut(p.x, p.y, label);
     });
     dc->SelectObject(oldFont);
     dc->SetTextAlign(oldAlign);

@@ -64,21 +64,22 @@ void ViewInf::DispGrid(CDC* dc, const CConditionList& cl, double xmin, double ym
         dc->LineTo(DPtoLP(xmin, ymax));
     }
     const int m = GetFontMultiple();
-    CFont xFont, yFont;
-    xFont.CreateFont(12 * m, 6 * m, print ? 2700 : 900, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0, CString(u"MS Gothic"));
+    // House style of the section figures (the liquefaction tool's follow
+    // it too): the x numbers stand upright, each centred below its tick.
+    CFont yFont;
     yFont.CreateFont(12 * m, 6 * m, 0, 0, 400, 0, 0, 0, 128, 0, 0, 0, 0, CString(u"MS Gothic"));
-    const UINT oldAlign = dc->SetTextAlign(TA_RIGHT);
-    const int d = print ? -6 * m : 6 * m;
-    CFont* oldFont = dc->SelectObject(&xFont);
+    const int d = 6 * m;
+    CFont* oldFont = dc->SelectObject(&yFont);
+    const UINT oldAlign = dc->SetTextAlign(TA_CENTER | TA_TOP);
     for (double x = RoundValuePerAny(xmin, labelX) - labelX; x < xmax + 0.5; x += labelX) {
         if (x < xmin)
             continue;
         const CPoint at = DPtoLP(x, ymin - 0.5);
         CString text;
-        text.Format(u"%4.0lf", x);
-        dc->TextOut(at.x - std::abs(d), at.y, text);
+        text.Format(u"%.0lf", x);
+        dc->TextOut(at.x, at.y, text);
     }
-    dc->SelectObject(&yFont);
+    dc->SetTextAlign(TA_RIGHT);
     for (double y = RoundValuePerAny(ymin, labelY) - labelY; y < ymax + 0.5; y += labelY) {
         if (y < ymin)
             continue;

@@ -4,12 +4,15 @@
 #include "cadwriter/CadWriter.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
+#include "framework/Font.h"
 #include "framework/GdiObject.h"
+#include "geometry/CommonFunc.h"
 #include "model/Case.h"
 #include "model/ManageCore.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -101,6 +104,101 @@ CadRecording::Transform ToMetres(const CViewInfo& view, CDC& dc)
     t.cx = o.x;
     t.cy = o.y;
     return t;
+}
+
+// Paper of the sheet to model metres, for what is laid out on the paper
+// rather than on the section: the device is the sheet in 0.01 mm from its
+// top-left corner, y down, as the recorder's pixels; the view puts the
+// range's middle at the paper's middle.
+CadRecording::Transform PaperToModel(const CV_Zl5Gen7& cad, double midX, double midY, int scale)
+{
+    const double k = scale / 1000.0; // metres a millimetre
+    CadRecording::Transform t;
+    t.ax = k / kPixelsPerMm;
+    t.bx = 0;
+    t.cx = midX - cad.PaperWidth() / 2 * k;
+    t.ay = 0;
+    t.by = -k / kPixelsPerMm;
+    t.cy = midY + cad.PaperHeight() / 2 * k;
+    return t;
+}
+
+// The sheet's title block in its bottom-right corner (title, site, line
+// and case names, scale) and the legend of the strata in its top-left,
+// both 10 mm inside the paper's edges; drawn as the recorder records them.
+void DrawSheetTexts(CDC& dc, const CCase& c, int scale, double paperW, double paperH)
+{
+    auto px = [](double mm) { return int(std::lround(mm * kPixelsPerMm)); };
+    auto font = [&](CFont& f, double mm) {
+        f.CreateFont(px(mm), 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, CString(u"MS Gothic"));
+    };
+    auto line = [&](double x1, double y1, double x2, double y2) {
+        dc.MoveTo(px(x1), px(y1));
+        dc.LineTo(px(x2), px(y2));
+    };
+    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen* oldPen = dc.SelectObject(&black);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    const struct
+    {
+        const char16_t* label;
+        CString value;
+    } rows[] = {
+        {u"現場名", c.m_prmCase.text1},
+        {u"測線名", c.m_prmCase.text2},
+        {u"ケース名", c.GetCaseName()},
+        {u"縮尺", FormatString(CString(u"1:%d"), scale)},
+    };
+    const double pitch = 7, width = 120, labelWidth = 25;
+    const double right = paperW - 10, bottom = paperH - 10;
+    const double left = right - width, top = bottom - pitch * (std::size(rows) + 1);
+    for (double y = top; y <= bottom + 1e-9; y += pitch)
+        line(left, y, right, y);
+    line(left, top, left, bottom);
+    line(right, top, right, bottom);
+    line(left + labelWidth, top + pitch, left + labelWidth, bottom);
+    CFont big, normal;
+    font(big, 5);
+    font(normal, 3.5);
+    CFont* oldFont = dc.SelectObject(&big);
+    dc.TextOut(px(left + 2), px(top + 1), CString(u"断面図"));
+    dc.SelectObject(&normal);
+    double y = top + pitch;
+    for (const auto& row : rows) {
+        dc.TextOut(px(left + 2), px(y + 1.75), CString(row.label));
+        dc.TextOut(px(left + labelWidth + 2), px(y + 1.75), row.value);
+        y += pitch;
+    }
+
+    // Legend: each stratum once, its colour and its name.
+    std::vector<std::pair<CString, COLORREF>> strata;
+    for (const auto& block : c.m_prmSection.danmenTikei.blocks) {
+        const CString& name = block->stratumProp.name;
+        if (!name.IsEmpty()
+            && std::none_of(strata.begin(), strata.end(), [&name](const auto& s) { return s.first == name; }))
+            strata.push_back({name, block->stratumProp.color});
+    }
+    if (!strata.empty()) {
+        const double x0 = 10, y0 = 10, legendW = 60, rowH = 6;
+        const double legendBottom = y0 + rowH * double(strata.size() + 1) + 2;
+        CGdiObject* oldBrush = dc.SelectStockObject(HOLLOW_BRUSH);
+        dc.Rectangle(px(x0), px(y0), px(x0 + legendW), px(legendBottom));
+        dc.TextOut(px(x0 + 2), px(y0 + 1.5), CString(u"凡例"));
+        double ry = y0 + rowH + 1;
+        for (const auto& [name, colour] : strata) {
+            CBrush fill(colour);
+            dc.SelectObject(&fill);
+            dc.Rectangle(px(x0 + 2), px(ry + 0.5), px(x0 + 10), px(ry + 4.5));
+            dc.SelectObject(oldBrush);
+            dc.TextOut(px(x0 + 12), px(ry + 0.75), name);
+            ry += rowH;
+        }
+        dc.SelectObject(oldBrush);
+    }
+    dc.SelectObject(oldFont);
+    dc.SelectObject(oldPen);
 }
 
 } // namespace
@@ -254,6 +352,21 @@ bool CCadSectionDrawing::Compose(CV_Zl5Gen7& cad) const
             = Pass(*m_pManageCore, *c, rec, ShowSwitches(layer.item, m_nSet), layer.item == kSlipItem);
         for (size_t i = common; i < records.size(); ++i)
             out.Add(records[i]);
+    }
+    // The sheet's own texts, on a layer of their own whatever is ticked: a
+    // drawing says what it shows.
+    const short titleLayer = short(layers.size() + 1);
+    cad.DefineLayer(titleLayer, CString(u"TITLE"), CString(u"TITLE"));
+    cad.SetCurrentLayer(titleLayer);
+    {
+        CDCRecorder sheet;
+        CDC sheetDC;
+        sheetDC.AttachRecorder(&sheet, kRecordDpi, kRecordDpi,
+            CSize(int(cad.PaperWidth() * kPixelsPerMm), int(cad.PaperHeight() * kPixelsPerMm)));
+        DrawSheetTexts(sheetDC, *c, m_nScale, cad.PaperWidth(), cad.PaperHeight());
+        CadRecording out(cad, PaperToModel(cad, (g.dRangeX1 + g.dRangeX2) / 2, (g.dRangeY1 + g.dRangeY2) / 2, m_nScale),
+            kPixelsPerMm);
+        out.Add(sheet.records);
     }
     cad.SetCurrentLayer(0);
     cad.ZoomAll();

@@ -173,9 +173,9 @@ TEST(CaseDraw, GridFirstCirclesAndContoursLast)
     EXPECT_TRUE(std::equal(withSection.begin(), withSection.end(), all.begin()));
 }
 
-// The x axis's numbers read downwards below the axis, each across its tick,
-// in the case's view and in a printed figure (twips) alike.
-TEST(CaseDraw, AxisNumbersSitBelowTheAxisAcrossTheirTicks)
+// The x axis's numbers stand upright below the axis, each centred on its
+// tick, in the case's view and in a printed figure (twips) alike.
+TEST(CaseDraw, AxisNumbersStandUprightBelowTheAxisCentredOnTheirTicks)
 {
     CCase c;
     smallcase::Build(c);
@@ -202,7 +202,7 @@ TEST(CaseDraw, AxisNumbersSitBelowTheAxisAcrossTheirTicks)
         const int axisY = axis.front().points[0].y;
         std::vector<DCRecord> labels;
         for (const DCRecord& r : f.rec.OfKind(DCRecord::Text))
-            if (r.escapement != 0)
+            if (bool number = false; r.rect.top > axisY && (r.text.toInt(&number), number))
                 labels.push_back(r);
         ASSERT_EQ(labels.size(), 11u); // 0, 10, ..., 100
         std::vector<int> tickX;
@@ -213,6 +213,7 @@ TEST(CaseDraw, AxisNumbersSitBelowTheAxisAcrossTheirTicks)
         for (size_t i = 0; i < labels.size(); ++i) {
             const CRect box = labels[i].rect;
             SCOPED_TRACE(labels[i].text.toStdString());
+            EXPECT_EQ(labels[i].escapement, 0);
             EXPECT_GT(box.top, axisY);
             EXPECT_LT(box.left, tickX[i]);
             EXPECT_GT(box.right, tickX[i]);

@@ -14,6 +14,7 @@
 #include "dialogs/project/CadExportMapDlg.h"
 #include "dialogs/project/CadSectionDrawing.h"
 #include "dialogs/section/CmdResultDlg.h"
+#include "framework/DC.h"
 #include "geometry/DrawInfo.h"
 #include "map/PrmElement.h"
 #include "model/Case.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <map>
@@ -199,11 +201,12 @@ TEST_F(CadOutTest, TheFileMenusSectionDxfHoldsTheTickedLayersInSectionMetres)
         EXPECT_EQ(Items()[i], i == 11 || i == 12 || i == 14 ? 1 : 0) << i;
     ASSERT_TRUE(QFile::exists(path));
     const DxfLayers dxf(path);
-    EXPECT_EQ(dxf.table, (std::set<QByteArray> {"0", "GRID", "STRATUM", "WATER"}));
+    // The ticked layers and the sheet's title block and legend.
+    EXPECT_EQ(dxf.table, (std::set<QByteArray> {"0", "GRID", "STRATUM", "WATER", "TITLE"}));
     std::set<QByteArray> drawn;
     for (const auto& [layer, count] : dxf.entities)
         drawn.insert(layer);
-    EXPECT_EQ(drawn, (std::set<QByteArray> {"GRID", "STRATUM", "WATER"}));
+    EXPECT_EQ(drawn, (std::set<QByteArray> {"GRID", "STRATUM", "WATER", "TITLE"}));
     // Section metres as millimetres: the bank's crest at (16, 4), the water
     // line 1 m down, within the drawing's 0.01 mm on a 1:200 sheet.
     EXPECT_TRUE(dxf.Has("STRATUM", 16000, 4000, 5));
@@ -226,13 +229,15 @@ TEST_F(CadOutTest, EachLayerHoldsOnlyItsOwnPartsOfTheFigure)
     for (const CadFigure& f : cad.Figures())
         if (f.kind == CadFigure::Text)
             texts[f.layer].push_back(f.text);
-    // The soil names layer (3rd) and the FL values layer (10th).
-    ASSERT_EQ(texts.size(), 2u);
+    // The soil names layer (3rd), the FL values layer (10th) and the
+    // sheet's title block after the eleven.
+    ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[3].front(), CString(u"砂質土"));
     for (const CString& t : texts[10])
         EXPECT_TRUE(t.ToQString().contains(QStringLiteral("0.800"))) << t.ToUtf8();
+    EXPECT_EQ(texts[12].front(), CString(u"断面図"));
     for (const CadFigure& f : cad.Figures())
-        EXPECT_TRUE(f.layer == 3 || f.layer == 10) << f.layer;
+        EXPECT_TRUE(f.layer == 3 || f.layer == 10 || f.layer == 12) << f.layer;
     // Nothing of the case's own view is changed.
     EXPECT_EQ(Case().m_view._dc, nullptr);
     EXPECT_TRUE(Case().m_show.empty());
@@ -535,4 +540,74 @@ TEST_F(CadSampleTest, TheFlBoundariesRiseToTheSectionsTop)
     }
     // The case keeps its own drawing state.
     EXPECT_FALSE(Case()->m_prmSection.bFlMarkToTop);
+}
+
+TEST_F(CadOutTest, TheMapsDxfOfAProjectWithoutHazardMapHasNoZoningLegends)
+{
+    core.m_Core.m_PrintInfo.SetCenter(0, 0);
+    const CDataZoning& zoning = *core.m_Core.m_CoreHazard.m_pDataZoning;
+    auto write = [this](const char* name) {
+        const QString path = Path(name);
+        Export({0, 1, 2, 3, 4, 5, 6, 7, 9, 10}, path);
+        CDrawInfo di;
+        stageForCad.CmdMenuCadOut(&di);
+        return DxfLayers(path);
+    };
+    auto zoningEntities = [](const DxfLayers& dxf) {
+        int n = 0;
+        for (const char* layer : {"ZONING_MAP", "GRADE1_MAP", "GRADE2_MAP", "GRADE3_MAP"})
+            n += dxf.entities.count(layer) ? dxf.entities.at(layer) : 0;
+        return n;
+    };
+    ASSERT_FALSE(core.m_Core.m_CoreCommon.m_PrmJobsite.UsesHazardMap());
+    const DxfLayers without = write("plain.dxf");
+    EXPECT_EQ(zoningEntities(without), 0);
+    const QStringList texts = testsupport::DxfTexts(testsupport::DxfDump(Path("plain.dxf")));
+    for (int k = 0; k < 4; ++k) {
+        const QString title = zoning.GetZoningInfo(k).strMapTitle.ToQString();
+        ASSERT_FALSE(title.isEmpty());
+        for (const QString& t : texts)
+            EXPECT_FALSE(t.startsWith(title)) << t.toStdString();
+    }
+
+    // With the hazard map the legends are there.
+    core.m_Core.m_CoreCommon.m_PrmJobsite.m_nSpare1 = 1;
+    EXPECT_GT(zoningEntities(write("hazard.dxf")), 0);
+}
+
+// With the items as a project starts with them, the sheet says what it
+// shows (title, site, line and case names, scale, a legend of the strata)
+// and the countermeasures placed on the case are drawn.
+TEST_F(CadSampleTest, TheSectionDxfHasItsTitleNamesAndLegendAndTheCountermeasures)
+{
+    CCase* c = Case();
+    c->m_prmCase.text1 = CString(u"〇〇川左岸堤防");
+    c->m_prmCase.text2 = CString(u"No.12");
+    CCadSectionDrawing drawing(&m, 0);
+    drawing.m_nScale = drawing.FitScale();
+    CV_Zl5Gen7 cad;
+    ASSERT_TRUE(drawing.Compose(cad));
+    const QString path = m_dir.filePath(QStringLiteral("titled.dxf"));
+    ASSERT_EQ(cad.SaveFile(CString(path)), 0);
+    testsupport::KeepReport(path);
+    if (const QByteArray grab = qgetenv("VELKO_GRAB_DIR"); !grab.isEmpty()) {
+        // The sheet as the export dialog's preview draws it.
+        QImage sheet(1400, 1000, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        CDC dc;
+        dc.AttachImage(&sheet);
+        cad.Draw(&dc, CRect(0, 0, 1400, 1000));
+        dc.Detach();
+        sheet.save(QString::fromLocal8Bit(grab) + QStringLiteral("/titled-sheet.png"));
+    }
+    const QJsonObject dump = testsupport::DxfDump(path);
+    QStringList title;
+    for (const TextBox& t : TextBoxes(dump, QStringLiteral("TITLE")))
+        title << t.text;
+    for (const QString& wanted : {QStringLiteral("断面図"), QStringLiteral("〇〇川左岸堤防"), QStringLiteral("No.12"),
+             c->GetCaseName().ToQString(), QStringLiteral("凡例"), QStringLiteral("1:%1").arg(drawing.m_nScale)})
+        EXPECT_TRUE(title.contains(wanted)) << wanted.toStdString() << " in " << title.join(u'|').toStdString();
+    EXPECT_TRUE(title.contains(c->m_prmSection.danmenTikei.blocks.GetAt(0)->stratumProp.name.ToQString()));
+    const QJsonObject entities = dump[QStringLiteral("entities")].toObject();
+    EXPECT_FALSE(entities[QStringLiteral("MEASURE")].toObject().isEmpty()) << "the countermeasures";
 }

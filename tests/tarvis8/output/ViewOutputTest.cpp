@@ -517,10 +517,12 @@ TEST_F(ViewOutputTest, ThePrintedSectionIsTheViewsDrawingWithTheGridInsideTheMar
         if (r.pen.color == 0x404040)
             ++gridLines;
     EXPECT_GE(gridLines, 8);
-    // Labels: x turned for print, y upright; every one inside the page.
+    // Labels: upright, the x ones centred below the axis, the y ones to its
+    // left; every one inside the page.
     QStringList xLabels, yLabels;
     for (const DCRecord& r : recorder.OfKind(DCRecord::Text)) {
-        (r.escapement != 0 ? xLabels : yLabels) << r.text.trimmed();
+        EXPECT_EQ(r.escapement, 0) << r.text.toStdString();
+        ((r.textAlign & TA_CENTER) == TA_CENTER ? xLabels : yLabels) << r.text.trimmed();
         EXPECT_TRUE(CRect(page).PtInRect(r.start)) << r.text.toStdString();
     }
     EXPECT_EQ(xLabels,
