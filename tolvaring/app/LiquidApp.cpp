@@ -172,6 +172,13 @@ void CLiquidApp::AddToRecentFileList(const CString& path)
         frame->RefreshRecentFiles();
 }
 
+void CLiquidApp::RemoveFromRecentFileList(int index)
+{
+    CWinAppEx::RemoveFromRecentFileList(index);
+    if (CMainFrame* frame = GetMainFrame(); frame && frame->GetSafeHwnd())
+        frame->RefreshRecentFiles();
+}
+
 void CLiquidApp::OnAppAbout()
 {
     CAboutDlg about;

@@ -64,6 +64,7 @@ public:
     void OnOpenProject();
     // The main window's menu follows the list.
     void AddToRecentFileList(const CString& path) override;
+    void RemoveFromRecentFileList(int index) override;
 
     CMainFrame* GetMainFrame() const;
     CLiquidDoc* GetDocument() const;

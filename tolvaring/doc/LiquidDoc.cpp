@@ -55,6 +55,8 @@ void CLiquidDoc::RefreshPanes() const
         app->SetStage(0);
         app->RefreshCasePanes();
         app->RefreshPanes();
+        if (CMainFrame* frame = app->GetMainFrame(); frame && frame->GetSafeHwnd())
+            frame->ShowComputedCase();
     }
 }
 

@@ -308,6 +308,27 @@ void CMainFrame::RefreshCase(int preset)
     m_wndListPane.SetDrawItemChecks(drawpreset::Ticks(*active));
 }
 
+void CMainFrame::ShowComputedCase()
+{
+    CCase* active = ActiveCase();
+    if (!active || !active->IsExistResult(0))
+        return;
+    m_app.SetStage(1);
+    drawpreset::Apply(*active, drawpreset::STAGE2);
+    // The stage's circle boxes, left and right, ticked: what the result
+    // dialog drew is what the project shows as it opens.
+    for (int item : {8, 9}) {
+        active->m_drawAttr[size_t(item)] = 2;
+        active->m_show[size_t(item)] = true;
+    }
+    m_wndListPane.SetDrawItemEnables(drawpreset::Enables(*active));
+    m_wndListPane.SetDrawItemChecks(drawpreset::Ticks(*active));
+    UpdateInfoPane();
+    ShowDrawItemPage();
+    UpdateScale();
+    Redraw();
+}
+
 void CMainFrame::UpdateInfoPane()
 {
     const int stage = m_app.m_manageCore.GetStage();

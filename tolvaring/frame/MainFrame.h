@@ -62,6 +62,9 @@ public:
     void ShowView(int mode, int planMap = 0);
     // Copies draw preset n into the active case and sets the boxes from it.
     void RefreshCase(int preset);
+    // An opened project whose active case has its stability computed: the
+    // stability stage, its FL values and its slip circles drawn.
+    void ShowComputedCase();
     void UpdateInfoPane();
     void UpdateCoordSystem();
     void UpdateScale();

@@ -9,11 +9,25 @@
 #include "framework/ui/doc/Document.h"
 #include "framework/ui/print/PrintInfo.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 CWinApp*& TheApp()
 {
     static CWinApp* app = nullptr;
     return app;
+}
+
+// A file named relative to the folder the program runs in, named in full:
+// the recent-file list and the document must still find it after the
+// folder has changed.
+CString FullPath(const CString& path)
+{
+    if (path.IsEmpty())
+        return path;
+    const QString p = path.ToQString();
+    return QDir::isAbsolutePath(p) ? path : CString(QDir::cleanPath(QFileInfo(p).absoluteFilePath()));
 }
 } // namespace
 
@@ -39,8 +53,18 @@ CWinApp::CWinApp()
     SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     SetCommandRangeHandler(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 15, [this](UINT id) {
         const size_t i = id - ID_FILE_MRU_FILE1;
-        if (i < m_recent.size())
-            OpenDocumentFile(CString(m_recent[i]));
+        if (i >= m_recent.size())
+            return;
+        const CString path = m_recent[i];
+        // A file moved or deleted since leaves the list rather than failing
+        // on every later choice.
+        if (!QFileInfo(path.ToQString()).isFile()) {
+            AfxMessageBox(
+                path + CString(u"\nファイルが見つかりません。一覧から削除します。"), MB_OK | MB_ICONEXCLAMATION);
+            RemoveFromRecentFileList(int(i));
+            return;
+        }
+        OpenDocumentFile(path);
     });
 }
 
@@ -80,13 +104,16 @@ void CWinApp::LoadStdProfileSettings(UINT maxRecent)
         CString key;
         key.Format(u"File%u", i);
         const CString path = GetProfileString(CString(u"Recent File List"), key);
-        if (!path.IsEmpty())
+        // An entry stored by its bare name names no folder: it cannot be
+        // found again.
+        if (!path.IsEmpty() && QDir::isAbsolutePath(path.ToQString()))
             m_recent.push_back(path);
     }
 }
 
-void CWinApp::AddToRecentFileList(const CString& path)
+void CWinApp::AddToRecentFileList(const CString& named)
 {
+    const CString path = FullPath(named);
     if (m_maxRecent == 0 || path.IsEmpty())
         return;
     std::erase_if(m_recent, [&path](const CString& p) { return p.CompareNoCase(path) == 0; });
@@ -146,7 +173,7 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
 CDocument* CWinApp::OpenDocumentFile(const CString& path)
 {
     CDocTemplate* t = GetFirstDocTemplate();
-    return t ? t->OpenDocumentFile(path) : nullptr;
+    return t ? t->OpenDocumentFile(FullPath(path)) : nullptr;
 }
 
 void CWinApp::OnFileNew()

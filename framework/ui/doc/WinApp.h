@@ -43,7 +43,7 @@ public:
     void LoadStdProfileSettings(UINT maxRecent = 4);
     virtual void AddToRecentFileList(const CString& path);
     // Drops the entry at the index (0-based) and writes the list back.
-    void RemoveFromRecentFileList(int index);
+    virtual void RemoveFromRecentFileList(int index);
     const std::vector<CString>& RecentFiles() const { return m_recent; }
 
     // The program's arguments (without the program's name).

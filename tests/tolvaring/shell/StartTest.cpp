@@ -1,7 +1,9 @@
 // What a new user meets first: a start on a fresh settings folder and
 // profile asks nothing and shows the whole flow pane.
 #include "ShellFixture.h"
+#include "common/TestSupport.h"
 #include "framework/ui/WidgetPeer.h"
+#include "model/Case.h"
 
 #include <QApplication>
 #include <QFile>
@@ -94,4 +96,39 @@ TEST_F(StartTest, TheFlowPaneShowsItsStagesAndStepsOnAFirstStart)
     const QImage shot = pane->grab().toImage();
     const QPoint inSteps = CWidgetPeer::WidgetOf(&steps)->mapTo(pane, QPoint(4, 4));
     EXPECT_EQ(shot.pixelColor(inSteps * shot.devicePixelRatio()), QColor(230, 255, 230));
+}
+
+// The sample named on the command line opens as the README describes it:
+// its section with the FL values and the slip circles after liquefaction.
+TEST_F(StartTest, TheSampleOpensWithItsFlValuesAndSlipCirclesDrawn)
+{
+    const QString sample
+        = testsupport::DataDir() + QStringLiteral("/../../resources/samples/sample-liquefaction.tvlq1");
+    Start({CString(sample)});
+    CCase* active = Active();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(m_app->m_manageCore.GetStage(), 1);
+    for (int item : {13, 14, 8, 9, 15})
+        EXPECT_TRUE(active->m_show[size_t(item)]) << item;
+    // Drawn: the view holds the FL values' and the circles' strokes, more
+    // than the bare section of the first stage.
+    QWidget* view = CWidgetPeer::WidgetOf(m_app->GetView());
+    ASSERT_NE(view, nullptr);
+    view->resize(900, 560);
+    const QImage shown = view->grab().toImage();
+    if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+        shown.save(QString::fromLocal8Bit(dir) + QStringLiteral("/sample-opened.png"));
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ink += (shown.pixel(x, y) & 0xffffff) != 0xffffff;
+    m_frame->RefreshCase(0);
+    // Every stage shows the countermeasures placed on the case.
+    EXPECT_TRUE(active->m_show[15]);
+    const QImage bare = view->grab().toImage();
+    int bareInk = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            bareInk += (bare.pixel(x, y) & 0xffffff) != 0xffffff;
+    EXPECT_GT(ink, bareInk + 500);
 }
