@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QStringList>
 
 QString QtNameFilters(const CString& filter)
@@ -49,8 +51,25 @@ void InstallWidgetFileDialog()
             dialog.setWindowTitle(request.title.ToQString());
         if (!request.initialDir.IsEmpty())
             dialog.setDirectory(request.initialDir.ToQString());
-        if (!request.fileName.IsEmpty())
-            dialog.selectFile(request.fileName.ToQString());
+        if (!request.fileName.IsEmpty()) {
+            // A name with its folder opens the folder with the name alone in
+            // the name box (given whole, the box would keep the folder's
+            // last separator before the name). A pattern is no name: the
+            // filter shows the type, and the box stays empty.
+            QString name = request.fileName.ToQString();
+            name.replace(QChar('\\'), QChar('/'));
+            if (const qsizetype slash = name.lastIndexOf(QChar('/')); slash >= 0) {
+                dialog.setDirectory(slash == 0 ? QStringLiteral("/") : name.left(slash));
+                name = name.mid(slash + 1);
+            }
+            if (!name.isEmpty() && !name.contains(QChar('*')) && !name.contains(QChar('?')))
+                dialog.selectFile(name);
+        }
+        // The detail columns (size, type, date) as wide as their texts: a
+        // type such as "PDF ドキュメント" is not cut to its ends.
+        if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+            for (int column = 1; column < details->header()->count(); ++column)
+                details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return int(IDCANCEL);

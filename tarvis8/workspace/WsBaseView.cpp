@@ -52,7 +52,9 @@ void CWsBaseView::CreateTree(QWidget* parent, const QString& title, const QStrin
     tree->setColumnCount(2);
     tree->setHeaderLabels({title, QStringLiteral("状態")});
     tree->setIconSize(QSize(20, 20));
-    tree->header()->resizeSection(0, 150);
+    // The names column as wide as its longest name, so that no name is cut
+    // to its first characters; the pane scrolls across when it is narrower.
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     // The state column holds its box and the longest state word whole.
     int stateWidth = 60;
     for (const char16_t* word : {u"【ｱｸﾃｨﾌﾞ】", u"【非表示】", u"【未設定】"})

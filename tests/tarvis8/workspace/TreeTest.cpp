@@ -93,6 +93,26 @@ TEST_F(TreeTest, RebuildShowsTheShapesAndAppliesTheirVisibility)
     EXPECT_EQ(m_compos.GetStateText(m_compos.Item(0, 1)), CString(u"【表示】"));
 }
 
+// Long names of shapes and centre ranges are shown whole in their column.
+TEST_F(TreeTest, TheNamesColumnShowsLongNamesWhole)
+{
+    Build();
+    arn::CShape* s = Cl().CreateShape(3, CString(u"想定すべり面（崩壊前の斜面）"));
+    s->Add(0, 10);
+    s->Add(50, 0);
+    arn::CArcSetRadius* set = m_app->GetRepeatList()->Sets().AddNew();
+    set->m_name = CString(u"中心範囲（上部の崖の後方）");
+    arn::CCase c;
+    m_compos.Rebuild(&Cl(), &c, false);
+    arn::CArcCase arcCase;
+    m_arcs.Rebuild(&Cl(), &c, &arcCase);
+    for (QTreeWidget* tree : {m_compos.Tree(), m_arcs.Tree()}) {
+        tree->expandAll();
+        QCoreApplication::processEvents();
+        EXPECT_GE(tree->columnWidth(0), static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(0));
+    }
+}
+
 TEST_F(TreeTest, TheProgramsPaneShowsTheStateColumnWhole)
 {
     Start();
