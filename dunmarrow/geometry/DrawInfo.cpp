@@ -131,11 +131,17 @@ void CDrawInfo::BeginPrint()
     // the scale it was drawn at.
     double deviceX = _targetDC->GetDeviceCaps(LOGPIXELSX);
     double deviceY = _targetDC->GetDeviceCaps(LOGPIXELSY);
+    // On paper the frame's pixels only round the device's own resolution,
+    // which stays exact; a page shown shrunk differs from it by far more.
     if (const double perInch = LogicalPerInch(*_targetDC); perInch > 0) {
-        if (_logicalRect.Width() != 0)
-            deviceX = std::abs(double(_rect.Width()) / _logicalRect.Width()) * perInch;
-        if (_logicalRect.Height() != 0)
-            deviceY = std::abs(double(_rect.Height()) / _logicalRect.Height()) * perInch;
+        const auto shown = [perInch](double device, int pixels, int logical) {
+            if (logical == 0)
+                return device;
+            const double r = std::abs(double(pixels) / logical) * perInch;
+            return std::abs(r - device) > 0.01 * device ? r : device;
+        };
+        deviceX = shown(deviceX, _rect.Width(), _logicalRect.Width());
+        deviceY = shown(deviceY, _rect.Height(), _logicalRect.Height());
     }
     int w = 0;
     int h = 0;

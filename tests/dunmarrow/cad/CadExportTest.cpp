@@ -254,6 +254,7 @@ TEST_F(Export, EveryMapsLegendAndTitleHasItsOwnPlace)
         s = 1;
     core.m_PrintItem.bItem[0] = 0; // no background layers
     core.m_ShowInfo.bPLMap = 1;
+    core.m_CoreCommon.m_PrmJobsite.m_nSpare1 = 1; // the project uses the hazard map
     const sfc::File f = Save();
     struct Text
     {
