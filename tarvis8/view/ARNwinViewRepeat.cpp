@@ -18,6 +18,7 @@
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
+#include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "outside/ui/arncalc/CalcSelectReverse.h"
 #include "view/ARNwinView.h"
 
@@ -108,6 +109,24 @@ bool CARNwinView::AskReplace(int store, const CString& question, const std::func
     if (!arc)
         return false;
     const auto confirmed = [&confirm] { return !confirm || confirm(); };
+    // A Newmark result over repeated arcs is kept with the works, not in the
+    // case's circles: another kind asks before it goes, naming it, as for
+    // the circles of every other kind.
+    arn::CNewmarkCommon* newmark
+        = store != arn::CArcCase::kStoreNewmark && GetTaisakukou() ? GetTaisakukou()->GetNewmark(0) : nullptr;
+    if (newmark && newmark->IsResult()) {
+        if (AfxMessageBox(
+                CString(u"「繰り返し円弧計算(ニューマーク法)」") + CString(kCalcCaseText) + question, MB_YESNO)
+                != IDYES
+            || !confirmed())
+            return false;
+        newmark->ClearCurrentResult(-1);
+        arc->ClearOldResult();
+        arc->ClearOtherResult();
+        if (ponded)
+            ponded->ClearResult();
+        return true;
+    }
     // The ponded calculation asks only about results of another kind.
     if (store == kStorePonded && arc->GetResultCount() == 0)
         return confirmed();

@@ -1,7 +1,9 @@
 // The case view's Newmark command: the repeated-arc checks, the Newmark
 // store and the question before results of changed conditions are
 // cleared; on a designated arc the works' flow runs the same dialog.
+#include "ArcReverseScript.h"
 #include "ViewFixture.h"
+#include "dialogs/calc/CalcArcReverseDlg.h"
 #include "common/TestSupport.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
@@ -215,4 +217,67 @@ TEST_F(ViewTest, NewmarkOnTheDesignatedArcRunsTheWorksFlow)
     EXPECT_TRUE(m_works->GetNewmark(1)->IsResult()) << m_boxes.LastText().ToUtf8();
     EXPECT_EQ(m_works->GetNewmark(1)->WhatNM(), 0);
     EXPECT_TRUE(SiteState().bGenbaModified);
+}
+
+// A case holding a Newmark result: the back-calculation asks before it
+// starts, naming the Newmark result; No keeps it and starts nothing. The
+// Newmark question after a back-calculation names the back-calculation.
+TEST_F(ViewTest, ABackCalculationAsksBeforeTheNewmarkResultGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    AddCentreRange();
+    arn::CArcCase* arc = m_doc->GetArcCase();
+    m_works->MakeNewmark(0).m_waves.push_back(NewmarkViewPulse());
+    m_script = [&](CDialog& d) {
+        if (d.GetTemplateId() == UINT(arn::CNewmarkDialog::IDD))
+            d.SendMessage(WM_COMMAND, arn::CNewmarkDialog::IDC_CALC, 0);
+        d.EndDialog(IDCANCEL);
+    };
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    const arn::CNewmarkCommon* data = m_works->GetNewmark(0);
+    ASSERT_TRUE(data && data->IsResult());
+
+    std::vector<UINT> opened;
+    m_script = [&](CDialog& d) {
+        opened.push_back(d.GetTemplateId());
+        d.EndDialog(IDCANCEL);
+    };
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDNO);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
+    const CString reverse(u"「繰り返し円弧によるCφ逆算」に変更すると計算結果がクリアされますがよろしいですか？");
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(
+        m_boxes.LastText(), CString(u"「繰り返し円弧計算(ニューマーク法)」で計算されているケースです。\n") + reverse);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(m_works->GetNewmark(0)->IsResult());
+    EXPECT_EQ(arc->m_bNewmarkCalc, 1);
+
+    // Yes: the Newmark result goes and the back-calculation computes.
+    m_script = [&](CDialog& d) {
+        if (ArcReverseAnswer(d))
+            return;
+        if (d.GetTemplateId() == CCalcArcReverseDlg::IDD) {
+            d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_FORMULA, 0);
+            d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_CALC, 0);
+        }
+        d.EndDialog(IDCANCEL);
+    };
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDYES);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0);
+    EXPECT_FALSE(m_works->GetNewmark(0)->IsResult());
+    ASSERT_GT(arc->GetResultCount(), 0) << m_boxes.LastText().ToUtf8();
+    EXPECT_EQ(arc->m_bReverseCalc, 1);
+
+    // Newmark next: the question names the back-calculation.
+    m_script = [&](CDialog& d) { d.EndDialog(IDCANCEL); };
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDNO);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_NEWMARK, 0);
+    EXPECT_EQ(m_boxes.LastText(),
+        CString(u"「繰り返し円弧によるCφ逆算」で計算されているケースです。\n"
+                u"「繰り返し円弧計算(ニューマーク法)」に変更すると計算結果がクリアされますがよろしいですか？"));
+    EXPECT_GT(arc->GetResultCount(), 0);
+    m_script = nullptr;
 }
