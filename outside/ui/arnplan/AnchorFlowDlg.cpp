@@ -187,14 +187,6 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
             message = AnchorFlowRowText(n, u"配置線の両端が同じ点です。");
             return false;
         }
-        // Layers are laid at elevation steps over the line's height from its
-        // reference end: a level line has no height to lay them over, and no
-        // end the layers would run into the slope from.
-        if (geotext && v[kColY1] == v[kColY2]) {
-            message = AnchorFlowRowText(
-                n, u"配置線が水平なため、層を敷設できません。高さの異なる両端 Y1、Y2 を入力してください。");
-            return false;
-        }
         double count, spacing, hanare;
         if (!AnchorFlowOptional(row[kColCount], count, 0) || (isvalids(count) && count != std::floor(count))) {
             message = AnchorFlowRowText(n, u"本数は 1 以上の整数で入力してください。");
@@ -210,6 +202,16 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
         }
         if (!AnchorFlowOptional(row[kColHanare], hanare, -1e-12)) {
             message = AnchorFlowRowText(n, u"離れは 0 以上の数値で入力してください。");
+            return false;
+        }
+        // Layers are laid at elevation steps over the line's height from its
+        // reference end: a level line has no height to lay them over, and
+        // would stack them all at that end, which none of them may reach
+        // the slip from. It places one layer at its reference end.
+        if (geotext && v[kColY1] == v[kColY2] && isvalids(count) && count > 1) {
+            message = AnchorFlowRowText(n,
+                u"配置線が水平なため、2 層以上を敷設できません。層数を 1 にするか、高さの異なる両端 Y1、Y2 "
+                u"を入力してください。");
             return false;
         }
         CAnchorHaitiArea* a = areas.AddNew();

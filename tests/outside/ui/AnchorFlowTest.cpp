@@ -229,8 +229,16 @@ TEST(AnchorFlowEntry, RowsAreCheckedBeforeThePlanChanges)
     level.alpha1 = CString(u"0.667");
     EXPECT_FALSE(CAnchorFlowDlg::Apply(level, true, layers, message));
     EXPECT_EQ(message,
-        CString(u"配置 2 行目: 配置線が水平なため、層を敷設できません。高さの異なる両端 Y1、Y2 を入力してください。"));
+        CString(
+            u"配置 2 行目: 配置線が水平なため、2 層以上を敷設できません。層数を 1 にするか、高さの異なる両端 Y1、Y2 "
+            u"を入力してください。"));
     EXPECT_EQ(layers.GetSizeAllAnchor(), 2);
+    // One layer on a level line lies at its reference end.
+    level.rows[1][4] = CString(u"1");
+    CAnchorData one;
+    one.m_alpha1 = 0.667;
+    EXPECT_TRUE(CAnchorFlowDlg::Apply(level, true, one, message)) << message.ToQString().toStdString();
+    EXPECT_EQ(one.GetSizeAllAnchor(), 1);
     CAnchorData alongLevel;
     EXPECT_TRUE(CAnchorFlowDlg::Apply(
         AnchorEntry(MakeRow({u"31.667", u"17", u"56.667", u"17", u"3", u"1.0", u"", u"20", u"200"})), false, alongLevel,
