@@ -482,7 +482,7 @@ private:
     void printDetailWord(CData* data);
     // The soil-test table; grainHead heads the grain-size column, and in
     // Word each page's table may close with the note.
-    void printTestTable(CPrmAnapack* point, const CString& grainHead);
+    void printTestTable(CPrmAnapack* point);
     void printTestTableWord(CPrmAnapack* point, bool closeEachPage);
     void DrawMeasure(CDrawInfo* di, CData* data);
     void drawMeasureOne(CDrawInfo* di, CData* data);

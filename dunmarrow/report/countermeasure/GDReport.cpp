@@ -144,8 +144,14 @@ void CCore::printGD(CGdReportWriter& out, CData*)
         double mantissa = 0.0;
         int exponent = 0;
         GetMantissaExp(gd.ks, mantissa, exponent);
-        out.Dbl({u"ｋｓ", 17}, mantissa, 2);
-        out.Field({u"乗", 18}, FormatInt(exponent, BLANK_INT));
+        if (out.IsWord()) {
+            out.Dbl({u"ｋｓ", 17}, mantissa, 2);
+            out.Field({u"乗", 18}, FormatInt(exponent, BLANK_INT));
+        } else {
+            // One line for the value, its power raised, before its unit.
+            out.Field({u"ｋｓ", 17},
+                FormatDouble(mantissa, 2) + CString(u" × 10{^") + FormatInt(exponent, BLANK_INT) + CString(u"}"));
+        }
     }
     out.Dbl({u"ｍｖ", 19}, gd.mv, 5);
     out.Dbl({u"Ｎｌ", 20}, gd.NlMode != 0 ? res.Nl : gd.NlInput, 3);
@@ -254,11 +260,9 @@ void CCore::printGD(CGdReportWriter& out, CData*)
     out.Dbl({u"ｈ単位ｃｍ", 58}, GdScaled(h, 100.0), 2);
     out.Dbl({u"Ｒｗ", 59}, res.Rw, 2);
     out.Block(u"ＬｉｑＧＤ７", "13");
-    // Word starts the charts on a page of their own, as its template has
-    // it. On paper they follow the Tl and Rw lines, which would else stand
-    // alone on a page; the layout breaks by itself where they do not fit.
-    if (out.IsWord())
-        out.Return();
+    // The charts follow the Tl and Rw lines, which would else stand alone on
+    // a page, side by side in Word as on paper; both break by themselves
+    // where they do not fit.
 
     if (out.IsWord()) {
         for (int slot = 0; slot < 2; ++slot) {

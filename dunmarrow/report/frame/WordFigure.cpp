@@ -54,6 +54,16 @@ int FLWindowTop(const CString& name)
     return -1;
 }
 
+// The plot of a gravel-drain chart drawn into a frame in its own pixels, at
+// the chart's automatic font height (a thirtieth of the frame's height):
+// beside it the tick labels and the vertical title on the left, the tick
+// labels and the title of a/b below, half a tick label above and beside.
+CRect GdChartPlot(const CRect& frame)
+{
+    const int ch = std::max(1, frame.Height() / 30);
+    return CRect(frame.left + 5 * ch, frame.top + 3 * ch / 2, frame.right - 3 * ch / 2, frame.bottom - 3 * ch);
+}
+
 } // namespace
 
 void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
@@ -89,10 +99,14 @@ void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
     const CPrmMeasure* measure = active != nullptr ? active->m_measures.GetSelMeasure() : nullptr;
     const bool gdChart = name == CString(u"GDグラフ1") || name == CString(u"GDグラフ2");
     if (gdChart && measure != nullptr && measure->type == 2) {
-        // The chart lays itself out in the picture's pixels.
+        // The chart lays itself out in the picture's pixels: the figure
+        // keeps the plot of the dialog that built it, in that dialog's
+        // coordinates, so its plot is laid out again inside the picture
+        // with room for the labels, as the printed chart has.
         GdChartFigure chart = name == CString(u"GDグラフ1") ? measure->gd.figure1 : measure->gd.figure2;
         chart.axes.rcFrame = CRect(0, 0, canvas.Width(), canvas.Height());
         chart.axes.nFontHeight = -1;
+        chart.axes.rcPlot = GdChartPlot(chart.axes.rcFrame);
         CGdDesignChart().Draw(&memDC, chart);
     }
     const CCaseFigure figure = CCaseFigure::FromWordName(name);

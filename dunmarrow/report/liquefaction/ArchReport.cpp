@@ -92,7 +92,6 @@ void CCore::printArchDriver(CData* data, bool edition2019)
     SetPrintStr(28, c.label1);
     SetPrintStr(29, c.a2);
     SetPrintStr(30, c.label2);
-    SetPrintStr(34, c.k == 2 && !edition2019 ? CString("(cm/s)") : CString());
     setPrintDbl(31, p->hw(), 3, Dash3());
     SetPrintStr(32, FormatDouble(quake.M, 1));
     SetPrintStr(35, CString(csb ? u"考慮する" : u"考慮しない"));
@@ -148,9 +147,9 @@ void CCore::PrintArchWord(CData* data)
     field(u"タイプ１", c.label1);
     field(u"設計水平加速度２", c.a2);
     field(u"タイプ２", c.label2);
-    // The unit of the edition's values, as the paper heads them: the 2019
-    // edition gives m/s², whatever the levels.
-    field(u"記号", edition2019 ? CString(u"(m/s²)") : c.k == 2 ? CString("(cm/s)") : CString());
+    // The unit of the edition's values, as the paper heads them, whatever
+    // the levels: m/s² for the 2019 edition, cm/s² for the 2001 one.
+    field(u"記号", CString(edition2019 ? u"(m/s²)" : u"(cm/s²)"));
     field(u"地下水位", Value(p->hw(), 3, Dash3()));
     field(u"マグニチュード", FormatDouble(quake.M, 1));
     field(u"Ｎ値補正", CString(csb ? u"考慮する" : u"考慮しない"));

@@ -28,6 +28,25 @@ CString PairJudge(int judge)
     return Dash();
 }
 
+// The rows of a pair-level list: each row of the log down to the depth whose
+// results exist in the levels it shows (both, or the one shown), with the
+// count of rows listed before it. A row without them has nothing to list.
+template <class Row>
+void ForEachPairRow(CPrmAnapack& p, double maxDepth, const CPrmLiquid* first, const CPrmLiquid* second, Row row)
+{
+    int n = 0;
+    for (int i = 0; i < p.BoringPlan().GetSize(); ++i) {
+        const tagBORING& b = *p.BoringPlan().GetAt(i);
+        if (b.depth > maxDepth)
+            continue;
+        const CPrmLiqRes* ra = RowOf(first, i);
+        const CPrmLiqRes* rb = second != nullptr ? RowOf(second, i) : nullptr;
+        if (ra == nullptr || (second != nullptr && rb == nullptr))
+            continue;
+        row(n++, b, *ra, rb);
+    }
+}
+
 struct ListBlocks
 {
     const char* title;
@@ -69,32 +88,24 @@ void CCore::PrintListFL(CData* data, int type, int quakeChoice)
     const CString rowBlock(two ? blocks.rowTwo : blocks.rowOne);
     const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
     layout.SetPage(form, 1, header);
-    int n = 0;
-    for (int i = 0; i < p->BoringPlan().GetSize(); ++i) {
-        const tagBORING& row = *p->BoringPlan().GetAt(i);
-        if (row.depth > maxDepth)
-            continue;
-        const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
-        const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
-        if (ra == nullptr || (two && rb == nullptr))
-            continue;
-        if (n == 45 || n == 90) {
-            layout.SetReturn();
-            PrintGyokan(3);
-            layout.SetPage(form, 0, CString(n == 45 ? "2" : "3"));
-            layout.SetPage(form, 1, header);
-        }
-        SetPrintStr(0, FormatDouble(row.depth, 3));
-        SetPrintStr(1, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
-        setPrintDbl(2, ra->FL, 3, Dash2());
-        SetPrintStr(3, PairJudge(ra->judge));
-        if (two) {
-            setPrintDbl(4, rb->FL, 3, Dash2());
-            SetPrintStr(5, PairJudge(rb->judge));
-        }
-        layout.SetPage(form, 1, rowBlock);
-        ++n;
-    }
+    ForEachPairRow(*p, maxDepth, two ? a : shown, two ? b : nullptr,
+        [&](int n, const tagBORING& row, const CPrmLiqRes& ra, const CPrmLiqRes* rb) {
+            if (n == 45 || n == 90) {
+                layout.SetReturn();
+                PrintGyokan(3);
+                layout.SetPage(form, 0, CString(n == 45 ? "2" : "3"));
+                layout.SetPage(form, 1, header);
+            }
+            SetPrintStr(0, FormatDouble(row.depth, 3));
+            SetPrintStr(1, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
+            setPrintDbl(2, ra.FL, 3, Dash2());
+            SetPrintStr(3, PairJudge(ra.judge));
+            if (rb != nullptr) {
+                setPrintDbl(4, rb->FL, 3, Dash2());
+                SetPrintStr(5, PairJudge(rb->judge));
+            }
+            layout.SetPage(form, 1, rowBlock);
+        });
 }
 
 void CCore::PrintListFL_Quake(CData* data, int type)
@@ -170,28 +181,26 @@ void CCore::PrintListFLWord(CData* data, int type, int quakeChoice)
     const CPrmLiquid* shown = quakeChoice == 1 ? b : a;
     const CString table(u"ＬｉｑＬｉｓｔＦＬ＿２＿");
     CString suffix(two ? u"１" : u"４");
-    ListBoringRows(
-        p->BoringPlan(), maxDepth, {44, 88},
-        [&](int n) {
-            word.InsertBlock(table + suffix);
-            word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
-            suffix = CString(n == 44 ? (two ? u"２" : u"５") : (two ? u"３" : u"６"));
-            word.SetCell(CString("all"), -1, CString());
-        },
-        [&](int i, const tagBORING& row, int, int r) {
+    // The rows the paper lists: a table row of depth and N alone would carry
+    // the list onto pages the paper does not have. The page breaks before
+    // the 45th and the 89th listed row.
+    ForEachPairRow(*p, maxDepth, two ? a : shown, two ? b : nullptr,
+        [&](int n, const tagBORING& row, const CPrmLiqRes& ra, const CPrmLiqRes* rb) {
+            if (n == 44 || n == 88) {
+                word.InsertBlock(table + suffix);
+                word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+                suffix = CString(n == 44 ? (two ? u"２" : u"５") : (two ? u"３" : u"６"));
+                word.SetCell(CString("all"), -1, CString());
+            }
+            const int r = n < 44 ? n : n < 88 ? n - 44 : n - 88;
             word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
             word.SetCell(CString(u"Ｎ値"), r, row.N == BLANK_DOUBLE ? CString() : NText(row.N));
-            const CPrmLiqRes* ra = RowOf(two ? a : shown, i);
-            const CPrmLiqRes* rb = two ? RowOf(b, i) : nullptr;
-            if (ra == nullptr || (two && rb == nullptr))
-                return false;
-            word.SetCell(CString(u"ＦＬ１"), r, Value(ra->FL, 3, Dash2()));
-            word.SetCell(CString(u"判定１"), r, PairJudge(ra->judge));
-            if (two) {
+            word.SetCell(CString(u"ＦＬ１"), r, Value(ra.FL, 3, Dash2()));
+            word.SetCell(CString(u"判定１"), r, PairJudge(ra.judge));
+            if (rb != nullptr) {
                 word.SetCell(CString(u"ＦＬ２"), r, Value(rb->FL, 3, Dash2()));
                 word.SetCell(CString(u"判定２"), r, PairJudge(rb->judge));
             }
-            return true;
         });
     word.InsertBlock(table + suffix);
 }

@@ -142,7 +142,7 @@ void CCore::printRoadFamily(CData* data, int type)
     printNdata(p, soilForm);
     layout.SetReturn();
 
-    printTestTable(p, CString(u"平均"));
+    printTestTable(p);
     if (p->Model() == 1)
         printJiban(p);
 

@@ -189,12 +189,11 @@ void CCore::printSoilWord(CPrmAnapack* p, CPrmQuake* quake)
     word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
 }
 
-void CCore::printTestTable(CPrmAnapack* p, const CString& grainHead)
+void CCore::printTestTable(CPrmAnapack* p)
 {
     CInsAll3& layout = *m_pInsAll;
     const CString form("LiqSoil3.gfm");
     layout.SetPage(form, 1, CString("4"));
-    SetPrintStr(137, grainHead);
     layout.SetPage(form, 1, CString("5"));
     const CPrmTest& tests = p->test();
     for (int i = 0; i < tests.GetSize(); ++i) {
@@ -253,7 +252,7 @@ void CCore::printTest(CPrmAnapack* p)
     if (p == nullptr || m_pInsAll == nullptr)
         return;
     m_pInsAll->SetReturn();
-    printTestTable(p, CString("50%"));
+    printTestTable(p);
 }
 
 void CCore::printTestWord(CPrmAnapack* p)

@@ -122,7 +122,15 @@ void CAnteiInputWriter::Conditions(const CCase& active, CData* data)
 
     const CString planFs = FormatDouble(calc.dPlanFs, rounding.Digit(164));
     CDataRef* ref = data != nullptr ? data->GetDataRef(m_core.GetType()) : nullptr;
-    const CString title = ref != nullptr ? ref->GetReference().strTitle : CString();
+    // The title with its edition: the road standards of three editions
+    // share one title.
+    CString title;
+    if (ref != nullptr) {
+        const tagREFERENCE& reference = ref->GetReference();
+        title = reference.strTitle;
+        if (!reference.strYear.IsEmpty())
+            title += CString(u"　") + reference.strYear;
+    }
     Slot(10, planFs);
     Field(u"計画安全率", planFs);
     Slot(12, title);

@@ -322,7 +322,11 @@ TEST_F(AnteiInput, LeveeReportOnPaperAndInWord)
         EXPECT_TRUE(text.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
     // The section figure frame is laid on the report's first page.
     EXPECT_EQ(BlocksOf(paged, "LiqAntei0Tikei.gfm", "0").size(), 1u);
-    EXPECT_EQ(BlocksOf(paged, "LiqAntei0CalcCond.gfm", "0").size(), 1u);
+    const std::vector<const CPlacedBlock*> conditions = BlocksOf(paged, "LiqAntei0CalcCond.gfm", "0");
+    ASSERT_EQ(conditions.size(), 1u);
+    // The standard is named with its edition, which its title shares with
+    // the later road standards.
+    EXPECT_EQ(conditions[0]->SlotText(12), CString(u"道路橋示方書・同解説　Ⅴ耐震設計編　平成14年"));
 
     const QString docx = dir.filePath(QStringLiteral("input.docx"));
     ASSERT_EQ(pr.core.PrintWord(&pr.data, CString(docx)), 1) << boxes.LastText().ToUtf8();
@@ -330,6 +334,7 @@ TEST_F(AnteiInput, LeveeReportOnPaperAndInWord)
     const QStringList paras = Paragraphs(xml);
     EXPECT_TRUE(paras.contains(QStringLiteral("(ケース名： A&B <c>)")));
     EXPECT_TRUE(paras.contains(QStringLiteral("(2) 地層境界座標")));
+    EXPECT_TRUE(paras.contains(QStringLiteral("設計基準　道路橋示方書・同解説　Ⅴ耐震設計編　平成14年")));
     EXPECT_TRUE(paras.contains(QStringLiteral("(3) 水位座標")));
     EXPECT_TRUE(xml.contains(QStringLiteral("天端荷重")));
     EXPECT_TRUE(xml.contains(QStringLiteral("堤体")));

@@ -255,6 +255,18 @@ TEST(Drivers, SoilLayerAndTestPages)
     EXPECT_EQ(report.PageOf("LiqSoil3.gfm", "6", 0, CString("76")), test1 + 2);
 
     QTemporaryDir dir;
+    // The grain-size column is headed D50 with its unit on paper as in
+    // Word, on every page of the table.
+    int testPages = 0;
+    for (const QString& page : PdfText(report.layout, dir.filePath(QStringLiteral("s.pdf"))).split(u'\f')) {
+        const QStringList lines = page.split(u'\n');
+        if (!lines.contains(QStringLiteral("RL試験値")))
+            continue;
+        ++testPages;
+        EXPECT_TRUE(lines.contains(QStringLiteral("D50(mm)"))) << page.toStdString();
+        EXPECT_FALSE(lines.contains(QStringLiteral("平均"))) << page.toStdString();
+    }
+    EXPECT_EQ(testPages, 3);
     const QStringList pages = WordPages(WordReport(pr, dir.filePath(QStringLiteral("s.docx"))));
     const int w1 = WordPageOf(pages, QStringLiteral("1層"));
     EXPECT_EQ(WordPageOf(pages, QStringLiteral("25層")), w1);
@@ -316,12 +328,18 @@ TEST(Drivers, BuildingStandardsPrintTheAccelerationOfTheirEdition)
         const QString all = Paragraphs(WordReport(pr, dir.filePath(QStringLiteral("a.docx")))).join(u'\n');
         EXPECT_TRUE(all.contains(QStringLiteral("設計水平加速度　") + expected.ToQString())) << type;
         EXPECT_TRUE(all.contains(QStringLiteral("地点名　地点C"))) << type;
-        // The Word report gives the unit the paper heads the values with,
+        // The paper heads the values with their unit and writes none after
+        // them; the Word report gives that unit once, after the values,
         // and heads the shear-stress ratios τd/σ'z as the paper does.
-        if (type == 9) {
-            EXPECT_TRUE(all.contains(QStringLiteral("(m/s²)"))) << all.toStdString();
+        const QString paper = PdfText(report.layout, dir.filePath(QStringLiteral("a.pdf")));
+        const QString unit = type == 9 ? QStringLiteral("(m/s2)") : QStringLiteral("(cm/s2)");
+        EXPECT_EQ(paper.count(unit), 1) << paper.toStdString();
+        EXPECT_FALSE(paper.contains(QStringLiteral("(cm/s)"))) << type;
+        const QString wordUnit = type == 9 ? QStringLiteral("(m/s²)") : QStringLiteral("(cm/s²)");
+        EXPECT_TRUE(all.contains(QStringLiteral("(レベル2) ") + wordUnit)) << all.toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("(cm/s)"))) << type;
+        if (type == 9)
             EXPECT_FALSE(all.contains(QStringLiteral("cm/s")));
-        }
         const QStringList paragraphs = all.split(u'\n');
         EXPECT_FALSE(paragraphs.contains(QStringLiteral("L"))) << type;
         EXPECT_TRUE(paragraphs.contains(QStringLiteral("τd/σ'z"))) << type;

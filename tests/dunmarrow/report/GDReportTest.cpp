@@ -191,15 +191,44 @@ TEST_F(GDReport, DesignValuesAndCaptions)
             "× 10</w:t></w:r><w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:t[^>]*>0</w:t>"));
         EXPECT_TRUE(DocumentXml(Path("gd.docx")).contains(power));
         EXPECT_TRUE(text.contains(QStringLiteral("ドレーン径 2a = 400 mm (a = 200 mm)")));
-        EXPECT_TRUE(text.contains(QStringLiteral("γw = 0.010 kgf/cm3、a = 20.000 cm")));
+        EXPECT_TRUE(text.contains(QStringLiteral("γw = 0.010 N/cm3、a = 20.000 cm")));
         EXPECT_TRUE(text.contains(QStringLiteral("h = 800.00 cm")));
         // Blank readings are dashed, the spacing in mm and m as stored; the
         // square layout places the drains 1.77 b apart (1.77 × 1.5 m).
         EXPECT_TRUE(text.contains(QStringLiteral("Rw1 : a/b = 0.200 / -   → -  "))) << all.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("ドレーン間隔 b = 1500 mm")));
+        EXPECT_TRUE(text.contains(QStringLiteral("ドレーンの影響半径 b = 1500 mm")));
         EXPECT_TRUE(text.contains(QStringLiteral("配置間隔 S = 1.77 × b = 2.655 m")));
         EXPECT_TRUE(text.contains(QStringLiteral("丸め単位 0.050 m : S = 2.650 m")));
     }
+}
+
+// On paper each quantity has its unit once, on its own line: ks as its
+// mantissa times its raised power of ten in cm/s, γw in the N/cm³ that
+// ks/(γw·mv) takes, and b named as what it is, the radius of the circle a
+// drain drains (a/b is read from the charts; the pitch is 1.77 or 1.90 b).
+TEST_F(GDReport, PaperGivesEachQuantityItsUnit)
+{
+    Project pr(1);
+    pr.Choose({0, 1});
+    AddDrain(pr, 4);
+    CInsAll3 layout;
+    layout.SetSoejiFlag(1);
+    pr.core.SetInsAll(&layout);
+    pr.core.Print(&pr.data);
+    pr.core.SetInsAll(nullptr);
+    PdfText(layout, Path("gd.pdf"));
+    const QStringList lines = testsupport::PdfLayoutText(Path("gd.pdf")).split(u'\n');
+    auto line = [&](const QString& start) {
+        for (const QString& l : lines)
+            if (l.simplified().startsWith(start))
+                return l.simplified();
+        return QString();
+    };
+    EXPECT_EQ(line(QStringLiteral("地盤の透水係数 ks")), QStringLiteral("地盤の透水係数 ks 2.50 × 10-3 cm/s"))
+        << lines.join(u'\n').toStdString();
+    EXPECT_EQ(line(QStringLiteral("γw")), QStringLiteral("γw 0.010 N/cm3"));
+    EXPECT_EQ(line(QStringLiteral("ドレーンの影響半径 b")), QStringLiteral("ドレーンの影響半径 b 1500 mm"));
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("仮数")));
 }
 
 TEST_F(GDReport, BlankInputsStayEmpty)
@@ -215,7 +244,7 @@ TEST_F(GDReport, BlankInputsStayEmpty)
     const QString all = text.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("ドレーン径 2a =  mm (a =  mm)"))) << all.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("地盤の透水係数 ks =  × 10 cm/s")));
-    EXPECT_TRUE(text.contains(QStringLiteral("γw = 0.010 kgf/cm3、a =  cm")));
+    EXPECT_TRUE(text.contains(QStringLiteral("γw = 0.010 N/cm3、a =  cm")));
     EXPECT_TRUE(text.contains(QStringLiteral("配置 : 正三角形配置")));
     EXPECT_TRUE(text.contains(QStringLiteral("配置間隔 S = 1.90 × b = 2.655 m")));
 }
@@ -293,6 +322,39 @@ TEST_F(GDReport, WordChartsAreDrawnFromTheSelectedDrain)
     // The second chart holds a curve and its axes; the first has no figure.
     EXPECT_GT(ink(u"GDグラフ2", 1), 500);
     EXPECT_LT(ink(u"GDグラフ1", 0), ink(u"GDグラフ2", 1));
+}
+
+// The result dialog keeps each chart laid out in its own window, the plot
+// where its frame stands in the dialog; the Word pictures show the whole
+// charts all the same, as the printed ones do: both axes across the
+// picture, and no line or text running off its edges.
+TEST_F(GDReport, WordChartsAreWholeInTheirPictures)
+{
+    Project pr(1);
+    pr.Choose({0, 1});
+    CPrmMeasure& drain = AddDrain(pr, 4);
+    LayChartsAsTheResultDialog(drain.gd);
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        pr.core.DrawGraph(nullptr, CString(slot == 0 ? u"GDグラフ1" : u"GDグラフ2"), CRect(0, 0, 498, 348));
+        const std::unique_ptr<QImage> image = pr.core.m_Bitmap[slot].Detach();
+        ASSERT_TRUE(image);
+        const QImage rows = *image;
+        const QImage columns = image->transformed(QTransform().rotate(90));
+        // The a/b axis and the ratio axis, each over two thirds of the picture.
+        EXPECT_GT(testsupport::FirstLineCentre(rows, Qt::Horizontal, 498 * 2 / 3), 0);
+        EXPECT_GT(testsupport::FirstLineCentre(columns, Qt::Horizontal, 348 * 2 / 3), 0);
+        int edge = 0;
+        for (int x = 0; x < image->width(); ++x)
+            for (int y : {0, 1, image->height() - 2, image->height() - 1})
+                edge += qGray(image->pixel(x, y)) < 200;
+        for (int y = 0; y < image->height(); ++y)
+            for (int x : {0, 1, image->width() - 2, image->width() - 1})
+                edge += qGray(image->pixel(x, y)) < 200;
+        EXPECT_EQ(edge, 0);
+        if (const QByteArray keep = qgetenv("VELKO_GRAB_DIR"); !keep.isEmpty())
+            image->save(QString::fromLocal8Bit(keep) + QStringLiteral("/gd-chart%1.png").arg(slot + 1));
+    }
 }
 
 // A drain whose point was deleted in the point list lost its design at the

@@ -117,19 +117,31 @@ TEST(FLList, PagesBreakBefore46And91AndRowsWithoutResultsAreDropped)
         EXPECT_EQ(rows[0]->SlotText(0), CString("1.000"));
         EXPECT_EQ(rows[0]->SlotText(1), CString("5"));
     }
-    // The second level lost its last two rows: on paper they are dropped, in
-    // Word they keep their depth and N.
+    // The second level lost its last two rows: they are dropped on paper and
+    // in Word.
     p.pLiquid(1)->SetSize(98);
     Laid laid(pr, [&] { pr.core.PrintListFL(&pr.data, 1, 2); });
     EXPECT_EQ(laid.PerPage(QStringLiteral("LiqListFL.gfm"), {"5"}), (std::vector<int> {45, 45, 8}));
     QTemporaryDir dir;
     const QStringList pages = WordPages(WordOf(
         pr, "LiqSewer.docx", dir.filePath(QStringLiteral("l.docx")), [&] { pr.core.PrintListFLWord(&pr.data, 1, 2); }));
-    EXPECT_EQ(PageOf(pages, QStringLiteral("10.900")), 3);
+    EXPECT_EQ(PageOf(pages, QStringLiteral("10.700")), 3);
+    EXPECT_EQ(PageOf(pages, QStringLiteral("10.800")), 0);
     EXPECT_EQ(PageOf(pages, QStringLiteral("5.300")), 1); // the 44th row ends page 1
     EXPECT_EQ(PageOf(pages, QStringLiteral("5.400")), 2);
     EXPECT_EQ(PageOf(pages, QStringLiteral("9.700")), 2); // the 88th ends page 2
     EXPECT_EQ(PageOf(pages, QStringLiteral("9.800")), 3);
+
+    // Results that end at the 44th row fill the first page alone, in Word
+    // as on paper: the rows after them break no page.
+    p.pLiquid(1)->SetSize(44);
+    Laid short44(pr, [&] { pr.core.PrintListFL(&pr.data, 1, 2); });
+    EXPECT_EQ(short44.PerPage(QStringLiteral("LiqListFL.gfm"), {"5"}), (std::vector<int> {44}));
+    const QStringList pages44 = WordPages(WordOf(
+        pr, "LiqSewer.docx", dir.filePath(QStringLiteral("m.docx")), [&] { pr.core.PrintListFLWord(&pr.data, 1, 2); }));
+    EXPECT_EQ(pages44.size(), 1);
+    EXPECT_EQ(PageOf(pages44, QStringLiteral("5.300")), 1);
+    EXPECT_EQ(PageOf(pages44, QStringLiteral("5.400")), 0);
 }
 
 TEST(FLList, TextsOfTheRows)

@@ -283,4 +283,21 @@ inline void FillDrainInputs(CPrmMesGd& gd, int anaID)
     gd.NlInput = 20;
 }
 
+// The two design charts of a drain as its result dialog keeps them: each
+// laid out in the dialog's window where its frame stands, the plot inset
+// from the frame, with curves of a/b from 0 to 0.7.
+inline void LayChartsAsTheResultDialog(CPrmMesGd& gd)
+{
+    for (GdChartFigure* chart : {&gd.figure1, &gd.figure2}) {
+        const CRect outer = chart == &gd.figure1 ? CRect(12, 220, 362, 480) : CRect(380, 220, 730, 480);
+        chart->axes.SetData(outer, CRect(outer.left + 25, outer.top + 20, outer.right - 20, outer.bottom - 15),
+            CString(u"a/b"), CString(u"(umax/σ'v)ave"), 0, 0);
+        chart->axes.SetRangeX(0.0, 0.7, 0.1);
+        chart->axes.SetRangeY(0.0, 1.0, 0.1);
+        for (int tl : {10, 20, 40, 80})
+            chart->curves.push_back(
+                GraphCurve {CString(u"Tl = ") + FormatInt(tl, BLANK_INT), {{0.02, 0.97}, {0.3, 0.5}, {0.7, 0.05}}, 0});
+    }
+}
+
 } // namespace reportfixture

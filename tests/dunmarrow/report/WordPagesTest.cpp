@@ -1,0 +1,154 @@
+// The Word reports of a job with a long boring log against the same reports
+// on paper: as many pages, the figures where the paper has them.
+#include "ReportFixture.h"
+#include "common/LiquefactionSample.h"
+#include "common/ReportPages.h"
+#include "countermeasure/PrmMeasure.h"
+#include "framework/MessageBox.h"
+#include "model/Case.h"
+#include "liquefaction/PrmLiquid.h"
+#include "model/ManageCore.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+using namespace reportfixture;
+
+namespace {
+
+class WordPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        testsupport::UseFreshSettings(m_dir);
+        m.DefaultData();
+        m.m_Core.Init();
+    }
+    void TearDown() override { testsupport::ForgetSettings(); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A point of the standard judged at both levels of its pair: sand to
+    // `bottom` m in layers of 5 m, a boring row every `step` m from `step`.
+    CPrmAnapack& LongPoint(int type, double bottom, double step)
+    {
+        CPrmQuake& q = m.m_Core.m_CoreCommon.m_PrmQuake;
+        q.type = type;
+        q.ChangedDefault();
+        q.M = 7.5;
+        for (int& b : q.bQuake)
+            b = 0;
+        q.bQuake[type == 0 ? 2 : 0] = q.bQuake[type == 0 ? 3 : 1] = 1;
+        m.m_Core.ChangeReference();
+        CPrmAnapack& p = AddJudgedPoint(m.m_Core, m.m_Data, CString(u"長尺"), 1.0, {});
+        p.SoilInspect().RemoveAll();
+        for (double depth = 5; depth <= bottom + 1e-9; depth += 5) {
+            tagSOIL* s = p.SoilInspect().AddNew();
+            s->depth = depth;
+            s->gmt = 18;
+            s->gmsat = 19;
+            s->gmt2d = 9;
+            s->soilType = 1;
+        }
+        p.SoilInspect().CalcH();
+        for (int i = 1; step * i <= bottom + 1e-9; ++i) {
+            tagBORING* b = p.BoringInspect().AddNew();
+            b->depth = step * i;
+            b->NInspect = b->N = 4.0 + i % 7;
+        }
+        p.UpdatePlan(true);
+        m.CalcLiquidAll(true, false);
+        return p;
+    }
+
+    // Pages of a PDF.
+    static int Pages(const QString& pdf)
+    {
+        QByteArray out;
+        QString why;
+        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}, &out, &why)) << why.toStdString();
+        return QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(QString::fromUtf8(out)).captured(1).toInt();
+    }
+
+    // The report the print switches choose, on paper and in Word (both
+    // font sets): their PDFs.
+    std::pair<testsupport::PrintedReport, QString> Both(const QString& name)
+    {
+        const testsupport::PrintedReport paper = testsupport::PrintChosenReport(m, Path(name + QStringLiteral(".pdf")));
+        const QString word = testsupport::WriteChosenWordReport(
+            m, Path(name + QStringLiteral(".docx")), Path(QStringLiteral("word")), m_boxes);
+        return {paper, word};
+    }
+
+    // Pages of a PDF from the first that shows `title` to the one before the
+    // first later page that shows `next`.
+    static int SectionPages(const QString& pdf, const QString& title, const QString& next)
+    {
+        QByteArray out;
+        QString why;
+        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &out, &why))
+            << why.toStdString();
+        const QStringList pages
+            = QString::fromUtf8(out).remove(QRegularExpression(QStringLiteral("[ \\t]"))).split(u'\f');
+        int first = -1;
+        for (int i = 0; i < pages.size(); ++i) {
+            if (first < 0 && pages[i].contains(title))
+                first = i;
+            else if (first >= 0 && pages[i].contains(next))
+                return i - first;
+        }
+        return first < 0 ? 0 : int(pages.size()) - first;
+    }
+
+    QTemporaryDir m_dir;
+    CMessageBoxRecorder m_boxes;
+    CManageCore m;
+};
+
+} // namespace
+
+// The FL list of a log whose second level's results end at its 44th row:
+// the rows past it have nothing to list, and the Word list ends its page
+// there as the paper does, with no page for each of them.
+TEST_F(WordPages, TheFLListOfResultsEndingAtRow44HasThePapersPages)
+{
+    CPrmAnapack& p = LongPoint(1, 20.0, 0.2);
+    ASSERT_GE(p.BoringPlan().GetSize(), 100);
+    CPrmLiquid& second = *p.pLiquid(1);
+    while (second.GetSize() > 44)
+        second.RemoveAt(second.GetSize() - 1);
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bJudge = 1;
+    const auto [paper, word] = Both(QStringLiteral("fl-list"));
+    const QString title = QStringLiteral(u"液状化判定結果一覧"), next = QStringLiteral(u"平均FLの算定");
+    EXPECT_EQ(SectionPages(paper.pdf, title, next), 1);
+    EXPECT_EQ(SectionPages(word, title, next), 1);
+}
+
+// The gravel-drain report of a drain on a long log, its charts laid out by
+// the result dialog in its own window: in Word as many pages as on paper,
+// both charts on one page beside each other.
+TEST_F(WordPages, TheGravelDrainReportHasThePapersPages)
+{
+    CPrmAnapack& p = LongPoint(1, 20.0, 0.2);
+    CCase* active = m.m_Core.m_CoreMeasure.m_CaseArray.GetActiveCase();
+    ASSERT_NE(active, nullptr);
+    CPrmMeasure& drain = *active->m_measures.AddNew();
+    drain.type = 2;
+    drain.name = CString(u"GD-1");
+    FillDrainInputs(drain.gd, p.AnaID());
+    drain.gd.mv = 0.0002;
+    drain.gd.td = 10;
+    drain.gd.Neq = 10;
+    ASSERT_TRUE(
+        drain.CalcMeasure(0, &m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray, &m.m_Core.m_CoreCommon, &m.m_Data, nullptr));
+    LayChartsAsTheResultDialog(drain.gd);
+    active->m_measures.sel = active->m_measures.GetSize() - 1;
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bGD = 1;
+    const auto [paper, word] = Both(QStringLiteral("gd"));
+    EXPECT_EQ(Pages(word), Pages(paper.pdf));
+    const std::set<int> charts = testsupport::PicturePages(word);
+    EXPECT_EQ(charts.size(), 1u);
+}
