@@ -277,6 +277,11 @@ public:
     void printSCP(CMeasureReportWriter& out, CData* data);
     // Renders a named figure of the Word reports into its figure bitmap.
     void DrawGraph(CDataRef* ref, const CString& name, CRect canvas);
+    // The canvas in pixels of the summary's boring figure in Word, 32 mm
+    // wide beside the table as on paper and `heightMm` high, drawn at 288
+    // dpi ("一覧FL図", and "一覧FL図2" followed by "_" and the top of its
+    // depth window in m for a continuation page).
+    static CRect EntireFigureCanvas(int heightMm);
     CString GetPrnFolder() const;
 
     // Text helpers of the report sections (CoreReportText.cpp, report/).
@@ -417,7 +422,7 @@ public:
     void printEntireOf(CData* data, int level, bool arch);
     void printEntireWordOf(CData* data, int level, bool arch);
     void printEntireTable(CPrmAnapack& point, const CPrmLiquid* liquid, const CString& form, bool arch);
-    void printEntireTableWord(CPrmAnapack& point, const CPrmLiquid* liquid, bool arch);
+    void printEntireTableWord(CPrmAnapack& point, const CPrmLiquid* liquid, bool arch, CDataRef* ref);
     // Point pages the reports share (report/point).
     void printNdata(CPrmAnapack* point, const CString& form);
     void printNdataWord(CPrmAnapack* point, const CString& prefix);

@@ -335,8 +335,18 @@ struct CWordServer::Impl
         const long long cx = std::llround(iw * scale * 36000.0), cy = std::llround(ih * scale * 36000.0);
         const int id = ++drawingId;
         std::ostringstream x;
-        x << "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" << cx
-          << "\" cy=\"" << cy << "\"/><wp:docPr id=\"" << id << "\" name=\"Picture " << id
+        x << "<w:drawing>";
+        if (ph.floatRight)
+            x << "<wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"" << id
+              << "\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" "
+                 "y=\"0\"/><wp:positionH relativeFrom=\"margin\"><wp:align>right</wp:align></wp:positionH>"
+                 "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset></wp:positionV>";
+        else
+            x << "<wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">";
+        x << "<wp:extent cx=\"" << cx << "\" cy=\"" << cy << "\"/>";
+        if (ph.floatRight)
+            x << "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:wrapNone/>";
+        x << "<wp:docPr id=\"" << id << "\" name=\"Picture " << id
           << "\"/><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
              "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
              "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:nvPicPr>"
@@ -347,7 +357,8 @@ struct CWordServer::Impl
              "y=\"0\"/><a:ext cx=\""
           << cx << "\" cy=\"" << cy
           << "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
-             "</a:graphicData></a:graphic></wp:inline></w:drawing>";
+             "</a:graphicData></a:graphic>"
+          << (ph.floatRight ? "</wp:anchor>" : "</wp:inline>") << "</w:drawing>";
         pugi::xml_document frag;
         const std::string xml = x.str();
         if (frag.load_buffer(xml.data(), xml.size()))

@@ -110,7 +110,12 @@ bool ParsePlaceholder(const std::string& raw, CWordPlaceholder* out)
     }
     if (inner[0] == '!') {
         out->kind = CWordPlaceholder::Picture;
-        const std::string spec = Trim(inner.substr(1));
+        std::string spec = Trim(inner.substr(1));
+        static const std::string right = " right";
+        out->floatRight
+            = spec.size() > right.size() && spec.compare(spec.size() - right.size(), right.size(), right) == 0;
+        if (out->floatRight)
+            spec = Trim(spec.substr(0, spec.size() - right.size()));
         const size_t space = spec.find_last_of(' ');
         if (space == std::string::npos)
             return false;

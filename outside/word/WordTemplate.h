@@ -38,6 +38,10 @@ struct CWordPlaceholder
     Kind kind = Field;
     std::string name;
     double widthMm = 0, heightMm = 0; // Picture
+    // A picture floats at the right margin from its paragraph's top, in
+    // front of the text, which keeps clear of it ("{{!name WxH right}}"):
+    // a figure beside a table whose rows follow in later blocks.
+    bool floatRight = false;
 };
 
 // Parses the text between the braces; false for a malformed picture box.

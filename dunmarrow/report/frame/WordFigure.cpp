@@ -10,7 +10,10 @@
 #include "model/Core.h"
 #include "model/reference/DataRef.h"
 
+#include <QString>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,7 +31,7 @@ int FigureSlot(const CString& name)
             {u"曲げモーメント図", 1}, {u"GDグラフ2", 1}, {u"FL図3", 2}, {u"荷重分布図", 2}, {u"矢板設計図", 3},
             {u"変位図2", 4}, {u"曲げモーメント図2", 5}, {u"地形モデル図_対策工", 6}, {u"荷重分布図_荷重合計", 7}};
     static const Exact contains[] = {{u"スライス図_", 0}, {u"断面図", 0}, {u"FL/ru図_", 1}, {u"RL図", 1},
-        {u"円弧_左", 2}, {u"円弧_右", 3}, {u"対策工配置図", 0}};
+        {u"円弧_左", 2}, {u"円弧_右", 3}, {u"対策工配置図", 0}, {u"一覧FL図2_", 1}};
     int slot = -1;
     for (const Exact& e : exact) {
         if (name == CString(e.name))
@@ -41,11 +44,26 @@ int FigureSlot(const CString& name)
     return slot;
 }
 
+// Top depth (m) of the summary's boring figure, drawn as the paper draws
+// it: 45 m from the top named after "一覧FL図2_"; -1 for other names.
+int EntireWindowTopOf(const CString& name)
+{
+    const QString text = name.ToQString();
+    static const QString continued = QStringLiteral(u"一覧FL図2_");
+    if (name == CString(u"一覧FL図") || name == CString(u"一覧FL図2"))
+        return 0;
+    if (!text.startsWith(continued))
+        return -1;
+    bool ok = false;
+    const int top = text.mid(continued.size()).toInt(&ok);
+    return ok && top >= 0 && top <= 55 ? top : -1;
+}
+
 // Top depth of the boring and FL figures (m); -1 for other names. Each
 // window spans 44 m, and the last one ends at 100 m.
 int FLWindowTop(const CString& name)
 {
-    if (name == CString(u"FL図") || name == CString(u"一覧FL図") || name == CString(u"一覧FL図2"))
+    if (name == CString(u"FL図"))
         return 0;
     if (name == CString(u"FL図2"))
         return 44;
@@ -64,7 +82,15 @@ CRect GdChartPlot(const CRect& frame)
     return CRect(frame.left + 5 * ch, frame.top + 3 * ch / 2, frame.right - 3 * ch / 2, frame.bottom - 3 * ch);
 }
 
+constexpr int kEntireFigureDpi = 288;
+
 } // namespace
+
+CRect CCore::EntireFigureCanvas(int heightMm)
+{
+    auto pixels = [](double mm) { return int(std::lround(mm / 25.4 * kEntireFigureDpi)); };
+    return CRect(0, 0, pixels(32), pixels(heightMm));
+}
 
 void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
 {
@@ -80,7 +106,21 @@ void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
     CBitmap* old = memDC.SelectObject(&bitmap);
 
     const int top = FLWindowTop(name);
+    const int entireTop = EntireWindowTopOf(name);
     CPrmAnapack* point = m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+    if (entireTop >= 0 && point != nullptr && ref != nullptr) {
+        // As the paper draws it at its size, in the picture's pixels: the
+        // paper's least text height is in twips, its device units.
+        const CRect r(0, 0, canvas.Width(), canvas.Height());
+        tagBORINGDRAWINFO info;
+        info.maxN = double(ref->GetMaxN());
+        info.minText = 159 * kEntireFigureDpi / 1440;
+        info.depthTop = entireTop;
+        info.depthBottom = std::min(entireTop + 45, 100);
+        const int split = r.left + (2 * r.Width()) / 3;
+        point->DrawBoring(&memDC, CRect(r.left, r.top, split, r.bottom), info, 1, 0, 0);
+        point->DrawFL(&memDC, CRect(split, r.top, r.right, r.bottom), info, GetType(), 1, 0);
+    }
     if (top >= 0 && point != nullptr && ref != nullptr) {
         // The boring log takes two thirds of the width, the FL graph the rest.
         const CRect r(0, 0, canvas.Width(), canvas.Height());

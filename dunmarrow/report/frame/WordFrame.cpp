@@ -141,11 +141,12 @@ int CCore::PrintWord(CData* data, const CString& path)
             if (quake.bQuake[slot] == 0)
                 continue;
             if (info.bJudgeList) {
-                // The summary templates give each picture a box of 60 x 120
-                // mm: canvases of that shape fill it, where 400 pixels wide
-                // left a strip of 44 mm with its column heads squeezed.
-                DrawGraph(ref, CString(u"一覧FL図"), CRect(0, 0, 550, 1100));
-                DrawGraph(ref, CString(u"一覧FL図2"), CRect(0, 0, 460, 920));
+                // The summary templates give each picture the box of the
+                // paper's frame beside the table: canvases of that shape
+                // fill it. The continuation pages draw theirs with the
+                // depths of their rows.
+                DrawGraph(ref, CString(u"一覧FL図"), EntireFigureCanvas(200));
+                DrawGraph(ref, CString(u"一覧FL図2"), EntireFigureCanvas(225));
                 break;
             }
             const CPrmLiquid* liquid = point->pLiquid(slot);

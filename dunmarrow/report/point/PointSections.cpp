@@ -69,8 +69,10 @@ void CCore::printCond(CPrmAnapack* p, CDataRef* ref)
     for (int i = 0; i < 3; ++i)
         SetPrintStr(201 + i, FormatDouble(area.dValue[i], 2));
     SetPrintStr(204, fromRegion ? area.strName : CString());
+    // The region follows the levels' values, the surcharge both, as in Word.
     if (fromRegion)
         block += CString(",3");
+    block += CString(",15");
     int e = 0;
     for (int k = 0; k < 3; ++k)
         if (quake.bQuake[k == 0 ? 0 : k + 1] != 0)

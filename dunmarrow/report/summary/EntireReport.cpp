@@ -12,6 +12,8 @@
 #include "report/liquefaction/SectionText.h"
 #include "report/point/ReportGround.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -42,8 +44,8 @@ struct EntirePageRule
     bool BreaksBefore(int c, int i) const { return (c == first && i <= first) || (c != 0 && c % per == 0 && i > per); }
 };
 
+// Word lays the pages as the paper does, the figure beside the rows.
 constexpr EntirePageRule kEntirePaged {50, 55};
-constexpr EntirePageRule kEntireWord {28, 34};
 
 // The top (m) of the 45 m depth window that the figure beside a
 // continuation page shows, the page beginning at row `first`: the first of
@@ -278,15 +280,21 @@ void CCore::printEntireTable(CPrmAnapack& p, const CPrmLiquid* liquid, const CSt
     layout.SetPage(form, 1, CString("15"));
 }
 
-void CCore::printEntireTableWord(CPrmAnapack& p, const CPrmLiquid* liquid, bool arch)
+void CCore::printEntireTableWord(CPrmAnapack& p, const CPrmLiquid* liquid, bool arch, CDataRef* ref)
 {
     CWordServer& word = *m_pWord;
     const CString suffix(p.Model() == 0 ? u"＿調査地形" : u"");
     word.InsertBlock(CString(u"ＥＮＴＩＲＥ＿ＬＩＳＴ＿ＨＥＡＤ") + suffix);
     int c = 0;
     for (int i = 0; i < p.BoringPlan().GetSize(); ++i) {
-        if (kEntireWord.BreaksBefore(c, i)) {
+        if (kEntirePaged.BreaksBefore(c, i)) {
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+            // Beside the page's rows the window of the log that holds them,
+            // as on paper.
+            const int top = EntireWindowTop(p.BoringPlan(), i, kEntirePaged);
+            DrawGraph(ref, FormatString(u"一覧FL図2_%d", top), EntireFigureCanvas(225));
+            if (std::unique_ptr<QImage> figure = m_Bitmap[1].Detach())
+                word.InsertPicture(CString(u"ＦＬ図２"), std::move(figure));
             word.InsertBlock(CString(u"ＥＮＴＩＲＥ＿ＬＩＳＴ＿ＨＥＡＤ＿ＮＥＸＴ") + suffix);
             c = 0;
         }
@@ -295,7 +303,7 @@ void CCore::printEntireTableWord(CPrmAnapack& p, const CPrmLiquid* liquid, bool 
         CString block(u"ＥＮＴＩＲＥ＿ＬＩＳＴ＿ＤＡＴＡ２");
         if (EntireEndsLayer(p, i))
             block = CString(u"ＥＮＴＩＲＥ＿ＬＩＳＴ＿ＤＡＴＡ");
-        else if (kEntireWord.BreaksBefore(c + 1, i))
+        else if (kEntirePaged.BreaksBefore(c + 1, i))
             block = CString(u"ＥＮＴＩＲＥ＿ＬＩＳＴ＿ＤＡＴＡ＿ＢＦＲ＿ＲＥＴＵＲＮ");
         word.InsertBlock(block + suffix);
         ++c;
@@ -426,5 +434,5 @@ void CCore::printEntireWordOf(CData* data, int level, bool arch)
     word.InsertBlock(ground.wordBlock);
     if (!arch)
         field(u"添字Ｄ５０", CString(CData::IsRefLevel3(type) ? u"50%" : u"平均"));
-    printEntireTableWord(*p, liquid, arch);
+    printEntireTableWord(*p, liquid, arch, ref);
 }

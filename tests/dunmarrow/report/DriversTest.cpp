@@ -308,6 +308,38 @@ TEST(Drivers, BadInput)
     EXPECT_EQ(report.Forms().count(QStringLiteral("LiqCalcAveFL1.gfm")), 1u);
 }
 
+// The conditions of a three-level standard read top down as in Word: the
+// captions over the columns of kh and the regional factor, each level's
+// values, the region with its three factors named, then the surcharge.
+TEST(Drivers, ThreeLevelConditionsHeadTheirValues)
+{
+    Project pr(7);
+    pr.Choose({0, 2, 3});
+    pr.AddPoint(CString("P"), 1.0, {{2, 5}, {3, 8}});
+    Report report(pr);
+    QTemporaryDir dir;
+    PdfText(report.layout, dir.filePath(QStringLiteral("c.pdf")));
+    const QStringList lines = testsupport::PdfLayoutText(dir.filePath(QStringLiteral("c.pdf"))).split(u'\n');
+    auto lineOf = [&](const QString& start) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].simplified().startsWith(start))
+                return i;
+        return -1;
+    };
+    const int captions = lineOf(QStringLiteral("設計水平震度 kh 地域別補正係数"));
+    const int level1 = lineOf(QStringLiteral("レベル1 "));
+    const int region = lineOf(QStringLiteral("地域区分"));
+    const int load = lineOf(QStringLiteral("上載荷重"));
+    ASSERT_GE(captions, 0) << lines.join(u'\n').toStdString();
+    EXPECT_LT(captions, level1);
+    EXPECT_LT(level1, region);
+    EXPECT_LT(region, load);
+    ASSERT_GE(region, 0);
+    const QString factors = lines[region].simplified();
+    for (const char16_t* name : {u"Cz = ", u"CⅠz = ", u"CⅡz = "})
+        EXPECT_TRUE(factors.contains(QString::fromUtf16(name))) << factors.toStdString();
+}
+
 TEST(Drivers, BuildingStandardsPrintTheAccelerationOfTheirEdition)
 {
     QTemporaryDir dir;

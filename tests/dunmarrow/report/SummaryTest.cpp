@@ -126,24 +126,26 @@ TEST(Summary, BothRoadLevelsAndTheirTextsInBothSinks)
     EXPECT_TRUE(text.contains(QStringLiteral("設計地震動　レベル2　(タイプⅡ)")));
 }
 
-TEST(Summary, WordTableBreaksAfterTwentyEightRowsThenEveryThirtyFour)
+// Word breaks the table where the paper does, its figure beside the rows:
+// 50 rows on the first page, 55 on each further one.
+TEST(Summary, WordTableBreaksAsThePaperAfterFiftyRowsThenEveryFiftyFive)
 {
     Project pr(0);
     pr.Choose({2});
     pr.core.m_PrintInfo.bLevel[3] = 0;
-    // One layer below 5 m holds rows 5 to 70, so that the page ends fall
-    // inside a layer.
-    AddPoint(pr, CString(u"地点W"), 1.0, Rows(70, 0.2, 0.2));
+    // One layer from 5 m to 20 m holds rows 25 to 100, so that the first
+    // page ends inside a layer.
+    AddPoint(pr, CString(u"地点W"), 1.0, Rows(125, 0.2, 0.2));
     QTemporaryDir dir;
     const QString xml = SummaryWord(pr, dir.filePath(QStringLiteral("w.docx")));
     const auto pages = WordRowNumbers(xml);
     ASSERT_EQ(pages.size(), 3u);
-    ASSERT_EQ(pages[0].size(), 28u);
+    ASSERT_EQ(pages[0].size(), 50u);
     EXPECT_EQ(pages[0].front(), 1);
-    EXPECT_EQ(pages[0].back(), 28);
-    ASSERT_EQ(pages[1].size(), 34u);
-    EXPECT_EQ(pages[1].front(), 29);
-    EXPECT_EQ(pages[2].size(), 8u);
+    EXPECT_EQ(pages[0].back(), 50);
+    ASSERT_EQ(pages[1].size(), 55u);
+    EXPECT_EQ(pages[1].front(), 51);
+    EXPECT_EQ(pages[2].size(), 20u);
     // The last row of a page closes its table, a row inside a layer does not.
     static const QRegularExpression table(QStringLiteral("<w:tbl>.*?</w:tbl>"));
     auto tableOfRow = [&](int n) {
@@ -155,9 +157,9 @@ TEST(Summary, WordTableBreaksAfterTwentyEightRowsThenEveryThirtyFour)
         }
         return QString();
     };
-    EXPECT_TRUE(tableOfRow(28).contains(QStringLiteral("w:bottom w:val=\"single\"")));
-    EXPECT_TRUE(tableOfRow(27).contains(QStringLiteral("w:bottom w:val=\"nil\"")));
-    EXPECT_TRUE(tableOfRow(62).contains(QStringLiteral("w:bottom w:val=\"single\"")));
+    EXPECT_TRUE(tableOfRow(50).contains(QStringLiteral("w:bottom w:val=\"single\"")));
+    EXPECT_TRUE(tableOfRow(49).contains(QStringLiteral("w:bottom w:val=\"nil\"")));
+    EXPECT_TRUE(tableOfRow(105).contains(QStringLiteral("w:bottom w:val=\"single\"")));
 }
 
 TEST(Summary, BuildingStandardsAccelerationAndBlankWater)

@@ -9,8 +9,13 @@
 #include "liquefaction/PrmLiquid.h"
 #include "model/ManageCore.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <set>
 
 using namespace reportfixture;
 
@@ -152,3 +157,48 @@ TEST_F(WordPages, TheGravelDrainReportHasThePapersPages)
     const std::set<int> charts = testsupport::PicturePages(word);
     EXPECT_EQ(charts.size(), 1u);
 }
+
+// The summary of a log to 60 m at each level, under a general and a
+// building standard: on paper the figure beside rows 1 to 50, then beside
+// rows 51 to 60 the figure of 45 to 90 m; in Word the same pages.
+class WordSummaryPages : public WordPages, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(WordSummaryPages, ALongLogHasThePapersPagesAndFigures)
+{
+    LongPoint(GetParam(), 60.0, 1.0);
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bJudge = m.m_Core.m_PrintInfo.bJudgeList = 1;
+    const auto [paper, word] = Both(QStringLiteral("summary"));
+    EXPECT_EQ(Pages(paper.pdf), 4);
+    EXPECT_EQ(Pages(word), 4);
+    // Every page shows its figure, and the figure of each level's second
+    // page is the log from 45 m: its soil column, coloured down to the
+    // log's 60 m, fills the top third of the picture and leaves the lower
+    // half blank (the log from 0 m would fill it all).
+    EXPECT_EQ(testsupport::PicturePages(word), (std::set<int> {1, 2, 3, 4}));
+    CDocxPackage package;
+    CString error;
+    ASSERT_TRUE(package.ReadFile(CString(Path(QStringLiteral("summary.docx"))), &error)) << error.ToUtf8();
+    for (const char* part : {"word/media/velko_image2.png", "word/media/velko_image4.png"}) {
+        SCOPED_TRACE(part);
+        const auto it = package.parts.find(part);
+        ASSERT_NE(it, package.parts.end());
+        QImage picture;
+        ASSERT_TRUE(picture.loadFromData(it->second));
+        auto coloured = [&](double from, double to) {
+            int n = 0;
+            for (int y = int(from * picture.height()); y < int(to * picture.height()); ++y)
+                for (int x = 0; x < picture.width() * 2 / 3; ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    n += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+                }
+            return n;
+        };
+        EXPECT_GT(coloured(0.1, 0.3), 0);
+        EXPECT_EQ(coloured(0.5, 1.0), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Standards, WordSummaryPages, ::testing::Values(1, 3));

@@ -228,7 +228,8 @@ protected:
 
     // The texts of the selected point's boring and FL figure drawn as the
     // Word summary renders it on a canvas of the size: the log on the left
-    // two thirds, the FL graph on the rest, 0 to 44 m.
+    // two thirds, the FL graph on the rest, 0 to 45 m, as on paper with the
+    // paper's least text height at the picture's 288 dpi.
     std::vector<DCRecord> BoringFigureTexts(CSize canvas)
     {
         QImage image(canvas.cx, canvas.cy, QImage::Format_RGB32);
@@ -239,12 +240,13 @@ protected:
         dc.SetRecorder(&rec);
         tagBORINGDRAWINFO info;
         info.maxN = m.GetDataRef()->GetMaxN();
+        info.minText = 159 * 288 / 1440;
         info.depthTop = 0;
-        info.depthBottom = 44;
+        info.depthBottom = 45;
         const int split = 2 * canvas.cx / 3;
         const CPrmAnapack& point = *m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
-        point.DrawBoring(&dc, CRect(0, 0, split, canvas.cy), info, 1, 1, 0);
-        point.DrawFL(&dc, CRect(split, 0, canvas.cx, canvas.cy), info, m.m_Core.GetType(), 1, 1);
+        point.DrawBoring(&dc, CRect(0, 0, split, canvas.cy), info, 1, 0, 0);
+        point.DrawFL(&dc, CRect(split, 0, canvas.cx, canvas.cy), info, m.m_Core.GetType(), 1, 0);
         dc.SetRecorder(nullptr);
         return rec.OfKind(DCRecord::Text);
     }
@@ -526,7 +528,7 @@ TEST_F(SampleReports, TheWordSummaryShowsTheFigureOnEveryLevelsPage)
     const QString form
         = reportfixture::DocumentXml(m.m_Core.GetPrnFolder().ToQString() + QStringLiteral("LiqEntire.docx"));
     const QRegularExpressionMatch box
-        = QRegularExpression(QStringLiteral("\\{\\{!ＦＬ図 ([0-9.]+)x[0-9.]+\\}\\}")).match(form);
+        = QRegularExpression(QStringLiteral("\\{\\{!ＦＬ図 ([0-9.]+)x[0-9.]+( right)?\\}\\}")).match(form);
     ASSERT_TRUE(box.hasMatch());
     const double boxWidth = box.captured(1).toDouble();
     static const QRegularExpression extent(QStringLiteral("<wp:extent cx=\"([0-9]+)\""));
