@@ -93,9 +93,17 @@ void CPrmAnalyze::DrawFLRoadH24(
 void CPrmAnalyze::drawFLFigure(
     CDC* pDC, CRect rc, tagBORINGDRAWINFO info, int type, int bPrint, int bTallHeader, bool threeSeries) const
 {
-    const std::vector<FLSeries> series = SeriesOf(type);
+    std::vector<FLSeries> series = SeriesOf(type);
     if (series.empty() || (series.size() == 3) != threeSeries)
         return;
+    // The legend names the levels judged: a level without results was not
+    // chosen. Before any judgement the figure names every level.
+    std::vector<FLSeries> judged;
+    for (const FLSeries& s : series)
+        if (const CPrmLiquid* liquid = pLiquid(s.slot); liquid != nullptr && liquid->GetSize() > 0)
+            judged.push_back(s);
+    if (!judged.empty())
+        series = judged;
     const int oldMode = pDC->SetMapMode(MM_HIMETRIC);
     pDC->DPtoLP(&rc);
     if (!SetDrawInfo(rc, info, bPrint, bTallHeader)) {

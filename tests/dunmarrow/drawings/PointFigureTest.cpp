@@ -113,6 +113,25 @@ TEST(FLDistribution, LegendsOfTheTypesAndTypesWithoutFL)
     EXPECT_TRUE(Has(texts, Q(u"解析地点 ： "))) << "but the boring log and title";
 }
 
+// A judged point's legend names the levels it was judged at, not a level
+// of its standard that was not chosen.
+TEST(FLDistribution, TheLegendNamesTheJudgedLevelsOnly)
+{
+    auto p = MakePoint(8, 1, {{20, 18, 19, 9}}, {{1, 10}, {2, 10}, {3, 10}});
+    for (int slot : {0, 2, 3})
+        p->pLiquid(slot)->SetSize(0);
+    SetFL(*p, 0, {0.8, 1.2, 1.5});
+    SetFL(*p, 3, {0.6, 0.9, 1.1});
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec, 96, 96, CSize(300, 600));
+    p->DrawFL(&dc, CRect(0, 0, 300, 600), Window(0, 20), 8, 0, 0);
+    const auto texts = Texts(rec);
+    EXPECT_TRUE(Has(texts, Q(u"レベル1")));
+    EXPECT_TRUE(Has(texts, Q(u"レベル2(Ⅱ)")));
+    EXPECT_FALSE(Has(texts, Q(u"レベル2(Ⅰ)")));
+}
+
 // The combined figure of a small point rendered on an image: pixels at the
 // positions the layout gives.
 TEST(CombinedFigure, RendersTheLayoutOnAnImage)
