@@ -402,8 +402,13 @@ bool CWidgetPeer::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (life.expired() || !m_wnd)
             return true;
+        // Tab walks the dialog's controls before any control sees it as a
+        // character: a field that refuses the character (a number field)
+        // would otherwise keep the focus.
+        const bool tab = (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+            && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         const QString text = e->text();
-        if (text.isEmpty())
+        if (text.isEmpty() || tab)
             return false;
         return Send(WM_CHAR, text.at(0).unicode(), 1);
     }

@@ -596,6 +596,34 @@ void CSpreadView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+QModelIndex CSpreadView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_grid || (action != MoveNext && action != MovePrevious))
+        return QTableView::moveCursor(action, modifiers);
+    // Tab goes from data cell to data cell: past a row's last cell to the
+    // next row's first and back, never onto the row numbers or the headers,
+    // where the grid would keep its active cell and the next entry would
+    // land in the cell just left. At the grid's last (first) cell it stays.
+    const QModelIndex current = currentIndex();
+    long col = m_grid->GetActiveCol(), row = m_grid->GetActiveRow();
+    if (current.isValid() && !IsHeaderAddress(ColOf(current.column())) && !IsHeaderAddress(RowOf(current.row()))) {
+        col = ColOf(current.column());
+        row = RowOf(current.row());
+    }
+    const long step = action == MoveNext ? 1 : -1;
+    const long cols = m_grid->GetMaxCols(), rows = m_grid->GetMaxRows();
+    for (long c = col + step, r = row; r >= 1 && r <= rows; c += step) {
+        if (c < 1 || c > cols) {
+            r += step;
+            c = step > 0 ? 0 : cols + 1;
+            continue;
+        }
+        if (!m_grid->IsColHidden(c) && !m_grid->IsRowHidden(r))
+            return m_model->index(RowAt(r), ColumnAt(c));
+    }
+    return m_model->index(RowAt(row), ColumnAt(col));
+}
+
 void CSpreadView::inputMethodEvent(QInputMethodEvent* event)
 {
     // Text an input method composes while no cell is being typed opens the

@@ -217,6 +217,39 @@ TEST_F(BoringDlgTest, CancelAsksBeforeTheRowsTypedOnThePageAreLost)
     EXPECT_EQ(Points().GetAt(0)->boring().GetAt(0)->N, 3.0);
 }
 
+TEST_F(BoringDlgTest, TabLeavesTheWaterLevelAndTheTablesLastColumn)
+{
+    TwoPoints();
+    Run([&](CCmdLiquidBoringDlg& dlg) {
+        testsupport::WindowDriver w(dlg);
+        w.Tick(CCmdLiquidBoringDlg::IDC_EDIT_INSPECT);
+        dlg.SetDlgItemText(CCmdLiquidBoringDlg::IDC_WATER_REAL, CString());
+        w.Type(CCmdLiquidBoringDlg::IDC_WATER_REAL, QStringLiteral("2.5"));
+        w.Key(CCmdLiquidBoringDlg::IDC_WATER_REAL, Qt::Key_Tab);
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(CCmdLiquidBoringDlg::IDC_WATER)) << "on to the design level";
+        EXPECT_EQ(dlg.GetDlgItem(CCmdLiquidBoringDlg::IDC_WATER_REAL)->GetWindowText(), CString(u"2.500"));
+
+        // Tab past the design N goes on to the next row's depth.
+        CSpread7& g = dlg.Grid();
+        w.ClickCell(CCmdLiquidBoringDlg::IDC_GRID, ColN, 1);
+        w.Type(CCmdLiquidBoringDlg::IDC_GRID, QStringLiteral("8"));
+        w.Key(CCmdLiquidBoringDlg::IDC_GRID, Qt::Key_Tab);
+        EXPECT_EQ(SprGetText(&g, ColN, 1), CString(u"8"));
+        EXPECT_EQ(g.GetActiveCol(), long(ColDepth));
+        EXPECT_EQ(g.GetActiveRow(), 2);
+        w.Type(CCmdLiquidBoringDlg::IDC_GRID, QStringLiteral("2.4"));
+        w.Key(CCmdLiquidBoringDlg::IDC_GRID, Qt::Key_Return);
+        EXPECT_EQ(SprGetText(&g, ColDepth, 2), CString(u"2.400"));
+        EXPECT_EQ(SprGetText(&g, ColN, 1), CString(u"8")) << "the design N left keeps its entry";
+        // Shift+Tab from the first column goes back to the row above's last.
+        w.ClickCell(CCmdLiquidBoringDlg::IDC_GRID, ColDepth, 3);
+        w.Key(CCmdLiquidBoringDlg::IDC_GRID, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(g.GetActiveCol(), long(ColN));
+        EXPECT_EQ(g.GetActiveRow(), 2);
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
 TEST_F(BoringDlgTest, ScrollingStopsAtTheEndOfTheRange)
 {
     TwoPoints();

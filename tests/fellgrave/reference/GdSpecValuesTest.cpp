@@ -213,8 +213,10 @@ TEST_F(GdSpecDlgTest, TimeDialogInterpolatesTheMagnitudeAndKeepsItsChoices)
         w.Focus(CRefGdSpecTimeDlg::IDC_TD);
         EXPECT_EQ(Text(d, CRefGdSpecTimeDlg::IDC_TD), CString(u"6.0"));
         EXPECT_EQ(Text(d, CRefGdSpecTimeDlg::IDC_NEQ), FormatDouble(std::pow(10.0, 1.059), 1));
+        // Typed and left with Tab.
         Retype(d, CRefGdSpecTimeDlg::IDC_M, QStringLiteral("6.5"));
-        w.Focus(CRefGdSpecTimeDlg::IDC_TD);
+        w.Key(CRefGdSpecTimeDlg::IDC_M, Qt::Key_Tab);
+        EXPECT_NE(CWnd::GetFocus(), d.GetDlgItem(CRefGdSpecTimeDlg::IDC_M));
         EXPECT_EQ(Text(d, CRefGdSpecTimeDlg::IDC_TD), CString(u"4.0"));
         EXPECT_EQ(Text(d, CRefGdSpecTimeDlg::IDC_NEQ), CString(u"8.3"));
         Retype(d, CRefGdSpecTimeDlg::IDC_M, QStringLiteral("9"));

@@ -280,7 +280,16 @@ TEST_F(MeasureDialogsTest, TheDepthDialogRefusesTypedDepthsOutOfOrder)
     Press(Slot::SLOT_MEASURE_MTD_DEPTH, IDOK);
     EXPECT_EQ(boxes.LastText(),
         CString(u"改良深度の設定に誤りがあります。\n上面深度＜下面深度となるように設定してください。"));
-    dlg->SetDlgItemText(CCmdMeasureMtdDepthDlg::IDC_BOTTOM, CString(u"8.000"));
+    // The bottom depth typed and left with Tab, as the top depth is.
+    dlg->ShowWindow(SW_SHOW);
+    testsupport::WindowDriver w(*dlg);
+    for (int id : {int(CCmdMeasureMtdDepthDlg::IDC_TOP), int(CCmdMeasureMtdDepthDlg::IDC_BOTTOM)}) {
+        dlg->SetDlgItemText(id, CString());
+        w.Type(id, id == CCmdMeasureMtdDepthDlg::IDC_TOP ? QStringLiteral("3") : QStringLiteral("8"));
+        w.Key(id, Qt::Key_Tab);
+        EXPECT_NE(CWnd::GetFocus(), dlg->GetDlgItem(id)) << id;
+    }
+    EXPECT_EQ(Text(*dlg, CCmdMeasureMtdDepthDlg::IDC_BOTTOM), CString(u"8.000"));
     Press(Slot::SLOT_MEASURE_MTD_DEPTH, IDOK);
     EXPECT_EQ(frame.Last(0x81F8).wParam, 1u);
     EXPECT_DOUBLE_EQ(Measures().GetAt(0)->gd.depthDw, 8.0);
