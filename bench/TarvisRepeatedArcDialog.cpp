@@ -5,10 +5,10 @@
 // every circle and its first painting, and the first drawing of the result
 // in a case view of 1600 x 900 pixels. Run offscreen; peak memory by
 // /usr/bin/time -v.
+#include "OffscreenMain.h"
 #include "SlopeEmbankment.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "framework/DC.h"
-#include "framework/MessageBox.h"
 #include "framework/ui/WidgetPeer.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
@@ -94,15 +94,4 @@ void LargeSearch(benchmark::State& state)
 
 BENCHMARK(LargeSearch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Messages go to the error stream: nobody is at the screen.
-    SetUnattendedRun(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -124,8 +124,15 @@ public:
     void DrawContourNum(CViewInfo* view, const CDrawSetM* set, int side, int pattern, int calcCase) const;
     void DrawAllEnko(CViewInfo* view) const;
 
+    // Lets the progress window take its waiting messages (its cancel
+    // button among them) and tells whether the run is cancelled; false
+    // without a reporter.
+    bool PollCancel();
+    bool IsCancelled() const;
+
     // The run: centres, circles, every circle's safety factor, minima and
-    // contours. Always true.
+    // contours. A cancel is taken in every phase: the circles not reached
+    // keep blank values and no more contours are made. Always true.
     bool StartCalc();
     void CalcAntei();
     bool GetPartSlideLine(const CCompoundLine* circle, const CDPolyM* crossings, int j, CCompoundLine* out) const;

@@ -83,14 +83,18 @@ namespace {
 // The centres above the lowest block, each handed to f once. All the circles
 // of a centre are made by one worker, in their order, into the centre's own
 // list, and nothing else is written: the lists come out as one worker makes
-// them.
-template <class F> void ForCentres(CRepMesh& mesh, double lowest, int threads, F f)
+// them. With a reporter the user's cancel stops the hand-out of centres.
+template <class F> void ForCentres(CPrmResult& result, CRepMesh& mesh, double lowest, int threads, F f)
 {
     std::vector<CRepPointArray*> centres;
     for (const auto& a : mesh.aryCenter)
         if (!(a->ptCenter.y < lowest + 1e-13))
             centres.push_back(a.get());
-    ParallelFor(int(centres.size()), threads, [&](int i) { f(*centres[size_t(i)], centres[size_t(i)]->ptCenter); });
+    auto one = [&](int i) { f(*centres[size_t(i)], centres[size_t(i)]->ptCenter); };
+    if (result.pProgress)
+        ParallelForWatched(int(centres.size()), threads, one, [&] { return result.PollCancel(); });
+    else
+        ParallelFor(int(centres.size()), threads, one);
 }
 
 } // namespace
@@ -101,7 +105,7 @@ void CPrmResult::MakeRadiusData1(int side)
     if (!set)
         return;
     const std::vector<double> radii = CArcSet::RadiusWalk(set->dRange1, set->dRange2, set->dRangePitch);
-    ForCentres(meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(*this, meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         for (double r : radii)
             MakeCircleEntries(side, a, c, r, BLANK_DOUBLE, nullptr);
     });
@@ -113,7 +117,7 @@ void CPrmResult::MakeRadiusData2(int side)
     if (!set)
         return;
     const std::vector<double> depths = CArcSet::RadiusWalk(set->dRange1, set->dRange2, set->dRangePitch);
-    ForCentres(meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(*this, meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         int index = -1;
         double g = BLANK_DOUBLE;
         tikei.ground.GetNearPoint(c, index, g);
@@ -128,7 +132,7 @@ void CPrmResult::MakeRadiusData3(int side)
     if (!set)
         return;
     const CDPointM pass = set->ptPass[0];
-    ForCentres(meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(*this, meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         MakeCircleEntries(side, a, c, GetDistance(c, pass), BLANK_DOUBLE,
             [&](const CCompoundLine& line) { return line.IsOnline(pass); });
     });
@@ -168,7 +172,7 @@ void CPrmResult::MakeRadiusData5(int side)
     CDPolyM range;
     range.AddNew(p0, 0);
     range.AddNew(p1, 0);
-    ForCentres(meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
+    ForCentres(*this, meshResult[side], LowestBlockY(), ParallelWorkers(nThreads), [&](CRepPointArray& a, CDPointM c) {
         const double d0 = GetDistance(c, p0), d1 = GetDistance(c, p1);
         const double rMin = std::min(d0, d1), rMax = std::max(d0, d1);
         std::vector<double> radii;

@@ -25,9 +25,16 @@ void CPrmResult::CreateAllContour()
 
 void CPrmResult::CreateContour(int p)
 {
-    for (int s = 0; s < 2; ++s)
+    // With a reporter the contours of a run stop at its cancel.
+    CRepMesh::Watch watch;
+    if (pProgress)
+        watch = [this] { return PollCancel(); };
+    for (int s = 0; s < 2; ++s) {
+        if (watch && IsCancelled())
+            return;
         if (meshResult[s].polyCenter.GetSize() > 0)
-            meshResult[s].CreateContour(p, s, &keyShow, ParallelWorkers(nThreads));
+            meshResult[s].CreateContour(p, s, &keyShow, ParallelWorkers(nThreads), watch);
+    }
 }
 
 void CPrmResult::DrawContour(CViewInfo* view, const CDrawSetM* set) const

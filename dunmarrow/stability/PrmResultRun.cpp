@@ -31,6 +31,16 @@ void Redraw()
 
 } // namespace
 
+bool CPrmResult::PollCancel()
+{
+    if (!pProgress)
+        return false;
+    pProgress->UpdateProgress();
+    return pProgress->cancel != 0;
+}
+
+bool CPrmResult::IsCancelled() const { return pProgress && pProgress->cancel != 0; }
+
 bool CPrmResult::StartCalc()
 {
     // Inner points first, then the indexes: from here on the blocks are only read.
@@ -52,7 +62,14 @@ bool CPrmResult::StartCalc()
         }
     }
     m_modelBounds = MakeModelBounds();
+    // The view may be drawn while the circles are made and the progress
+    // window takes its messages: it draws no result until they are computed.
+    bCalculating = true;
     for (int s = 0; s < 2; ++s) {
+        // After a cancel while the circles of the left side were made, the
+        // run computes what was made.
+        if (s > 0 && IsCancelled())
+            break;
         if (!(s == 0 ? prmCalc.IsCalcUpper(0) : prmCalc.IsCalcLower(0)))
             continue;
         CRepMesh& mesh = meshResult[s];

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 void CPrmResult::ResultShow(int p)
 {
@@ -70,17 +71,24 @@ void CPrmResult::HeaderSort(int column, int side, int p, int descending)
     if (column < 1 || column > 8)
         return;
     const int type = types[column - 1];
-    const int n = list.GetSize();
-    for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            const double va = list[size_t(i)]->GetValue(p, type), vb = list[size_t(j)]->GetValue(p, type);
-            const bool swap = std::fabs(va - vb) < 1e-13
-                ? list[size_t(i)]->GetUniqueKey(p) > list[size_t(j)]->GetUniqueKey(p)
-                : va - vb > 1e-13;
-            if (swap)
-                std::swap(list[size_t(i)], list[size_t(j)]);
-        }
-    }
+    // Ascending by the column's value, values closer than 1e-13 by the
+    // unique key: the order a pairwise exchange of every two points gives,
+    // in n log n steps, so that a list of a million circles sorts at once.
+    // Each point's two numbers are taken once.
+    struct Keyed
+    {
+        double value, key;
+        CRepPoint* point;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    for (CRepPoint* point : list)
+        keyed.push_back({point->GetValue(p, type), point->GetUniqueKey(p), point});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return std::fabs(a.value - b.value) < 1e-13 ? a.key < b.key : a.value < b.value;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        list[i] = keyed[i].point;
     if (descending == 1)
         std::reverse(list.begin(), list.end());
 }

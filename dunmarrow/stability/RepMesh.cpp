@@ -2,6 +2,8 @@
 
 #include "framework/Archive.h"
 
+#include <utility>
+
 void CRepMesh::Init()
 {
     polyCenter.Init();
@@ -43,6 +45,26 @@ void CRepMesh::Copy(const CRepMesh* o)
     polyCenter.Copy(&o->polyCenter, true);
     aryCenter.Copy(&o->aryCenter);
     gridInfo = o->gridInfo;
+}
+
+void CRepMesh::Swap(CRepMesh& o)
+{
+    if (&o == this)
+        return;
+    CDPolyM centres;
+    centres.Take(polyCenter);
+    polyCenter.Take(o.polyCenter);
+    o.polyCenter.Take(centres);
+    std::swap(aryCenter, o.aryCenter);
+    for (int p = 0; p < kPatterns; ++p) {
+        serialShow[p].swap(o.serialShow[p]);
+        for (int k = 0; k < kCases; ++k)
+            pContour[p][k].swap(o.pContour[p][k]);
+    }
+    std::swap(selectResult, o.selectResult);
+    std::swap(gridInfo, o.gridInfo);
+    std::swap(nContourSide, o.nContourSide);
+    std::swap(pShowKey, o.pShowKey);
 }
 
 CRepPointArray* CRepMesh::AddCenter(CDPointM centre)

@@ -8,6 +8,7 @@
 #include "stability/RepPoint.h"
 #include "stability/ResultSelect.h"
 
+#include <functional>
 #include <memory>
 
 class CArchive;
@@ -37,18 +38,25 @@ public:
     void Store(CArchive& ar, int version) const;
     void Load(CArchive& ar, int version);
     void Copy(const CRepMesh* other);
+    // Trades every member with the other mesh, the circles without copying
+    // them: pointers to them stay valid.
+    void Swap(CRepMesh& other);
     CRepPointArray* AddCenter(CDPointM centre);
     // Null for an index outside the centres.
     CRepPoint* GetTypicalPoint(int centre, int pattern, int calcCase) const;
     bool IsExistResult(int pattern = 0) const;
 
+    // Asked now and then while contours are made; true stops them (a
+    // cancelled run), leaving the contours made so far.
+    using Watch = std::function<bool()>;
     // The cells are contoured on up to `threads` threads; the contours come
-    // out in the order of the cells whatever the count.
-    void CreateContour(int pattern, int side, const CResultShowKey* key, int threads = 1);
+    // out in the order of the cells whatever the count. False when the
+    // watch stopped them.
+    bool CreateContour(int pattern, int side, const CResultShowKey* key, int threads = 1, const Watch& watch = {});
     void RemoveContour(int pattern);
     void RemoveAllContour();
-    void ContourPrimitive(
-        int pattern, int calcCase, int paint, double interval, CRepContourArray* out, int threads = 1) const;
+    bool ContourPrimitive(int pattern, int calcCase, int paint, double interval, CRepContourArray* out, int threads = 1,
+        const Watch& watch = {}) const;
     // The pieces at one level through a cell of four points; their number.
     int ContourGridPrimOne(int pattern, int calcCase, double level, CRepPoint* const cell[4],
         std::unique_ptr<CRepContour>& a, std::unique_ptr<CRepContour>& b) const;

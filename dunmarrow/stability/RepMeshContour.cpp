@@ -8,28 +8,31 @@
 #include <cmath>
 #include <vector>
 
-void CRepMesh::CreateContour(int pattern, int side, const CResultShowKey* key, int threads)
+bool CRepMesh::CreateContour(int pattern, int side, const CResultShowKey* key, int threads, const Watch& watch)
 {
     RemoveContour(pattern);
     // A zero (or negative or blank) interval would never reach the end of the
     // level walk: no contours.
     if (!key || !(key->dInterval >= 1e-13))
-        return;
+        return true;
     pShowKey = key;
     nContourSide = side;
     for (int k = 0; k < kCases; ++k) {
         pContour[pattern][k] = std::make_unique<CRepContourArray>();
-        ContourPrimitive(pattern, k, key->nPaintMode, key->dInterval, pContour[pattern][k].get(), threads);
+        if (!ContourPrimitive(pattern, k, key->nPaintMode, key->dInterval, pContour[pattern][k].get(), threads, watch))
+            return false;
     }
+    return true;
 }
 
-void CRepMesh::ContourPrimitive(int p, int k, int paint, double interval, CRepContourArray* out, int threads) const
+bool CRepMesh::ContourPrimitive(
+    int p, int k, int paint, double interval, CRepContourArray* out, int threads, const Watch& watch) const
 {
     if (!out)
-        return;
+        return true;
     out->Init();
     if (!(interval > 0))
-        return;
+        return true;
     struct Cell
     {
         CRepPoint* corner[4];
@@ -51,11 +54,16 @@ void CRepMesh::ContourPrimitive(int p, int k, int paint, double interval, CRepCo
     }
     // Each cell is contoured on its own into its own list.
     std::vector<CRepContourArray> pieces(cells.size());
-    ParallelFor(int(cells.size()), threads,
-        [&](int c) { ContourGridPrim(p, k, paint, interval, cells[size_t(c)].corner, pieces[size_t(c)]); });
-    for (CRepContourArray& cell : pieces)
-        for (auto& piece : cell.RemoveAll(false))
+    auto cell = [&](int c) { ContourGridPrim(p, k, paint, interval, cells[size_t(c)].corner, pieces[size_t(c)]); };
+    bool stopped = false;
+    if (watch)
+        stopped = ParallelForWatched(int(cells.size()), threads, cell, watch);
+    else
+        ParallelFor(int(cells.size()), threads, cell);
+    for (CRepContourArray& made : pieces)
+        for (auto& piece : made.RemoveAll(false))
             out->Add(std::move(piece));
+    return !stopped;
 }
 
 void CRepMesh::ContourGridPrim(

@@ -16,6 +16,7 @@
 #include "model/AppMessage.h"
 #include "model/AppTitle.h"
 #include "model/Case.h"
+#include "model/CaseCalcKeep.h"
 #include "model/ManageCore.h"
 #include "stage/ErrorListDlg.h"
 #include "stage/SubProgressDlg.h"
@@ -313,19 +314,31 @@ void CCmdResultDlg::OnCalc()
     ShowWindow(SW_HIDE);
     PumpMessages();
 
-    result->SetRounding(m_pManageCore->m_Core.m_CoreMeasure.GetRoundBase());
-    active->StartCalc(m_nArc);
+    {
+        // A cancel in any phase, the list of the new circles included, puts
+        // the case back as it was before the calculation.
+        CCaseCalcKeep kept(*active, m_nArc);
+        result->SetRounding(m_pManageCore->m_Core.m_CoreMeasure.GetRoundBase());
+        active->StartCalc(m_nArc);
+        if (!result->PollCancel())
+            m_list.Refresh(true);
+        const bool cancelled = result->PollCancel();
+        if (cancelled) {
+            kept.Restore();
+            m_list.Refresh(true);
+        }
+        m_list.ClearShown();
+        UpdateSlice();
+        const long row = m_listGrid.GetActiveRow();
+        if (m_list.Rows() > 0 && row > 0)
+            m_list.ShowRow(row);
 
-    m_list.Refresh(true);
-    m_list.ClearShown();
-    UpdateSlice();
-    const long row = m_listGrid.GetActiveRow();
-    if (m_list.Rows() > 0 && row > 0)
-        m_list.ShowRow(row);
-
-    ShowWindow(SW_SHOW);
-    m_bChanged = true;
-    result->SetModify(true);
+        ShowWindow(SW_SHOW);
+        if (!cancelled) {
+            m_bChanged = true;
+            result->SetModify(true);
+        }
+    }
     PumpMessages();
 
     result->SetProgressInfo(nullptr);

@@ -170,6 +170,7 @@ void CResultList::Refresh(bool recompute)
     SprSetText(&m_list, -1, -1, kResultListNoText);
     WriteMarks();
     if (!m_result || !m_case) {
+        m_list.SetRowSource({});
         m_list.SetMaxRows(0);
         return;
     }
@@ -179,14 +180,23 @@ void CResultList::Refresh(bool recompute)
     }
     const CRepPointSerial& shown = *ResultListShown(m_result, m_side);
     const long rows = shown.GetSize();
+    // A search may list hundreds of thousands of circles: the rows keep no
+    // cells of their own, the circles give them their texts and colours
+    // when they are shown.
+    m_list.SetRowSource([](long, long, SpreadCell&) {});
     m_list.SetMaxRows(rows);
     m_list.SetReDraw(FALSE);
 
-    for (long r = 1; r <= rows; ++r) {
+    m_list.SetBlockMode(FALSE);
+    if (rows > 0) {
         m_list.SetCol(ColCheck);
-        m_list.SetRow(r);
+        m_list.SetRow(1);
+        m_list.SetCol2(ColCheck);
+        m_list.SetRow2(rows);
+        m_list.SetBlockMode(TRUE);
         m_list.SetCellType(SS_CELL_TYPE_CHECKBOX);
         m_list.SetTypeHAlign(SS_ALIGN_CENTER);
+        m_list.SetBlockMode(FALSE);
     }
     SprSetBlockLock(&m_list, ColX, -1, ColFs, -1, true);
     const tagCALCPATTERN& pattern = m_case->m_prmCalc.pattern[0];
@@ -202,25 +212,48 @@ void CResultList::Refresh(bool recompute)
     const int resistDigits = rounding ? rounding->Digit(291) : 2;
     const int slideDigits = rounding ? rounding->Digit(301) : 2;
     const int fsDigits = rounding ? rounding->Digit(163) : 3;
-    bool adopted[2] = {false, false};
-    for (long r = 1; r <= rows; ++r) {
-        const CRepPoint& c = *shown.GetAt(int(r - 1));
-        SprSetCheck(&m_list, ColCheck, r, c.nMinMark[0][0]);
-        SprSetDouble(&m_list, ColX, r, c.ptCenter.x, 3, kResultListNoText);
-        SprSetDouble(&m_list, ColY, r, c.ptCenter.y, 3, kResultListNoText);
-        SprSetDouble(&m_list, ColRadius, r, c.dRadius[0], 3, kResultListNoText);
-        SprSetDouble(&m_list, ColDepth, r, c.dDepth[0], 4, kResultListNoText);
-        if (liquefied) {
-            SprSetDouble(&m_list, ColResist, r, c.dS[0][0], resistDigits, kResultListNoText);
-            SprSetDouble(&m_list, ColSlide, r, c.dT[0][0], slideDigits, kResultListNoText);
-            const double fs = rounding ? rounding->Round(c.dFs[0][0], 163) : c.dFs[0][0];
-            const COLORREF color = IsLess(fs, pattern.dFs[0], 1e-13) ? kRed : kBlue;
-            SprSetDoubleColor(&m_list, ColFs, r, color, fs, fsDigits, kResultListNoText);
-            SprSetBackColor(&m_list, ColFs, r, IsValidValue(fs) && fs == min0 ? kMinFsBack : 0xFFFFFF);
+    const double required = pattern.dFs[0];
+    const CRepPointSerial* list = &shown;
+    m_list.SetRowSource([=](long col, long row, SpreadCell& cell) {
+        if (row < 1 || row > long(list->size()))
+            return;
+        const CRepPoint& c = *(*list)[size_t(row - 1)];
+        switch (col) {
+        case ColCheck:
+            cell.text = CString(c.nMinMark[0][0] == 1 ? u"1" : u"0");
+            return;
+        case ColX:
+            cell.text = FormatDouble(c.ptCenter.x, 3);
+            return;
+        case ColY:
+            cell.text = FormatDouble(c.ptCenter.y, 3);
+            return;
+        case ColRadius:
+            cell.text = FormatDouble(c.dRadius[0], 3);
+            return;
+        case ColDepth:
+            cell.text = FormatDouble(c.dDepth[0], 4);
+            return;
+        default:
+            break;
         }
+        if (!liquefied)
+            return;
+        if (col == ColResist) {
+            cell.text = FormatDouble(c.dS[0][0], resistDigits);
+        } else if (col == ColSlide) {
+            cell.text = FormatDouble(c.dT[0][0], slideDigits);
+        } else if (col == ColFs) {
+            const double fs = rounding ? rounding->Round(c.dFs[0][0], 163) : c.dFs[0][0];
+            cell.text = FormatDouble(fs, fsDigits);
+            cell.fore = IsLess(fs, required, 1e-13) ? kRed : kBlue;
+            cell.back = IsValidValue(fs) && fs == min0 ? kMinFsBack : 0xFFFFFF;
+        }
+    });
+    bool adopted[2] = {false, false};
+    for (const CRepPoint* c : shown)
         for (int k = 0; k < 2; ++k)
-            adopted[k] = adopted[k] || c.nMinMark[0][k] != 0;
-    }
+            adopted[k] = adopted[k] || c->nMinMark[0][k] != 0;
     // An adopted circle the list no longer shows is adopted no more.
     CResultSelect& select = m_result->meshResult[m_side].selectResult;
     for (int k = 0; k < 2; ++k) {
@@ -231,6 +264,7 @@ void CResultList::Refresh(bool recompute)
         select.SetSelect(0, k, nullptr);
     }
     m_list.SetReDraw(TRUE);
+    m_list.CellsChanged();
     RefreshFsGrid();
 }
 
@@ -258,20 +292,20 @@ void CResultList::CheckClicked(long row)
     CRepPoint* point = RowPoint(row);
     if (!point || !m_result)
         return;
-    m_list.SetReDraw(FALSE);
+    // The rows show the circles' marks: the click turns the row's mark over
+    // and moves the side's adoption with it.
+    const bool check = point->nMinMark[0][0] != 1;
     CResultSelect& select = m_result->meshResult[m_side].selectResult;
     if (CRepPoint* previous = select.GetSelect(0, 0))
         previous->nMinMark[0][0] = 0;
-    if (SprGetIntComma(&m_list, ColCheck, row) == 1) {
-        for (long r = 1; r <= Rows(); ++r)
-            SprSetCheck(&m_list, ColCheck, r, 0);
-        SprSetCheck(&m_list, ColCheck, row, 1);
+    if (check) {
         select.SetSelect(0, 0, point);
         point->nMinMark[0][0] = 1;
     } else {
+        point->nMinMark[0][0] = 0;
         select.SetSelect(0, 0, nullptr);
     }
-    m_list.SetReDraw(TRUE);
+    m_list.CellsChanged();
 }
 
 void CResultList::ShowRow(long row)

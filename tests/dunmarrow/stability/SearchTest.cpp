@@ -319,6 +319,72 @@ TEST(StabilityRun, ALargeRunCancelledAfterItsStartEndsWithinASecond)
 
 namespace {
 
+// The user's cancel, waiting in the queue until the run lets the windows
+// take their messages.
+class CancelWhenDelivered : public CWnd
+{
+public:
+    explicit CancelWhenDelivered(CProgressInfo& progress)
+        : m_progress(progress)
+    {
+    }
+    std::vector<int> seenCounts; // the reporter's total when it came
+
+protected:
+    LRESULT WindowProc(UINT, WPARAM, LPARAM) override
+    {
+        seenCounts.push_back(m_progress.stepCount);
+        m_progress.cancel = 1;
+        return 0;
+    }
+
+private:
+    CProgressInfo& m_progress;
+};
+
+} // namespace
+
+// The circles of a large search are made on several threads while this one
+// keeps the progress window: a cancel waiting when they begin is taken
+// while they are made, and the run computes only the circles made by then.
+TEST(StabilityRun, ACancelWhileTheCirclesAreMadeStopsMakingThem)
+{
+    auto build = [](CPrmResult& r) {
+        BuildLevee(r);
+        CArcSet& set = r.prmArc.GetAreaSet(0)->setRadius;
+        set.dCenterPitchX = set.dCenterPitchY = 0.5;
+        set.dRangePitch = 24.0 / 36;
+        r.nThreads = 4;
+    };
+    // Every circle of the search, made without a reporter.
+    CPrmResult all;
+    build(all);
+    CRepMesh& mesh = all.meshResult[0];
+    all.prmArc.GetCurrentKindRange(0)->CreateCenterPoint(mesh.polyCenter, &mesh.gridInfo);
+    for (int i = 0; i < mesh.polyCenter.GetSize(); ++i)
+        mesh.AddCenter(mesh.polyCenter.GetPoint(i));
+    all.MakeRadiusData1(0);
+    int made = 0;
+    for (const auto& centre : mesh.aryCenter)
+        made += centre->GetSize();
+    ASSERT_GT(made, 20000);
+
+    CPrmResult r;
+    build(r);
+    CProgressInfo progress;
+    r.SetProgressInfo(&progress);
+    CancelWhenDelivered user(progress);
+    user.PostMessage(WM_APP + 1, 0, 0);
+    r.StartCalc();
+    ASSERT_EQ(user.seenCounts.size(), 1u);
+    EXPECT_EQ(user.seenCounts[0], 0) << "taken before the circles were counted";
+    EXPECT_GT(progress.stepCount, 0);
+    EXPECT_LT(progress.stepCount, made);
+    EXPECT_EQ(progress.text2, CString(u"計算を中止しました。結果出力準備中..."));
+}
+
+namespace {
+
 // A 2 x 2 grid of centres with one circle each and the given Fs of case 0.
 void Cell(CRepMesh& mesh, const double fs[4])
 {

@@ -16,6 +16,11 @@
 #include "stage/ErrorListDlg.h"
 #include "stage/SpreadHelpers.h"
 
+#include "common/ArchiveBytes.h"
+#include "model/AppMessage.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -411,4 +416,76 @@ TEST_F(CmdResultDlgTest, TheSidesOfASymmetricLeveeListMirroredCirclesWithEqualLe
     }));
     EXPECT_FALSE(least[0].empty());
     EXPECT_EQ(least[0], least[1]);
+}
+
+namespace {
+
+// The main window of a run that the user cancels with Escape on the
+// progress window as the contours of the run begin: the key waits in the
+// queue until the run lets the windows take their messages.
+class EscapeAtTheContours : public CWnd
+{
+public:
+    EscapeAtTheContours()
+        : m_previous(AfxGetMainWnd())
+    {
+        AfxSetMainWnd(this);
+    }
+    ~EscapeAtTheContours() override { AfxSetMainWnd(m_previous); }
+    bool pressed = false;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_APP_STABILITY_STATE && wParam == 99 && !pressed) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible() || w->windowTitle() != QStringLiteral("計算中"))
+                    continue;
+                w->activateWindow();
+                w->setFocus(Qt::OtherFocusReason);
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+                const QString escape(QChar(27));
+                QCoreApplication::postEvent(
+                    target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, escape));
+                QCoreApplication::postEvent(
+                    target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, escape));
+                pressed = true;
+            }
+        }
+        return m_previous ? m_previous->SendMessage(message, wParam, lParam) : 1;
+    }
+
+private:
+    CWnd* m_previous;
+};
+
+} // namespace
+
+// Escape on the progress window while the contours of a new run are made:
+// the run stops there and the case is as it was before "計算開始", its
+// computed result with it, so that closing the list changes nothing.
+TEST_F(CmdResultDlgTest, EscapeWhileTheContoursAreMadeLeavesTheCaseAsItWas)
+{
+    Compute();
+    auto stored = [this] { return testsupport::StoreBytes([&](CArchive& ar) { Case().Store(ar, 101); }); };
+    // The next run would search other radii.
+    Case().m_prmArc[0].GetAreaSet(0)->setRadius.dRange2 = 12;
+    QByteArray before;
+    const int circles = Result().meshResult[0].aryCenter.GetAt(0)->GetSize();
+    EscapeAtTheContours main;
+    const INT_PTR result = Run(0, [&](CCmdResultDlg& d) {
+        // As the open list has it (with its sort column).
+        before = stored();
+        const long rows = d.ListGrid().GetMaxRows();
+        testsupport::WindowDriver(d).Click(CCmdResultDlg::IDC_CALC);
+        EXPECT_TRUE(main.pressed) << "the contours were made";
+        EXPECT_TRUE(d.IsWindowVisible()) << "back after the calculation";
+        EXPECT_FALSE(d.IsChanged());
+        EXPECT_EQ(d.ListGrid().GetMaxRows(), rows) << "the list of the circles computed before";
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(result, IDCANCEL) << "nothing to bring up to date";
+    EXPECT_EQ(Result().meshResult[0].aryCenter.GetAt(0)->GetSize(), circles);
+    EXPECT_FALSE(Result().IsModify());
+    EXPECT_TRUE(stored() == before) << "the case's record is the one before the run";
 }
