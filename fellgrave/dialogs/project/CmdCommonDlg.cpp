@@ -6,6 +6,7 @@
 #include "model/Data.h"
 #include "model/PrmJobsite.h"
 #include "model/PrmQuake.h"
+#include "model/reference/DataRefHarbor.h"
 
 // --- Job site
 
@@ -64,8 +65,14 @@ CCmdCommonReferenceDlg::CCmdCommonReferenceDlg(CWnd* parent)
 CString CCmdCommonReferenceDlg::StandardText(int type)
 {
     const CString title = CData::GetRefTitle(type);
-    // The harbour standard has no title of its own: no calculation follows it.
-    return title.IsEmpty() ? CString(u"港湾") : title;
+    if (!title.IsEmpty() || type != 4)
+        return title;
+    // The harbour standard has no report title (no calculation follows it);
+    // the list names it as its siblings are named, from its citation.
+    CDataRefHarbor harbour;
+    harbour.Default();
+    const tagREFERENCE r = harbour.GetReference();
+    return CString(u"「") + r.strTitle + CString(u" ") + r.strYear + CString(u" ") + r.strPublisher + CString(u"」");
 }
 
 void CCmdCommonReferenceDlg::LayoutDialog(CDialogTemplate& t)

@@ -10,6 +10,7 @@
 #include "dialogs/project/SetUnitDlg.h"
 #include "stage/ManageStage.h"
 
+#include <QComboBox>
 #include <QPixmap>
 #include <QWidget>
 
@@ -149,6 +150,28 @@ TEST_F(ProjectDlgTest, AnotherStandardTakesItsDefaultsAndItsJudgement)
     AnswerModal(IDCANCEL, [](CDialog& d) { testsupport::WindowDriver(d).Click(IDOK); });
     EXPECT_EQ(stage.CmdCommonReference(), 1);
     EXPECT_TRUE(q.IsSame(now));
+}
+
+TEST_F(ProjectDlgTest, EveryStandardIsListedByItsCitationInBrackets)
+{
+    Start(0, {2, 3});
+    std::vector<CString> items;
+    AnswerModal(IDCANCEL, [&](CDialog& d) {
+        auto* list
+            = qobject_cast<QComboBox*>(testsupport::WindowDriver(d).Control(CCmdCommonReferenceDlg::IDC_STANDARD));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            items.push_back(CString(list->itemText(i)));
+    });
+    CCmdCommonReferenceDlg dlg;
+    dlg.SetPrmQuake(&core.m_Core.m_CoreCommon.m_PrmQuake);
+    dlg.DoModal();
+    ASSERT_EQ(items.size(), 10U);
+    for (const CString& item : items)
+        EXPECT_TRUE(item.Left(1) == CString(u"「") && item.Right(1) == CString(u"」")) << item.ToUtf8();
+    // Title, edition and publisher, as the road standard's entry names its own.
+    EXPECT_EQ(items[4], CString(u"「港湾の施設の技術上の基準・同解説 平成19年 (社)日本港湾協会」"));
+    EXPECT_EQ(items[0], CString(u"「道路橋示方書・同解説 Ⅴ耐震設計編 H14.3 (社)日本道路協会」"));
 }
 
 TEST_F(ProjectDlgTest, EveryDialogShowsItsTextsWhole)
