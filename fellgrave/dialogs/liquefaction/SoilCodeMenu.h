@@ -33,5 +33,7 @@ std::optional<SoilCodeChoice> ChooseSoilCode(
     CWnd* owner, int x, int y, long col1, long col2, long ageCol, long soilCol);
 // Puts the right-click marker (a picture control of the dialog) into the
 // top-right corner of the grid's header cell over the code column and the
-// name column after it, so that it shows which headers open the menu.
+// name column after it, so that it shows which headers open the menu. It
+// keeps to that cell as the table scrolls or its columns and the grid
+// change size, and is out of sight while the cell is.
 void PlaceSoilCodeMarker(CWnd* dialog, int markerId, CSpread7* grid, long codeCol);

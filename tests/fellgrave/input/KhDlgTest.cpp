@@ -8,7 +8,11 @@
 #include "dialogs/liquefaction/LiquidKhTable.h"
 #include "dialogs/liquefaction/SoilCodeMenu.h"
 #include "framework/ui/controls/Menu.h"
+#include "framework/ui/grid/SpreadView.h"
 #include "stage/SpreadHelpers.h"
+
+#include <QScrollBar>
+#include <QWidget>
 
 using namespace khtable;
 using resultfixture::ResultProject;
@@ -303,6 +307,66 @@ TEST_F(KhDlgTest, BuildingFormShowsTheCorrectionOrItsGreyCopy)
         // A depth above the layer before is erased at once.
         EXPECT_TRUE(g.UserEdit(ColDepth, 2, CString(u"3")));
         EXPECT_EQ(SprGetText(&g, ColDepth, 2), CString());
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(KhDlgTest, RightClickMarkersKeepToTheirHeadersAsTheTableScrolls)
+{
+    TwoPoints();
+    Run<CCmdLiquidKhDlg>([&](CCmdLiquidKhDlg& dlg) {
+        testsupport::WindowDriver w(dlg);
+        auto* view = dynamic_cast<CSpreadView*>(w.Control(CCmdLiquidKhDlg::IDC_GRID));
+        ASSERT_NE(view, nullptr);
+        const struct
+        {
+            QWidget* marker;
+            long code;
+        } marks[] = {
+            {w.Control(CCmdLiquidKhDlg::IDC_AGE_MARK), ColAge}, {w.Control(CCmdLiquidKhDlg::IDC_SOIL_MARK), ColSoil}};
+        // A marker sits in the header cell of the name after its code.
+        auto nameHeader = [&](long code) {
+            const int c = view->ColumnAt(code + 1), r = view->RowAt(SS_HEADER);
+            const QRect cell(view->columnViewportPosition(c), view->rowViewportPosition(r), view->columnWidth(c),
+                view->rowHeight(r));
+            return QRect(view->viewport()->mapTo(view->window(), cell.topLeft()), cell.size());
+        };
+        auto inSight = [&](long code) {
+            return view->viewport()->rect().contains(
+                QRect(view->viewport()->mapFrom(view->window(), nameHeader(code).topLeft()), nameHeader(code).size()));
+        };
+        auto onTheirHeaders = [&](const char* when) {
+            for (const auto& m : marks) {
+                ASSERT_NE(m.marker, nullptr);
+                EXPECT_EQ(m.marker->isVisible(), inSight(m.code)) << when << " " << m.code;
+                if (m.marker->isVisible())
+                    EXPECT_TRUE(
+                        nameHeader(m.code).contains(QRect(m.marker->mapTo(view->window(), QPoint()), m.marker->size())))
+                        << when << " " << m.code;
+            }
+        };
+        onTheirHeaders("opened");
+        EXPECT_TRUE(marks[0].marker->isVisible() && marks[1].marker->isVisible());
+        QScrollBar* down = view->verticalScrollBar();
+        ASSERT_GT(down->maximum(), 0) << "fifty rows do not fit";
+        // A click below the scroll bar's slider: the header rows go up out
+        // of sight, and their markers with them.
+        down->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        for (const auto& m : marks)
+            EXPECT_FALSE(m.marker->isVisible()) << "scrolled down";
+        down->triggerAction(QAbstractSlider::SliderToMinimum);
+        onTheirHeaders("scrolled back");
+        // Sideways the markers go along with their columns, step by step.
+        QScrollBar* across = view->horizontalScrollBar();
+        ASSERT_GT(across->maximum(), 0) << "the columns are wider than the grid";
+        while (across->value() < across->maximum()) {
+            across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            onTheirHeaders("scrolled right");
+        }
+        across->triggerAction(QAbstractSlider::SliderToMinimum);
+        // A narrower age column moves the soil columns and their marker left.
+        view->setColumnWidth(view->ColumnAt(ColAge), view->columnWidth(view->ColumnAt(ColAge)) / 2);
+        onTheirHeaders("narrower age column");
         dlg.EndDialog(IDCANCEL);
     });
 }
