@@ -78,6 +78,15 @@ void InitGrid(CSpread7* g)
     g->SetMaxRows(0);
     g->SetColHeaderRows(2);
     g->SetSelBackColor(kSelBack);
+    // A boring number is kept, exchanged and printed as a whole number; the
+    // name a site gives its boring has its own column.
+    g->EntryNote = [](long col, long) {
+        return col == ColBoring
+            ? CString(u"ボーリング番号は、解析地点ファイル、ボーリング交換用データ（ボーリング連番）"
+                      u"および帳票に番号として記録される 0 から 99999 までの整数です。\n"
+                      u"「B-1」「No.3A」などの名前は「地点名」に入力してください。")
+            : CString();
+    };
     g->SetRowHeight(SS_HEADER, 28);
     g->SetColWidth(SS_HEADER, 4.25);
     // Wide enough for the header texts in the grid's font.

@@ -849,31 +849,37 @@ bool CSpread7::TakeEntry(long col, long row, const CString& text, CString& kept,
     const bool numberText = cell->type == SS_CELL_TYPE_TEXT && cell->numberText;
     if ((cell->type == SS_CELL_TYPE_FLOAT || numberText) && !empty) {
         double v = 0;
+        const int decimals = cell->decimals;
         if (!ParseNumber(text, &v)) {
             refusal = CString(u"数値を入力してください。");
-            return false;
-        }
-        const int decimals = cell->decimals;
-        if (v < cell->floatMin || v > cell->floatMax) {
+        } else if (v < cell->floatMin || v > cell->floatMax) {
             refusal = QString::asprintf("%.*f", decimals, cell->floatMin) + QString::fromUtf16(u" から ")
                 + QString::asprintf("%.*f", decimals, cell->floatMax)
                 + QString::fromUtf16(u" までの数値を入力してください。");
-            return false;
+        } else {
+            kept = numberText ? CString(text.ToQString().trimmed()) : FixedText(v, decimals);
+            if (NumberRule)
+                refusal = NumberRule(col, row, numberText ? v : kept.ToQString().toDouble());
         }
-        kept = numberText ? CString(text.ToQString().trimmed()) : FixedText(v, decimals);
-        if (NumberRule)
-            refusal = NumberRule(col, row, numberText ? v : kept.ToQString().toDouble());
     } else if (cell->type == SS_CELL_TYPE_INTEGER && !empty) {
         long v = 0;
         if (!ParseInteger(text, &v)) {
             refusal = CString(u"整数を入力してください。");
-            return false;
+        } else if (double(v) < cell->floatMin || double(v) > cell->floatMax) {
+            refusal = QString::asprintf("%.0f", cell->floatMin) + QString::fromUtf16(u" から ")
+                + QString::asprintf("%.0f", cell->floatMax) + QString::fromUtf16(u" までの整数を入力してください。");
+        } else {
+            kept = QString::number(v);
+            if (NumberRule)
+                refusal = NumberRule(col, row, double(v));
         }
-        kept = QString::number(v);
-        if (NumberRule)
-            refusal = NumberRule(col, row, double(v));
     } else if (cell->maxEditLen > 0) {
         kept = fw::CP932Left(text, cell->maxEditLen);
+    }
+    if (!refusal.IsEmpty() && EntryNote) {
+        const CString note = EntryNote(col, row);
+        if (!note.IsEmpty())
+            refusal += CString(u"\n\n") + note;
     }
     return refusal.IsEmpty();
 }

@@ -299,13 +299,17 @@ public:
     bool UserEdit(long col, long row, const CString& text);
     bool CanEdit(long col, long row) const;
     // Why an entry of a number cell is refused (a text that is no number,
-    // a number outside the cell's range, or NumberRule's answer); empty
+    // a number outside the cell's range, or NumberRule's answer, with
+    // EntryNote's word below it); empty
     // when it is taken, and for every entry of other cells.
     CString EntryRefusal(long col, long row, const CString& text) const;
     // The dialog's own rule for numbers typed or pasted into its grid, beyond
     // the cells' ranges: given the number as the cell keeps it (rounded to
     // its decimals), the message that refuses it, or an empty text.
     std::function<CString(long col, long row, double value)> NumberRule;
+    // The dialog's word on what a cell holds and why, told under every
+    // refusal of an entry there (empty: nothing more is said).
+    std::function<CString(long col, long row)> EntryNote;
     void UserClick(long col, long row);
     // A check cell toggles, a button cell fires ButtonClicked.
     void UserPress(long col, long row);

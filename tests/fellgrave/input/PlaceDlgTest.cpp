@@ -290,3 +290,42 @@ TEST_F(PlaceDlgTest, MarksFollowClicksAndTheMenu)
     EXPECT_FALSE(dlg->ShowCheckMenu(rect.CenterPoint())) << "only a selection of one mark column";
     CMenu::SetPopupHandler(old);
 }
+
+TEST_F(PlaceDlgTest, ABoringNumberIsAWholeNumberAndARefusalSaysWhy)
+{
+    ThreePoints();
+    auto dlg = Open();
+    dlg->ShowWindow(SW_SHOW);
+    testsupport::WindowDriver w(*dlg);
+    const struct
+    {
+        const char* typed;
+        const char16_t* refusal; // empty: taken
+        int kept;
+    } cases[] = {
+        {"B-1", u"整数を入力してください。", -1},
+        {"123456", u"0 から 99999 までの整数を入力してください。", -1},
+        {"12", nullptr, 12},
+        {"99999", nullptr, 99999},
+    };
+    for (const auto& c : cases) {
+        boxes.Clear();
+        w.ClickCell(CCmdLiquidPlaceDlg::IDC_GRID, ColBoring, 1);
+        w.Type(CCmdLiquidPlaceDlg::IDC_GRID, QString::fromLatin1(c.typed));
+        w.Key(CCmdLiquidPlaceDlg::IDC_GRID, Qt::Key_Return);
+        if (c.refusal) {
+            ASSERT_EQ(boxes.Count(), 1) << c.typed << ": the user is told";
+            const QString text = boxes.LastText().ToQString();
+            EXPECT_TRUE(text.startsWith(QString::fromUtf16(c.refusal))) << text.toStdString();
+            // Why: the number is kept as a number, a name goes beside it.
+            EXPECT_TRUE(text.contains(QStringLiteral("ボーリング番号"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("「地点名」"))) << text.toStdString();
+        } else {
+            EXPECT_EQ(boxes.Count(), 0) << c.typed;
+        }
+        EXPECT_EQ(dlg->WorkingCopy().GetAt(0)->boringID(), c.kept) << c.typed;
+        if (c.kept < 0)
+            EXPECT_EQ(SprGetText(&dlg->Grid(), ColBoring, 1), CString()) << c.typed << ": the cell keeps its value";
+    }
+    w.Click(IDCANCEL);
+}

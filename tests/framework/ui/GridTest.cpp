@@ -171,6 +171,14 @@ TEST_F(GridTest, TheUsersEditsRespectLocksTypesAndByteLengths)
     grid.SetCellType(SS_CELL_TYPE_INTEGER);
     EXPECT_FALSE(grid.UserEdit(2, 2, CString(u"1.5")));
     EXPECT_EQ(boxes.LastText(), CString(u"整数を入力してください。"));
+    // A whole number keeps to the cell's range too.
+    grid.SetTypeFloatMin(0.0);
+    grid.SetTypeFloatMax(99999.0);
+    EXPECT_FALSE(grid.UserEdit(2, 2, CString(u"123456")));
+    EXPECT_EQ(boxes.LastText(), CString(u"0 から 99999 までの整数を入力してください。"));
+    EXPECT_EQ(At(2, 2), CString());
+    EXPECT_TRUE(grid.UserEdit(2, 2, CString(u"99999")));
+    EXPECT_EQ(At(2, 2), CString(u"99999"));
 
     // A text cell of 4 bytes: a full-width character that does not fit in
     // full is left out, never cut in half.
