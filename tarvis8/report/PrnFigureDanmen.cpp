@@ -14,6 +14,7 @@
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpWaterLevel.h"
 #include "outside/arnplan/ProjectLineData.h"
@@ -95,6 +96,38 @@ void PrnFigureTakeInCentres(const arn::CArcSetRadius& set, double& l, double& b,
     }
     take(set.m_x0, set.m_y0);
     take(set.m_x1, set.m_y1);
+}
+
+// The extent (l, t, r, b) of the slices grown by a band of the ground on
+// either side of the slip's ends, a sixth of the slices' width each, within
+// the site: the slope's toe and the ground the slip leaves at its exit stand
+// inside the figure, not on or past its edge.
+void PrnFigureTakeInGround(
+    const arn::CConditionList& cl, const arn::CCase& c, double& l, double& t, double& r, double& b)
+{
+    if (!(r > l))
+        return;
+    const double band = (r - l) / 6;
+    double xmin = l - band, xmax = r + band, ymin = 0, ymax = 0;
+    if (cl.GetSiteRange(xmin, ymin, xmax, ymax)) {
+        xmin = std::max(xmin, l - band);
+        xmax = std::min(xmax, r + band);
+    }
+    const arn::CShape* ground = c.GetActiveShape(arn::kTerrain, cl);
+    const auto take = [&](double x) {
+        double y = 0;
+        if (ground && ground->GetYAt(x, y)) {
+            t = std::max(t, y);
+            b = std::min(b, y);
+        }
+    };
+    take(xmin);
+    take(xmax);
+    for (int i = 0; ground && i < ground->GetSize(); ++i)
+        if (const arn::CDPoint* p = ground->GetAt(i); p && p->x > xmin && p->x < xmax)
+            take(p->x);
+    l = std::min(l, xmin);
+    r = std::max(r, xmax);
 }
 
 // The water of the ponding data is hidden while it shows the state before
@@ -286,6 +319,7 @@ void CPrnManager::DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& na
     const int saved = dc->SaveDC();
     double l = 0, t = 0, r = 0, b = 0;
     list.GetRect(l, t, r, b);
+    PrnFigureTakeInGround(*cl, *m_pCase, l, t, r, b);
     CRect page(frame);
     // Printed and picture figures alike keep 50 units clear on every side,
     // so that the slice numbers above the ground stay inside.

@@ -15,10 +15,12 @@
 
 namespace {
 
-// The space the slice figure's block takes ("SliceInfo.gfm" block "15",
-// 110 mm), never less than 900: a figure that would not fit goes to a new
-// landscape page that opens with its case-name line.
-constexpr int kSliceFigureSpace = 6240;
+// The space the slice figure takes: its title line with the spacing under
+// it (12.5 mm) and its block ("SliceInfo.gfm" block "15", 110 mm), never
+// less than 900. A figure that would not fit goes to a new landscape page
+// that opens with its case-name line, as every page of the report does;
+// the layout's own break would leave that line out.
+constexpr int kSliceFigureSpace = 6960;
 
 } // namespace
 
@@ -54,6 +56,10 @@ void CPrnStable::PrintSliceFigure(const CString& suffix)
 {
     if (IsPageFull(kSliceFigureSpace))
         NewPage(true, 0);
+    // The figure is named as the Word report names it, also where it
+    // follows the last slice table on that table's page.
+    m_strTitle = CString(u"スライス図");
+    PrintCaseMemo(true);
     PlaceBlock(CString(u"SliceInfo.gfm"), CString(u"15"));
     if (!suffix.IsEmpty())
         RenamePicture(Layout(), CString(u"スライス図"), suffix);

@@ -153,15 +153,18 @@ TEST_F(ReportDriversTest, TheStandardReportOpensItsSectionsAndFlagsOnlyTheSliceS
     const QString normal = QStringLiteral("スライス集計表 (常時)");
     const QString seismic = QStringLiteral("スライス集計表 (地震時)");
     const QString pr = QStringLiteral("必要抑止力計算");
+    // The slice figure follows the last table on its page under its title.
+    const QString figure = QStringLiteral("+スライス図");
     const Row rows[] = {
         // Only the slice summary of a case in both states: the normal
         // table's page, the seismic table's landscape page with the figure,
         // the explanation on a portrait page.
-        {{8}, {2, 2, 1}, {normal, seismic, QStringLiteral("-")}, "CaseMemoY.gfm:0"},
+        {{8}, {2, 2, 1}, {normal, seismic + figure, QStringLiteral("-")}, "CaseMemoY.gfm:0"},
         // The summary table's figure page and its tables' page (headed by
         // the site header, no title line); the slice summary starts a new
         // landscape page.
-        {{0, 8}, {1, 1, 2, 2, 1}, {QStringLiteral("-"), QStringLiteral("-"), normal, seismic, QStringLiteral("-")},
+        {{0, 8}, {1, 1, 2, 2, 1},
+            {QStringLiteral("-"), QStringLiteral("-"), normal, seismic + figure, QStringLiteral("-")},
             "CaseMemoT.gfm:0"},
         // The back-calculation item of a case in no C-φ set prints nothing
         // and opens no page of its own; the required deterrent force of the
@@ -487,8 +490,9 @@ TEST_F(ReportDriversTest, EachPondingPrintCaseStartsItsPagesAndRecordsThem)
     // own.
     EXPECT_EQ(Flags(pages), (std::vector<int> {1, 1, 2, 1, 1, 1, 2, 1}));
     EXPECT_EQ(Titles(pages),
-        (QStringList {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("スライス集計表"), QStringLiteral("-"),
-            QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("スライス集計表"), QStringLiteral("-")}));
+        (QStringList {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("スライス集計表+スライス図"),
+            QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("スライス集計表+スライス図"),
+            QStringLiteral("-")}));
     // One record for each summary page and each last slice-summary page.
     const CPrnPageInfoArray& info = m_manager->GetPageInfo();
     ASSERT_EQ(info.GetSize(), 4);
@@ -516,16 +520,18 @@ TEST_F(ReportDriversTest, TheSliceSummaryAndTheDeterrentForcePartFollowTheCasesS
         QStringList titles;
     };
     const QString summary = QStringLiteral("スライス集計表");
+    const QString figure = QStringLiteral("+スライス図");
     const Row rows[] = {
         // Bishop with a planned normal safety factor, normal state only:
         // the three-column pages, then a landscape page of the
         // required-deterrent-force table, the explanation on a portrait one.
         {"bishop", arn::CCase::kBishop, 0, 1.2, -9e32, {8}, {2, 2, 1},
-            {summary, summary + QStringLiteral(" (必要抑止力算出用)"), QStringLiteral("-")}},
+            {summary, summary + QStringLiteral(" (必要抑止力算出用)") + figure, QStringLiteral("-")}},
         // Bishop without planned safety factors: no deterrent-force table.
-        {"bishop unplanned", arn::CCase::kBishop, 1, -9e32, -9e32, {8}, {2, 1}, {summary, QStringLiteral("-")}},
+        {"bishop unplanned", arn::CCase::kBishop, 1, -9e32, -9e32, {8}, {2, 1},
+            {summary + figure, QStringLiteral("-")}},
         // Fellenius, normal state only: one table without a state suffix.
-        {"normal", 0, 0, 1.2, 1.0, {8}, {2, 1}, {summary, QStringLiteral("-")}},
+        {"normal", 0, 0, 1.2, 1.0, {8}, {2, 1}, {summary + figure, QStringLiteral("-")}},
         // Seismic only without a seismic planned safety factor: the
         // deterrent-force part is left out.
         {"seismic unplanned", 0, 2, 1.2, -9e32, {3}, {1}, {QStringLiteral("安全率計算")}},
@@ -602,11 +608,12 @@ TEST_F(ReportDriversTest, WithoutASlipSurfaceOnlyTheSliceFigureAndItsExplanation
         if (item.kind == int(FormItemKind::Frame))
             first << item.name.ToQString();
     EXPECT_EQ(first, QStringList {QStringLiteral("スライス図")});
-    // No table title on any page: the detail and the coordinates print
-    // nothing after their openings.
+    // No table title on any page, the figure's own besides: the detail and
+    // the coordinates print nothing after their openings.
     for (int n = 1; n <= layout.GetPageCount(); ++n)
         for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
-            EXPECT_FALSE(b.Block().name == CString(u"1") && b.form->name.ToQString().startsWith(u"CaseMemo"))
+            EXPECT_FALSE(b.Block().name == CString(u"1") && b.form->name.ToQString().startsWith(u"CaseMemo")
+                && b.SlotText(1) != CString(u"スライス図"))
                 << n << " " << b.SlotText(1).ToUtf8();
     EXPECT_EQ(manager.GetPageFlag(1), 2);
     EXPECT_EQ(manager.GetPageFlag(2), 1);
@@ -733,7 +740,8 @@ TEST_F(AnchorReportTest, ThePrintItemsChooseTheSectionsOfTheAnchorAndGeotextileR
         // with page breaks; only the slice summary is landscape.
         {"details", 22, [](arn::CAnchorPrintFlag& f) { f.inputInfoPrint = f.sliceInfoPrint = f.sliceZahyoPrint = 1; },
             {QStringLiteral("座標の入力情報"), QStringLiteral("スライス集計表 (常時)"),
-                QStringLiteral("スライス集計表 (地震時)"), QStringLiteral("-"), QStringLiteral("スライス座標一覧")},
+                QStringLiteral("スライス集計表 (地震時)+スライス図"), QStringLiteral("-"),
+                QStringLiteral("スライス座標一覧")},
             {1, 2, 2, 1, 1}, "CaseMemoT.gfm:0"},
         // The geotextile report of both states: summary, arrangement, the
         // explanations, the coefficients, the tables of each state and the
@@ -966,7 +974,8 @@ TEST_F(ReportDriversTest, TheAnchorSliceSummaryIsHeadedByTheSafetyFactorWithTheA
             figures += item.kind == int(FormItemKind::Frame) && item.name == CString(u"スライス図");
     }
     EXPECT_EQ(titles,
-        (QStringList {QStringLiteral("CaseMemoY.gfm:スライス集計表"), QStringLiteral("CaseMemoY.gfm:スライス集計表")}));
+        (QStringList {QStringLiteral("CaseMemoY.gfm:スライス集計表"), QStringLiteral("CaseMemoY.gfm:スライス図"),
+            QStringLiteral("CaseMemoY.gfm:スライス集計表"), QStringLiteral("CaseMemoY.gfm:スライス図")}));
     EXPECT_EQ(figures, 2);
     EXPECT_TRUE(layout.GetLayoutErrors().empty());
     m_view.m_pReportLayout = nullptr;

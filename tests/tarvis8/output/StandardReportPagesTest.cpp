@@ -1,0 +1,173 @@
+// The standard report of a site of its own with every item printed, laid as
+// the view's print run lays it and written with its figures: what each page
+// opens with and what the figures draw inside their frames.
+#include "common/ReportPages.h"
+#include "dialogs/result/CalcResults.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
+#include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/CalcDriver.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/PathHelpers.h"
+#include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/StratumProp.h"
+#include "outside/printlayout/Form.h"
+#include "outside/printlayout/InsAll3.h"
+#include "outside/printlayout/LayoutPage.h"
+#include "report/PrnManager.h"
+#include "tarvis8/samplereports/SlopeSampleShell.h"
+#include "view/ARNwinView.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A laid page: its blocks as "form:block", in order.
+using StandardPage = QStringList;
+
+class StandardReportPagesTest : public SlopeSampleShell
+{
+protected:
+    void SetUp() override
+    {
+        SlopeSampleShell::SetUp();
+        Start();
+        m_items = CalcPrintItems();
+        // A bench 20 m high falling at 1:1.2 to its toe at (44, 2), and a
+        // slip from the crest that leaves the face at (41, 4.5), 2.5 m above
+        // the toe.
+        for (auto [kind, name] : {std::pair {0, u"地形"}, {3, u"すべり"}, {2, u"水位"}}) {
+            arn::CShape* s = Cl().CreateShape(kind, CString(name));
+            ASSERT_NE(s, nullptr);
+            if (kind == 0)
+                for (auto [x, y] : {std::pair {0.0, 22.0}, {20.0, 22.0}, {44.0, 2.0}, {70.0, 2.0}})
+                    s->Add(x, y);
+            else if (kind == 3)
+                for (auto [x, y] : {std::pair {14.0, 22.0}, {24.0, 12.0}, {34.0, 6.5}, {41.0, 4.5}})
+                    s->Add(x, y);
+            else
+                for (auto [x, y] : {std::pair {0.0, 12.0}, {70.0, 1.0}})
+                    s->Add(x, y);
+        }
+        m_case = NewCase(CString(u"断面B"), 0, 1, 1);
+        ASSERT_NE(m_case, nullptr);
+        m_doc = Docs().back();
+        m_doc->AddView(&m_view);
+        arn::CStratumProp* soil = Cl().GetStratumProp(0);
+        ASSERT_NE(soil, nullptr);
+        soil->m_gammaT = soil->m_gammaSat = 18;
+        soil->m_c = 10;
+        soil->m_phi = 25;
+        // A fill load on the crest, in both states.
+        auto* load = static_cast<arn::CSpOverLoad*>(Cl().CreateShape(arn::kOverLoad, CString(u"盛土荷重")));
+        ASSERT_NE(load, nullptr);
+        load->Add(15.0, 22.0);
+        load->m_x1 = 15;
+        load->m_x2 = 19;
+        load->m_q1 = load->m_q2 = 10;
+        m_case->SetActiveKaju({Cl().GetShapeSize(arn::kOverLoad) - 1});
+        m_case->SetQuake(1);
+        m_case->m_PFs = {1.2, 1.0};
+        m_case->m_Kh = 0.15;
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(m_case, &Cl());
+        ASSERT_TRUE(driver.CreateCalc(*m_case));
+        double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
+        driver.KeisanFsPr(fs, fsq, pr, prq, m_case->m_PFs[0], m_case->m_PFs[1]);
+        ASSERT_GT(fs, 0);
+        CalcPrintItems().fill(1);
+        // The case named on every page, the pages numbered.
+        m_caseName = arn::CCase::GetPrintCaseName();
+        m_pageNumber = arn::CCase::GetPrintPageNum();
+        arn::CCase::SetPrintCaseName(1);
+        arn::CCase::SetPrintPageNum(1);
+    }
+    void TearDown() override
+    {
+        if (m_app) {
+            CalcPrintItems() = m_items;
+            arn::CCase::SetPrintCaseName(m_caseName);
+            arn::CCase::SetPrintPageNum(m_pageNumber);
+        }
+        m_view.m_pReportLayout = nullptr;
+        if (m_doc)
+            m_doc->RemoveView(&m_view);
+        SlopeSampleShell::TearDown();
+    }
+
+    // The standard report laid and written to name.pdf; the blocks of each
+    // page in pages and what the figures of each page drew in drawn.
+    testsupport::PrintedReport Print(
+        const QString& name, std::vector<StandardPage>& pages, std::vector<std::unique_ptr<CDCRecorder>>& drawn)
+    {
+        const auto laid = [&pages](CInsAll3& layout) {
+            for (int p = 1; p <= layout.GetPageCount(); ++p) {
+                StandardPage& page = pages.emplace_back();
+                for (const CPlacedBlock& b : layout.GetPage(p)->m_blocks)
+                    page << b.form->name.ToQString() + QStringLiteral(":") + b.Block().name.ToQString();
+            }
+        };
+        return PrintKind(m_doc, &m_view, m_case, 0, name, laid, &drawn);
+    }
+
+    CARNwinView m_view;
+    arn::CCase* m_case = nullptr;
+    CARNwinDoc* m_doc = nullptr;
+    std::array<int, 12> m_items {};
+    int m_caseName = 0;
+    int m_pageNumber = 0;
+};
+
+// The text of one page of a PDF.
+QString PageText(const QString& pdf, int page)
+{
+    QByteArray out;
+    QString why;
+    EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+            QStringLiteral("-")},
+        &out, &why))
+        << why.toStdString();
+    return QString::fromUtf8(out);
+}
+
+} // namespace
+
+// The slice figure stands on a page that opens as every other page does,
+// with its case-name line, under its own title, and the slip down to its
+// exit at the toe lies inside the frame, clear of its lower edge.
+TEST_F(StandardReportPagesTest, TheSliceFigureHasItsCaseLineAndTitleAndHoldsTheToe)
+{
+    std::vector<StandardPage> pages;
+    std::vector<std::unique_ptr<CDCRecorder>> drawn;
+    const testsupport::PrintedReport printed = Print(QStringLiteral("standard-every-item"), pages, drawn);
+    int figures = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const qsizetype at = pages[p].indexOf(QStringLiteral("SliceInfo.gfm:15"));
+        if (at < 0)
+            continue;
+        ++figures;
+        SCOPED_TRACE(testing::Message() << "page " << p + 1 << ": " << pages[p].join(u' ').toStdString());
+        EXPECT_EQ(pages[p].front().toStdString(), "CaseMemoY.gfm:0");
+        ASSERT_GE(at, 2);
+        EXPECT_EQ(pages[p][at - 2].toStdString(), "CaseMemoY.gfm:1") << "the figure's title";
+        EXPECT_TRUE(PageText(printed.pdf, int(p + 1)).contains(QStringLiteral("スライス図")));
+        // The terrain, drawn clipped to the frame: its four points are the
+        // crest's two and the toe's two (y down on the page).
+        ASSERT_LT(p, drawn.size());
+        const std::vector<DCRecord> lines = drawn[p]->OfKind(DCRecord::Polyline);
+        const DCRecord* terrain = nullptr;
+        for (const DCRecord& r : lines)
+            if (r.clipped && r.points.size() == 4 && r.points[0].y == r.points[1].y && r.points[2].y == r.points[3].y
+                && r.points[2].y > r.points[1].y && r.points[1].x < r.points[2].x)
+                terrain = &r;
+        ASSERT_NE(terrain, nullptr);
+        const QRect clip = terrain->clip.boundingRect();
+        const double mm = clip.height() / 106.0; // the frame is 106 mm tall
+        const CPoint toe = terrain->points[2];
+        EXPECT_TRUE(clip.contains(toe.x, toe.y)) << toe.x << "," << toe.y;
+        EXPECT_GE(clip.bottom() - toe.y, 3 * mm) << "the toe stands clear of the frame's lower edge";
+    }
+    EXPECT_EQ(figures, 1);
+}
