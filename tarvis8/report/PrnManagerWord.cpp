@@ -7,8 +7,10 @@
 
 #include "doc/ARNwinDoc.h"
 #include "framework/MessageBox.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
 
 #include <QImage>
@@ -39,9 +41,20 @@ int WordDecimals(int digits, bool unitCode)
     return d < 0 ? 0 : d > 7 ? 7 : d;
 }
 
-// The title the document properties give the report of a print kind.
-CString WordTitle(int kind)
+// The title the document properties give the report of a print kind: the
+// anchor and geotextile reports of repeated arcs go by the title their
+// first page carries.
+CString WordTitle(int kind, const arn::CTaisakukou* works)
 {
+    const int mode = works ? works->GetMode() : -1;
+    if (kind == 10 && (mode == 22 || mode == 24)) {
+        if (arn::CAnchorDriver::printFlag.orderMode == 1)
+            return CString(arn::CAnchorDriver::Get().m_nKind == arn::CAnchorDriver::kOrder
+                    ? u"アンカー打設順序による安定度照査"
+                    : u"切土+アンカー施工時の安定度照査");
+        return CString(
+            mode == 22 ? u"アンカー力を考慮した安定計算報告書" : u"ジオテキスタイルを考慮した安定計算報告書");
+    }
     if (kind == 100 || kind == 101)
         return CString(u"入力データ");
     if (kind == 17)
@@ -71,7 +84,8 @@ int CPrnManager::PrintWord(const CString& path)
     WordSetUnit();
     // Only the ponded-slope report shows a ponded-slope calculation.
     m_pWordTansuiArc = nullptr;
-    m_pWord->SetDocumentInfo(WordTitle(m_nPrintKind), m_pDoc ? m_pDoc->GetTitle() : CString(), CString("tarvis8"));
+    m_pWord->SetDocumentInfo(
+        WordTitle(m_nPrintKind, m_pTaisakukou), m_pDoc ? m_pDoc->GetTitle() : CString(), CString("tarvis8"));
     DispatchWord();
     // A refused template or a failed write leaves any file at path as it was.
     const long saved = m_pWord->SaveAs(path);

@@ -80,7 +80,7 @@ void CPrnManager::WordKaniReportGeotextOp1Body(int q)
     if (!data)
         return;
     CWordServer& word = *m_pWord;
-    WordGenbaTitle(CString(u"ジオテキスタイルを考慮した安定計算報告書 "));
+    WordGenbaTitle(CString(u"ジオテキスタイルを考慮した安定計算報告書"));
     WordGyokan(3);
     WordInsertPicture(CString(u"DANMEN"), CRect(0, 0, 900, 450));
     word.InsertBlock(CString(u"ＶＰ＿Ｐｉｃｔｕｒｅ＿１４"));

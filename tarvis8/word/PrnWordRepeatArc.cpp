@@ -35,19 +35,20 @@ private:
 
 void CPrnManager::WordRepeatArcEntry()
 {
-    const arn::CArcCase* arc = m_pDoc ? m_pDoc->GetArcCase() : nullptr;
-    const arn::CTaisakukou* works = Taisakukou();
-    // The plain search of a countermeasure flow reports the circles alone.
-    const bool plain = !arc || (works && works->GetMode() == 16);
-    const bool cfai = !plain && arc->m_bReverseCalc;
-    const bool crack = !plain && arc->m_bCrackCalc;
-    const bool option = !plain && arc->m_bOtherCalc;
-    if (option)
+    // The entry the paper report takes: the anchor and geotextile works
+    // report their own sections whether or not the arc settings were last
+    // computed with the option (a designated slip's works have no circles).
+    switch (RepeatArcDriver()) {
+    case 2:
         WordArcAnchor();
-    else if (cfai && !crack)
+        break;
+    case 1:
         WordRepeatArcCFai();
-    else
+        break;
+    default:
         WordRepeatArc();
+        break;
+    }
 }
 
 void CPrnManager::WordRepeatArcOpen()

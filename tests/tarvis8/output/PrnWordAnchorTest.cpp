@@ -8,6 +8,7 @@
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/word/DocxPackage.h"
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
 #include "tarvis8/output/AnchorRowsFixture.h"
@@ -24,6 +25,30 @@
 namespace {
 
 using WordAnchorBlock = CWordLoggedBlock;
+
+// The repeated-arc Word report of the case as the export writes it: the
+// title of its document properties and the text of its body.
+struct WrittenReport
+{
+    QString title, body;
+};
+WrittenReport WriteRepeatArcReport(CARNwinDoc* doc, CARNwinView* view, arn::CCase* c, const QString& docx)
+{
+    {
+        CPrnManager manager;
+        manager.SetDocView(doc, view, 10);
+        manager.SetCase(c);
+        manager.SetPrintMode(2);
+        EXPECT_EQ(manager.PrintWord(CString(docx)), 1);
+    }
+    CDocxPackage package;
+    CString error;
+    EXPECT_TRUE(package.ReadFile(CString(docx), &error)) << error.ToUtf8();
+    const QString core = QString::fromUtf8(package.parts["docProps/core.xml"]);
+    const qsizetype from = core.indexOf(QStringLiteral("<dc:title>")) + 10, to = core.indexOf(u"</dc:title>");
+    return {from >= 10 && to > from ? core.mid(from, to - from) : QString(),
+        QString::fromUtf8(package.parts["word/document.xml"])};
+}
 
 class PrnWordAnchorTest : public KindReportConditionsFixture
 {
@@ -366,6 +391,45 @@ protected:
 };
 
 } // namespace
+
+// The anchor reports' Word files carry their report's title, as their first
+// page does, not the plain stability report's.
+TEST_F(PrnWordAnchorTest, TheWordFileIsTitledAsTheAnchorReportItHolds)
+{
+    const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    struct Row
+    {
+        int orderMode, kind;
+        const char16_t* title;
+    };
+    for (const Row& r : {Row {0, arn::CAnchorDriver::kCheck, u"アンカー力を考慮した安定計算報告書"},
+             Row {1, arn::CAnchorDriver::kOrder, u"アンカー打設順序による安定度照査"},
+             Row {1, arn::CAnchorDriver::kCutStages, u"切土+アンカー施工時の安定度照査"}}) {
+        arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
+        arn::CAnchorDriver::printFlag.orderMode = r.orderMode;
+        arn::CAnchorDriver::printFlag.orderPrint = r.orderMode;
+        arn::CAnchorDriver::printFlag.stablePrint = 1;
+        driver.m_nKind = r.kind;
+        const QString title = QString::fromUtf16(r.title);
+        const WrittenReport written
+            = WriteRepeatArcReport(m_doc, &m_view, m_case, m_dir.filePath(QStringLiteral("anchor-title.docx")));
+        EXPECT_EQ(written.title.toStdString(), title.toStdString());
+        if (r.orderMode == 0)
+            EXPECT_TRUE(written.body.contains(title + QStringLiteral("</w:t>")));
+    }
+    arn::CAnchorDriver::printFlag = kept;
+}
+
+TEST_F(PrnWordGeotextTest, TheWordFileIsTitledAsTheGeotextileReport)
+{
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    const WrittenReport written
+        = WriteRepeatArcReport(m_doc, &m_view, m_case, m_dir.filePath(QStringLiteral("geotext-title.docx")));
+    const QString title = QStringLiteral("ジオテキスタイルを考慮した安定計算報告書");
+    EXPECT_EQ(written.title.toStdString(), title.toStdString());
+    EXPECT_TRUE(written.body.contains(title + QStringLiteral("</w:t>")));
+}
 
 TEST_F(PrnWordGeotextTest, BothStatesWriteTheSummaryTablesAndJudgementsInTurn)
 {

@@ -935,6 +935,8 @@ TEST_F(RepeatArcWordTest, TheAnchorOptionListsTheCirclesOnlyWithItsDriver)
         int mode;
         bool listed;
     };
+    // Without the works (mode 0) the Word report is the plain repeated-arc
+    // report, as the printed one is, whatever the arc settings say.
     for (const Row r : {Row {22, true}, Row {0, false}}) {
         works->SetMode(r.mode);
         CPrnManager manager;
@@ -942,19 +944,16 @@ TEST_F(RepeatArcWordTest, TheAnchorOptionListsTheCirclesOnlyWithItsDriver)
         manager.SetCase(m_case);
         ASSERT_EQ(manager.PrintWord(CString(m_dir.filePath(QStringLiteral("anchor.docx")))), 1);
         const auto& log = manager.GetLastWordLog();
-        const auto titles = Starting(log, "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１");
-        ASSERT_EQ(titles.size(), r.listed ? 1u : 0u) << r.mode;
+        std::vector<const CWordLogEntry*> titles;
+        for (const CWordLogEntry* t : Starting(log, "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"))
+            if (Field(*t, u"Ｔｉｔｌｅ") == "アンカー力を考慮した繰り返し円弧計算結果一覧")
+                titles.push_back(t);
+        EXPECT_EQ(titles.size(), r.listed ? 1u : 0u) << r.mode;
         if (r.listed) {
-            EXPECT_EQ(Field(*titles.front(), u"Ｔｉｔｌｅ"), "アンカー力を考慮した繰り返し円弧計算結果一覧");
             // The coordinates follow on a page of their own.
             EXPECT_NE(std::find_if(log.begin(), log.end(),
                           [](const CWordLogEntry& e) { return e.block.ToUtf8() == kRepWordBreak; }),
                 log.end());
-        } else {
-            // The coordinates come first, without a break.
-            EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                          [](const CWordLogEntry& e) { return e.block.ToUtf8() == kRepWordBreak; }),
-                0);
         }
         EXPECT_EQ(log.back().block.ToUtf8(), kRepWordEnd);
     }
