@@ -329,3 +329,27 @@ TEST_F(PlaceDlgTest, ABoringNumberIsAWholeNumberAndARefusalSaysWhy)
     }
     w.Click(IDCANCEL);
 }
+
+TEST_F(PlaceDlgTest, ANameTypedAfterSelectAllIsKept)
+{
+    ThreePoints();
+    auto dlg = Open();
+    dlg->ShowWindow(SW_SHOW);
+    testsupport::WindowDriver w(*dlg);
+    // Ctrl+A on the table, then the name typed into the cell.
+    w.ClickCell(CCmdLiquidPlaceDlg::IDC_GRID, ColName, 2);
+    w.Key(CCmdLiquidPlaceDlg::IDC_GRID, Qt::Key_A, Qt::ControlModifier);
+    w.Type(CCmdLiquidPlaceDlg::IDC_GRID, QStringLiteral("No.7"));
+    w.Key(CCmdLiquidPlaceDlg::IDC_GRID, Qt::Key_Return);
+    EXPECT_EQ(SprGetText(&dlg->Grid(), ColName, 2), CString(u"No.7"));
+    EXPECT_EQ(dlg->WorkingCopy().GetAt(1)->Name(), CString(u"No.7"));
+    // Ctrl+A inside the open cell, the old name typed over.
+    w.ClickCell(CCmdLiquidPlaceDlg::IDC_GRID, ColName, 3);
+    w.Key(CCmdLiquidPlaceDlg::IDC_GRID, Qt::Key_F2);
+    w.Key(CCmdLiquidPlaceDlg::IDC_GRID, Qt::Key_A, Qt::ControlModifier);
+    w.Type(CCmdLiquidPlaceDlg::IDC_GRID, QStringLiteral("B-9"));
+    w.Key(CCmdLiquidPlaceDlg::IDC_GRID, Qt::Key_Return);
+    EXPECT_EQ(dlg->WorkingCopy().GetAt(2)->Name(), CString(u"B-9"));
+    w.Click(IDOK);
+    EXPECT_EQ(Names(), (std::vector<CString> {CString(u"A"), CString(u"No.7"), CString(u"B-9")}));
+}
