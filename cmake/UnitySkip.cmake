@@ -4,6 +4,7 @@ set(velko_unity_skip
   dunmarrow/countermeasure/PrmMeasureCalc.cpp
   dunmarrow/countermeasure/PrmMeasureDraw.cpp
   dunmarrow/countermeasure/scp/PrmMesScpRes.cpp
+  dunmarrow/countermeasure/scp/ScpQuantity.cpp
   dunmarrow/countermeasure/scp/ScpRejudge.cpp
   dunmarrow/countermeasure/sheetpile/ArwLoad.cpp
   dunmarrow/countermeasure/sheetpile/ArwSoil.cpp

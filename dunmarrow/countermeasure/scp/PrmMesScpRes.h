@@ -17,13 +17,14 @@
 class CArchive;
 class CCoreCommon;
 class CData;
+class CEstyJoukenSCP;
 class CEstyManager;
 class CMesSoilAry;
 class CPrmAnapack;
 
 // The cost figures of one sand-compaction-pile countermeasure: the price
 // per square metre of construction area and the price of one pile by its
-// items (the sand-pile work per metre of driving and a second item).
+// items (the sand-pile work per metre of driving and the fill material).
 struct tagMSCP_ESTY
 {
     double length = BLANK_DOUBLE; // driving length of a pile, m
@@ -89,6 +90,18 @@ public:
     double GetMaxAs() const;
     double scpWidth(const CPrmMesScp& params) const;
     double scpHeight() const;
+    // The spacing of the pile rows at the adopted pitch: x1 for the square,
+    // the triangle's height √3/2·x1 for the equilateral triangle, the
+    // entered x2 for the diamond; blank without a pitch.
+    double GetSecondPitch() const;
+    // Piles of one square metre of construction area at the adopted pitch,
+    // to 0.0001; blank before a design or without a pitch.
+    double GetPilesPerM2() const;
+    // The estimate block with the quantities of the design: the driving
+    // length (the pile length), the piles per square metre and, with the
+    // estimate conditions, the fill material of one pile (As × L × (1 + K)).
+    // No price is worked out.
+    tagMSCP_ESTY GetQuantities(const CEstyJoukenSCP* conditions) const;
     CPrmAnapack* GetAnalyze() const { return pAnalyze.get(); }
     CPrmAnapack* GetAnalyzeNByFL() const { return pAnalyzeNByFL.get(); }
     CPrmAnapack* GetAnalyzeNByAs() const { return pAnalyzeNByAs.get(); }

@@ -1,9 +1,10 @@
 // The design report of a sand-compaction-pile countermeasure, on paper (form
 // LiqSCP.gfm) and in Word (template LiqSCP.docx): the countermeasure and its
 // point, the design conditions, the replacement ratio and the driving pitch,
-// the replacement-ratio rows of the design method by boring depth and the
-// improved-soil values of the layers of the range.
+// the replacement-ratio rows of the design method by boring depth, the
+// improved-soil values of the layers of the range and the quantities.
 #include "countermeasure/PrmMeasure.h"
+#include "countermeasure/estimate/EstyManager.h"
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "liquefaction/PrmAnapack.h"
 #include "model/Core.h"
@@ -69,12 +70,16 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
     out.FieldDbl({u"ｄｓ", 10}, scp.ds, 0);
     out.Field({u"設計法", 11}, CString(scp.design == 0 ? u"C法" : scp.design == 1 ? u"D法" : u""));
     out.Field({u"配置", 12}, CString(LayoutTexts(scp.haichi).name));
-    out.Field({u"ｘ２", 13}, scp.haichi == 2 ? GetStrHyphen(scp.x2, 3) : CString(u"-  "));
+    // The spacing of the pile rows: entered for the diamond, x1 for the
+    // square and the triangle's height for the equilateral triangle.
+    out.Field({u"ｘ２", 13}, GetStrHyphen(res.GetSecondPitch(), 3));
     const bool byTarget = scp.bDasetuByChikan == 1 && scp.bChikanByTarget == 1;
     out.Field({u"目標ＦＬ", 14},
         byTarget ? CString(scp.bFlEqual == 1 ? u"FL≧" : u"FL＞") + GetStrHyphen(scp.targetFL, 3) : CString(u"-  "));
     out.Field({u"丸め", 15}, scp.bDasetuByChikan == 1 ? GetStrHyphen(scp.roundX1, 3) : CString(u"-  "));
     out.Field({u"摩擦角算定式", 16}, scp.bNoFai == 1 ? CString(u"算出しない") : scp.GetFaiFormulaStr());
+    out.Field({u"改良深度", 17}, GetStrHyphen(res.depthUp, 3) + u" ～ " + GetStrHyphen(res.depthDw, 3));
+    out.Field({u"砂杭長", 18}, GetStrHyphen(res.scpHeight(), 3));
     out.Block(u"ＬｉｑＳＣＰ＿１", "1");
 
     // Replacement ratio and driving pitch.
@@ -90,10 +95,13 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
     out.Block(u"ＬｉｑＳＣＰ＿２", "2");
     out.Return();
 
-    // The replacement ratio of each boring depth by the design method.
+    // The replacement ratio of each boring depth by the design method, at
+    // the adopted ratio: the N each depth is improved to, as the result
+    // dialog lists them and as the improved-soil values below average them
+    // (the FL search's N only say which depth needs the largest ratio).
     const bool methodC = res.design == 0;
-    const CPrmMesScpAs& ratios = byTarget && res.GetScpAsByFL().GetSize() > 0 ? res.GetScpAsByFL() : res.GetScpAsByAs();
-    CPrmAnapack* copy = res.GetAnalyze();
+    const CPrmMesScpAs& ratios = res.GetScpAsByAs();
+    CPrmAnapack* copy = res.GetAnalyzeNByAs();
     const char16_t* ratioTable = methodC ? u"ＬｉｑＳＣＰ＿３＿表Ｃ" : u"ＬｉｑＳＣＰ＿３＿表Ｄ";
     const char* ratioHead = methodC ? "3" : "4";
     out.Block(u"ＬｉｑＳＣＰ＿３", "5");
@@ -155,4 +163,14 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
         out.EndRow(ratio ? "10" : "12");
     }
     out.EndPart(soilTable);
+
+    // The quantities: a pile's driving length, the piles of a square metre
+    // of construction area and the fill material of one pile.
+    CEstyJouken* conditions = m_EstyManager.GetEstyJouken(1);
+    const tagMSCP_ESTY q = res.GetQuantities(conditions ? &conditions->m_scp : nullptr);
+    out.Field({u"打設長", 60}, GetStrHyphen(q.length, 3));
+    out.Field({u"本数", 61}, GetStrHyphen(q.pilesPerM2, 4));
+    out.Field({u"材料名", 62}, q.itemName.IsEmpty() ? CString(u"材料") : q.itemName);
+    out.Field({u"材料数量", 63}, GetStrHyphen(q.itemQuantity, 3));
+    out.Block(u"ＬｉｑＳＣＰ＿５", "13");
 }

@@ -2,6 +2,8 @@
 
 #include "dialogs/reference/RefGrid.h"
 #include "countermeasure/PrmMeasure.h"
+#include "countermeasure/estimate/EstyManager.h"
+#include "model/ManageCore.h"
 #include "dialogs/reference/RefMeasure.h"
 #include "framework/ui/dialog/DataExchange.h"
 #include "framework/ui/dialog/DialogTemplate.h"
@@ -43,6 +45,13 @@ CString Row(CSpread7* g, long row)
 }
 
 } // namespace
+
+tagMSCP_ESTY CRefScpResultTankaDlg::Quantities(CManageCore* core, const CPrmMeasure& measure)
+{
+    // The project's own estimate conditions give the fill's loss rate.
+    CEstyJouken* current = core ? core->m_Core.m_EstyManager.GetEstyJouken(1) : nullptr;
+    return measure.scpRes.GetQuantities(current ? &current->m_scp : nullptr);
+}
 
 CRefScpResultTankaDlg::CRefScpResultTankaDlg(CWnd* parent)
     : CDialog(IDD, parent)
@@ -124,7 +133,7 @@ BOOL CRefScpResultTankaDlg::OnInitDialog()
     m_tip.Create(this);
     m_tip.AddTool(&m_copy, CString(u"表をクリップボードへコピー"));
     if (m_pMeasure)
-        Fill(&m_area, &m_pile, m_pMeasure->scpRes.estimate);
+        Fill(&m_area, &m_pile, Quantities(m_pManageCore, *m_pMeasure));
     return TRUE;
 }
 

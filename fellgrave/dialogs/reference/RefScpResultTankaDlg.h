@@ -28,6 +28,9 @@ public:
     // The six columns of both grids, area grid one row, pile grid three.
     static void PrepareGrids(CSpread7* area, CSpread7* pile);
     static void Fill(CSpread7* area, CSpread7* pile, const tagMSCP_ESTY& cost);
+    // The countermeasure's quantities under the project's estimate
+    // conditions (without a core the fill material has none).
+    static tagMSCP_ESTY Quantities(CManageCore* core, const CPrmMeasure& measure);
     // The title line, then each table under its name and column line, cells
     // as shown, tab-separated; no line break at the end.
     static CString ClipboardText(const CString& title, CSpread7* area, CSpread7* pile);

@@ -80,6 +80,14 @@ protected:
             EXPECT_TRUE(ThreeDecimals(row->SlotText(55))) << "N1 " << row->SlotText(55).ToUtf8();
         }
     }
+    // The one block of the report's form of that name (null, failing, when
+    // there is none or more).
+    static const CPlacedBlock* Single(const CInsAll3& layout, const char* name)
+    {
+        const auto blocks = BlocksOf(layout, "LiqSCP.gfm", name);
+        EXPECT_EQ(blocks.size(), 1u) << name;
+        return blocks.size() == 1 ? blocks[0] : nullptr;
+    }
     void Paged(CInsAll3& layout)
     {
         pr.core.SetInsAll(&layout);
@@ -121,7 +129,8 @@ TEST_F(ScpReport, ConditionsRatioAndPitchOfTheDesignedPile)
         EXPECT_EQ(conditions[0]->SlotText(10), CString("700"));
         EXPECT_EQ(conditions[0]->SlotText(11), CString(c.design == 0 ? u"C法" : u"D法"));
         EXPECT_EQ(conditions[0]->SlotText(12), CString(u"正方形配置"));
-        EXPECT_EQ(conditions[0]->SlotText(13), CString(u"-  "));
+        // The square's rows lie x1 apart.
+        EXPECT_EQ(conditions[0]->SlotText(13), ratio[0]->SlotText(24));
         EXPECT_EQ(conditions[0]->SlotText(14), CString(c.target));
         EXPECT_EQ(conditions[0]->SlotText(15), CString("0.100"));
         EXPECT_EQ(conditions[0]->SlotText(16), CString(u"Φ＝√(20×N)＋15"));
@@ -301,4 +310,104 @@ TEST_F(ScpReportRoad2002, BothTablesHoldTheRowsOfTheFirstMotion)
     ASSERT_GT(text.size(), head + 8);
     EXPECT_EQ(text[head + 4], QStringLiteral("1"));
     EXPECT_EQ(text[head + 6].toStdString(), soilRows[0]->SlotText(52).ToUtf8());
+}
+
+// The ratio rows are those of the adopted ratio, the N each depth is
+// improved to, as the result dialog lists them: by method C each row's own
+// values give back the adopted ratio, as = (e0 - e1) / (1 + e0) with
+// e = emax - Dr/100·(emax - emin), Dr(N) = 21·√(N/(σ'v/98 + 0.7)) and
+// N1' = N0 + (N - N0)/β. The FL search's rows needed less at all but the
+// deepest depths (0.056 at 2.25 m against the adopted 0.119).
+TEST_F(ScpReport, TheRatioRowsAreThoseOfTheAdoptedRatio)
+{
+    Design();
+    CInsAll3 layout;
+    Paged(layout);
+    const CPlacedBlock* ratio = Single(layout, "2");
+    ASSERT_NE(ratio, nullptr);
+    const double adopted = ratio->SlotText(25).ToQString().toDouble();
+    ASSERT_GT(adopted, 0.1);
+    const auto rows = BlocksOf(layout, "LiqSCP.gfm", "6");
+    ASSERT_FALSE(rows.empty());
+    auto number = [](const CPlacedBlock* row, int slot) { return row->SlotText(slot).ToQString().toDouble(); };
+    int improved = 0;
+    for (const CPlacedBlock* row : rows) {
+        const double depth = number(row, 31);
+        if (!(depth > 2.0 + 1e-9 && depth < 9.0 + 1e-9))
+            continue;
+        SCOPED_TRACE(row->SlotText(31).ToUtf8());
+        ++improved;
+        const double N0 = number(row, 32), N = number(row, 33), sv = number(row, 34);
+        const double emax = number(row, 35), emin = number(row, 36), beta = number(row, 42);
+        const auto Dr = [&](double n) { return 21.0 * std::sqrt(n / (sv / 98.0 + 0.7)); };
+        const auto e = [&](double dr) { return emax - dr / 100.0 * (emax - emin); };
+        const double e0 = e(Dr(N0));
+        const double e1 = e(Dr(N0 + (N - N0) / beta));
+        EXPECT_NEAR((e0 - e1) / (1 + e0), adopted, 0.003) << "N " << N;
+        EXPECT_NEAR(number(row, 41), adopted, 0.003);
+    }
+    EXPECT_EQ(improved, 28) << "the rows from 2.25 to 9 m";
+}
+
+// The spacing x2 of the pile rows is given for every layout: x1 for the
+// square, the triangle's height √3/2·x1 for the equilateral triangle and
+// the entered x2 for the diamond; on paper and in Word.
+TEST_F(ScpReport, TheSecondSpacingIsThatOfTheLayout)
+{
+    const struct
+    {
+        int haichi;
+        std::function<double(double x1)> x2;
+    } layouts[] = {
+        {0, [](double x1) { return x1; }},
+        {1, [](double x1) { return std::sqrt(3.0) / 2.0 * x1; }},
+        {2, [](double) { return 1.5; }},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.haichi);
+        pile->scp.haichi = l.haichi;
+        pile->scp.x2 = 1.5;
+        Design();
+        CInsAll3 layout;
+        Paged(layout);
+        const CPlacedBlock* conditions = Single(layout, "1");
+        const CPlacedBlock* ratio = Single(layout, "2");
+        ASSERT_TRUE(conditions && ratio);
+        const double x1 = ratio->SlotText(24).ToQString().toDouble();
+        ASSERT_GT(x1, 0.0);
+        const CString x2 = FormatDouble(std::floor(l.x2(x1) * 1000.0 + 0.5) / 1000.0, 3);
+        EXPECT_EQ(conditions->SlotText(13), x2);
+        EXPECT_TRUE(Word().contains(QStringLiteral("配置の間隔 x2 = ") + x2.ToQString() + QStringLiteral(" m")));
+    }
+}
+
+// The improvement depth and the pile length are among the conditions, and
+// the quantities close the report: the driving length, the piles of a
+// square metre at the rounded x1 (1/x1² for the square) and the fill of
+// one pile, As·L·(1 + K) = 0.3848 × 7 × 1.41 = 3.798 m3 with the factory
+// loss rate.
+TEST_F(ScpReport, TheDepthThePileLengthAndTheQuantitiesArePrinted)
+{
+    Design();
+    CInsAll3 layout;
+    Paged(layout);
+    const CPlacedBlock* conditions = Single(layout, "1");
+    const CPlacedBlock* ratio = Single(layout, "2");
+    const CPlacedBlock* quantities = Single(layout, "13");
+    ASSERT_TRUE(conditions && ratio && quantities);
+    EXPECT_EQ(conditions->SlotText(17), CString(u"2.000 ～ 9.000"));
+    EXPECT_EQ(conditions->SlotText(18), CString(u"7.000"));
+    const double x1 = ratio->SlotText(24).ToQString().toDouble();
+    ASSERT_GT(x1, 0.0);
+    const CString piles = FormatDouble(1.0 / (x1 * x1), 4);
+    EXPECT_EQ(quantities->SlotText(60), CString(u"7.000"));
+    EXPECT_EQ(quantities->SlotText(61), piles);
+    EXPECT_EQ(quantities->SlotText(62), CString(u"単粒度砕石3号"));
+    EXPECT_EQ(quantities->SlotText(63), CString(u"3.798"));
+    const QStringList text = Word();
+    for (const QString& line : {QStringLiteral("改良深度 : 2.000 ～ 9.000 m"), QStringLiteral("砂杭長 L = 7.000 m"),
+             QStringLiteral("打設長 L = 7.000 m"),
+             QStringLiteral("施工面積1m2当りの本数 = ") + piles.ToQString() + QStringLiteral(" 本"),
+             QStringLiteral("砂杭1本当りの単粒度砕石3号 = 3.798 m3")})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.join(u'\n').toStdString();
 }

@@ -585,3 +585,92 @@ TEST_F(ScpResultDlgTest, TheBreakdownButtonShowsTheCostItemsOfTheSelectedCounter
     EXPECT_EQ(shown, Measures().GetSelMeasure());
     Press(*dlg, IDCANCEL);
 }
+
+// The breakdown's quantities are those of the design: a pile's driving
+// length is its improved height (8 - 2 m), the piles of a square metre
+// follow from the layout at the interval, and the fill of one pile is
+// As × L × (1 + K) with the factory loss rate K 0.41:
+// 0.3848 × 6 × 1.41 = 3.2554 → 3.255 m3.
+TEST_F(ScpResultDlgTest, TheBreakdownShowsTheQuantitiesOfTheDesign)
+{
+    const struct
+    {
+        int haichi;
+        double x2;
+        const char16_t* piles; // 1 / area of one pile at x1 = 1.5 m
+    } layouts[] = {
+        {0, BLANK_DOUBLE, u"0.4444"}, // 1 / 1.5²
+        {1, BLANK_DOUBLE, u"0.5132"}, // 2 / (√3 × 1.5²)
+        {2, 2.0, u"0.3333"}, // 1 / (1.5 × 2.0)
+    };
+    Designed();
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.haichi);
+        // Cancel puts back a copy of the list: the countermeasure is read anew.
+        CPrmMeasure& m = *Measures().GetSelMeasure();
+        m.scp.bDasetuByChikan = 0;
+        m.scp.dasetuX1 = 1.5;
+        m.scp.haichi = l.haichi;
+        m.scp.x2 = l.x2;
+        ASSERT_TRUE(m.CalcMeasure(0, &core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray, &core.m_Core.m_CoreCommon,
+            &core.m_Data, &core.m_Core.m_EstyManager));
+        ScpDlg* dlg = Open();
+        ASSERT_NE(dlg, nullptr);
+        std::vector<CString> area, pile;
+        look = [&](CDialog& d) {
+            auto& breakdown = static_cast<CRefScpResultTankaDlg&>(d);
+            for (long c = 1; c <= 6; ++c)
+                area.push_back(SprGetText(&breakdown.AreaGrid(), c, 1));
+            for (long r = 1; r <= 2; ++r)
+                for (long c = 1; c <= 4; ++c)
+                    pile.push_back(SprGetText(&breakdown.PileGrid(), c, r));
+        };
+        Press(*dlg, ScpDlg::IDC_COST);
+        ASSERT_EQ(area.size(), 6u);
+        EXPECT_EQ(area[1], CString(u"打設長 6.00(m)"));
+        EXPECT_EQ(area[3], CString(l.piles));
+        const std::vector<CString> want {CString(u"サンドコンパクションパイル工"), CString(), CString(u"m"),
+            CString(u"6.0000"), CString(u"単粒度砕石3号"), CString(), CString(u"m3"), CString(u"3.2550")};
+        EXPECT_EQ(pile, want);
+        Press(*dlg, IDCANCEL);
+        look = nullptr;
+    }
+}
+
+// A target FL typed into the interval dialog and left with Tab designs
+// again at once, as the focus leaving it by a click does: the ratio the
+// target needs and the intervals follow the new target.
+TEST_F(ScpResultDlgTest, ATargetFlLeftWithTabDesignsAgain)
+{
+    using D = CCmdMeasureScpDasetuDlg;
+    CPrmMeasure& m = Designed();
+    m.scp.roundX1 = 0.1;
+    ASSERT_TRUE(m.CalcMeasure(0, &core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray, &core.m_Core.m_CoreCommon, &core.m_Data,
+        &core.m_Core.m_EstyManager));
+    const double before = m.scpRes.GetMaxAs();
+    ASSERT_TRUE(IsValidValue(before));
+    // The ratio a target FL of 1.2 needs, from the same design.
+    CPrmMeasure higher = m;
+    higher.scp.targetFL = 1.2;
+    ASSERT_TRUE(higher.CalcMeasure(0, &core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray, &core.m_Core.m_CoreCommon,
+        &core.m_Data, &core.m_Core.m_EstyManager));
+    const double wanted = higher.scpRes.GetMaxAs();
+    ASSERT_GT(wanted, before + 0.001) << "a higher target needs more sand";
+
+    stage.CmdMeasureScpSpace(&frame);
+    CDialog* interval = stage.GetSlot(Slot::SLOT_MEASURE_SCP_DASETU);
+    ASSERT_NE(interval, nullptr);
+    interval->ShowWindow(SW_SHOW);
+    EXPECT_EQ(Text(*interval, D::IDC_TARGET_RATIO), FormatDouble(before, 3));
+    WindowDriver w(*interval);
+    interval->SetDlgItemText(D::IDC_TARGET_FL, CString());
+    w.Type(D::IDC_TARGET_FL, QStringLiteral("1.2"));
+    w.Key(D::IDC_TARGET_FL, Qt::Key_Tab);
+    DispatchPostedMessages();
+    EXPECT_NE(CWnd::GetFocus(), interval->GetDlgItem(D::IDC_TARGET_FL));
+    EXPECT_EQ(Text(*interval, D::IDC_TARGET_FL), CString(u"1.200"));
+    EXPECT_DOUBLE_EQ(m.scp.targetFL, 1.2);
+    EXPECT_EQ(Text(*interval, D::IDC_TARGET_RATIO), FormatDouble(wanted, 3));
+    EXPECT_EQ(Text(*interval, D::IDC_ROUNDED), FormatDouble(higher.scpRes.dasetuX1, 3));
+    Press(*interval, IDCANCEL);
+}
