@@ -159,7 +159,10 @@ private:
     // analysis points their boxes stand on.
     void drawBlockValues(CViewInfo* view, const CDrawSetM* set, int kind, CPrmAnalyzeArray* points);
     void drawMeasureSoil(CViewInfo* view, CPrmAnalyzeArray* points) const;
+    // The countermeasures' frames and marks, with the sand piles' centres
+    // when item 17 is on (or, in the second form, when asked).
     void drawMeasureFrame(CViewInfo* view, CPrmAnalyzeArray* points) const;
+    void drawMeasureFrame(CViewInfo* view, CPrmAnalyzeArray* points, bool piles) const;
     void drawArc(CViewInfo* view, const CDrawSetM* set, int phase, int side) const;
     void drawArcArea(CViewInfo* view, const CDrawSetM* set, int phase) const;
     static void drawHatchingSoil(CViewInfo* view, const CSpBlock* block);

@@ -323,8 +323,13 @@ void CCase::drawHatchingSoil(CViewInfo* view, const CSpBlock* block)
 
 void CCase::drawMeasureFrame(CViewInfo* view, CPrmAnalyzeArray* points) const
 {
+    drawMeasureFrame(view, points, IsShow(17));
+}
+
+void CCase::drawMeasureFrame(CViewInfo* view, CPrmAnalyzeArray* points, bool piles) const
+{
     for (int i = 0; i < m_measures.GetSize(); ++i)
-        m_measures.GetAt(i)->Draw(view, points, i == m_measures.sel, IsShow(17));
+        m_measures.GetAt(i)->Draw(view, points, i == m_measures.sel, piles);
 }
 
 void CCase::drawArc(CViewInfo* view, const CDrawSetM* set, int phase, int side) const

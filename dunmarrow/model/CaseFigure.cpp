@@ -231,7 +231,9 @@ void CCase::drawSectionFigure(const CCaseFigure& figure, const CDrawSetM* set, C
             section.DrawFLBorder(view, points);
         drawMeasureSoil(view, points);
         section.DrawWaterLine(view);
-        drawMeasureFrameNoPiles(view, points);
+        // The layout is the figure of where the piles stand: it shows their
+        // centres, as the screen does.
+        drawMeasureFrame(view, points, true);
         drawFLvalue(set, points);
         m_prmResult[1].DrawContour(view, set);
         const CPrmArc& arc = m_prmArc[1];

@@ -9,18 +9,19 @@ namespace drawpreset {
 namespace {
 
 // The stage and result views draw the countermeasures placed on the case
-// (item 15, their frames and marks): a section that hides a designed wall
-// or pile group is not the case being worked.
+// (item 15, their frames and marks, with item 17, the sand piles' centres):
+// a section that hides a designed wall or pile group is not the case being
+// worked.
 constexpr std::array<Row, kPresets> kRows = {{
-    {1, 1, 2, 3, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+    {1, 1, 2, 3, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
-    {1, 1, 3, 2, 2, 2, 2, 2, 3, 3, 0, 0, 0, 2, 2, 1, 0, 0, 0},
+    {1, 1, 3, 2, 2, 2, 2, 2, 3, 3, 0, 0, 0, 2, 2, 1, 0, 1, 0},
     {1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
     {1, 1, 3, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0},
     {1, 1, 3, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0},
     {1, 1, 3, 2, 2, 2, 2, 1, 3, 3, 0, 0, 0, 2, 2, 0, 0, 0, 0},
     {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {1, 1, 3, 2, 2, 2, 2, 1, 1, 1, 0, 0, 0, 2, 2, 1, 0, 0, 0},
+    {1, 1, 3, 2, 2, 2, 2, 1, 1, 1, 0, 0, 0, 2, 2, 1, 0, 1, 0},
 }};
 
 void CheckState(int state)

@@ -6,6 +6,9 @@
 #include "model/Case.h"
 #include "model/CaseFigure.h"
 #include "SmallCase.h"
+#include "common/PlacedScp.h"
+#include "liquefaction/PrmAnalyzeArray.h"
+#include "liquefaction/PrmAnapack.h"
 
 #include <gtest/gtest.h>
 
@@ -219,5 +222,38 @@ TEST(CaseDraw, AxisNumbersStandUprightBelowTheAxisCentredOnTheirTicks)
             EXPECT_GT(box.right, tickX[i]);
             EXPECT_LE(std::abs((box.left + box.right) / 2 - tickX[i]), 2);
         }
+    }
+}
+
+// The countermeasure layout is the printed figure of where the sand piles
+// stand: it draws their centres (four spans: five circles) beside the
+// placement mark; the circle figures after liquefaction leave them out.
+TEST(CaseDraw, TheLayoutFigureDrawsThePileCentres)
+{
+    CCase c;
+    smallcase::Build(c);
+    CPrmAnalyzeArray points;
+    CPrmAnapack* point = points.AddNew(1);
+    point->AnaID() = 1;
+    testsupport::AddPlacedScp(c, CString(u"SCP-1"), 2, 2, 700).GetMes()->anaID = point->AnaID();
+    const struct
+    {
+        CCaseFigure figure;
+        int circles; // red: the mark, then the piles
+    } figures[] = {
+        {CCaseFigure {CCaseFigure::MeasureLayout}, 6},
+        {CCaseFigure {CCaseFigure::Arc, CCaseFigure::kLeft, CCaseFigure::kAfter}, 1},
+    };
+    for (const auto& f : figures) {
+        SCOPED_TRACE(int(f.figure.kind));
+        Figure out(c);
+        out.dc.SetMapMode(MM_TWIPS);
+        CRect frame(0, 0, 400, 300);
+        out.dc.DPtoLP(&frame);
+        c.DrawFigure(f.figure, &out.dc, frame, &out.set, &points, nullptr);
+        int red = 0;
+        for (const DCRecord& r : out.rec.OfKind(DCRecord::Ellipse))
+            red += r.pen.color == RGB(255, 0, 0) ? 1 : 0;
+        EXPECT_EQ(red, f.circles);
     }
 }

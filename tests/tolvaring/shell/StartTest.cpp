@@ -108,7 +108,8 @@ TEST_F(StartTest, TheSampleOpensWithItsFlValuesAndSlipCirclesDrawn)
     CCase* active = Active();
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(m_app->m_manageCore.GetStage(), 1);
-    for (int item : {13, 14, 8, 9, 15})
+    // The countermeasures with their sand piles' centres (items 15 and 17).
+    for (int item : {13, 14, 8, 9, 15, 17})
         EXPECT_TRUE(active->m_show[size_t(item)]) << item;
     // Drawn: the view holds the FL values' and the circles' strokes, more
     // than the bare section of the first stage.
@@ -125,6 +126,7 @@ TEST_F(StartTest, TheSampleOpensWithItsFlValuesAndSlipCirclesDrawn)
     m_frame->RefreshCase(0);
     // Every stage shows the countermeasures placed on the case.
     EXPECT_TRUE(active->m_show[15]);
+    EXPECT_TRUE(active->m_show[17]);
     const QImage bare = view->grab().toImage();
     int bareInk = 0;
     for (int y = 0; y < bare.height(); ++y)
