@@ -4,7 +4,9 @@
 //   metres; int32 n, then n layers: int32 output, string item, string layer
 //   name, uint32 colour, int32 width index, int32 line type.
 // Layout 1 has no line type and the layers in their old order: each
-// record layer goes to the built-in layer that took over its item.
+// record layer goes to the built-in layer that took over its item. A
+// record of fewer layers than are built in gets the built-in ones for the
+// rest.
 // A defaults file (.cdst) is the string "TARVCADSETTING", int32 document
 // version, then the record.
 #include "outside/arninput/CadSetting.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kTextLimit = 4096;
 constexpr int kMaxLayers = 1000;
+// The layers of the table before the geotextile layer was added.
+constexpr int kFirstLayers = 24;
 const char* const kMagic = "TARVCADSETTING";
 
 struct BuiltInLayer
@@ -34,7 +38,7 @@ struct BuiltInLayer
 };
 
 // Index order is fixed: the drawing code addresses layers by index.
-const std::array<BuiltInLayer, 24> kLayers {{
+const std::array<BuiltInLayer, 25> kLayers {{
     {"地形線", "TOPO", RGB(0, 128, 0), 3},
     {"地層線", "STRATUM", RGB(128, 64, 0), 2},
     {"地層ポリゴン", "STRATUM-POLY", RGB(192, 192, 192), 0},
@@ -59,6 +63,7 @@ const std::array<BuiltInLayer, 24> kLayers {{
     {"ルーラー数値", "RULER-TEXT", RGB(0, 0, 0), 1},
     {"用紙枠", "PAPER", RGB(0, 0, 0), 1},
     {"図枠", "FRAME", RGB(0, 0, 0), 2},
+    {"ジオテキスタイル", "GEOTEXTILE", RGB(0, 128, 128), 2},
 }};
 
 // The items of the layer table before its reordering (record layout 1)
@@ -85,7 +90,7 @@ const std::array<OldLayerItem, 24> kOldItems {{
     {"有効抵抗力", -1},
     {"抑止力", -1},
     {"アンカー", 9},
-    {"補強材", -1},
+    {"補強材", 24},
     {"計画線", -1},
     {"湛水位", -1},
     {"安全率・計算結果", 15},
@@ -212,8 +217,15 @@ int CCadSetting::Serialize(CArchive& ar, int /*version*/)
         StoreLayout(ar, 2);
         ar << m_fileName << m_path << m_title << int32_t(m_nPaper) << int32_t(m_nScale) << int32_t(m_bAutoDL) << m_DL
            << int32_t(m_nSoilTableSide) << int32_t(m_bUnitMeter);
-        ar << int32_t(GetSize());
-        for (int i = 0; i < GetSize(); ++i) {
+        // The layers added after the first 24 are written only when they
+        // differ from the built-in ones a reader adds: a site opened and
+        // saved unchanged stays the same.
+        const CCadSetting builtIn;
+        int n = GetSize();
+        while (n > kFirstLayers && n <= builtIn.GetSize() && *GetLayerSetting(n - 1) == *builtIn.GetLayerSetting(n - 1))
+            --n;
+        ar << int32_t(n);
+        for (int i = 0; i < n; ++i) {
             const CLayerSetting& l = *m_layers.GetAt(i);
             ar << int32_t(l.m_bOutput) << l.m_item << l.m_layerName << uint32_t(l.m_color) << int32_t(l.m_nWidth)
                << int32_t(l.m_nLineType);
@@ -251,13 +263,18 @@ int CCadSetting::Serialize(CArchive& ar, int /*version*/)
         l.m_nLineType = std::clamp<int>(lineType, 0, 4);
     }
     if (layout >= 2) {
+        // A table written before a layer was added ends early: the built-in
+        // layers follow for the indexes it did not reach.
         t.m_layers.RemoveAll();
         for (const CLayerSetting& l : read)
             *t.m_layers.AddNew() = l;
+        CCadSetting builtIn;
+        for (int i = t.GetSize(); i < builtIn.GetSize(); ++i)
+            *t.m_layers.AddNew() = *builtIn.GetLayerSetting(i);
     } else {
         // The built-in layers stay for items the old table did not have;
         // the first old layer of an item wins.
-        std::array<bool, 24> taken {};
+        std::array<bool, kLayers.size()> taken {};
         for (const CLayerSetting& l : read) {
             const int i = NewIndexOfOldItem(l.m_item);
             if (i < 0 || taken[size_t(i)])

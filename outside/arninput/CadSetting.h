@@ -59,6 +59,7 @@ public:
         kLayerRulerValue = 21,
         kLayerPaper = 22,
         kLayerBorder = 23,
+        kLayerGeotext = 24,
     };
 
     CCadSetting();

@@ -63,6 +63,7 @@ CCase& CCase::operator=(const CCase& o)
     if (this == &o)
         return *this;
     m_caseName = o.m_caseName;
+    m_cadTitle = o.m_cadTitle;
     m_nQuake = o.m_nQuake;
     m_nCalcType = o.m_nCalcType;
     m_nWaterType = o.m_nWaterType;
@@ -476,11 +477,18 @@ void CCase::ConvertSiUnit(bool toSI, double coef)
 
 void CCase::Serialize(CArchive& ar)
 {
+    // A title longer than this is damage, not a title.
+    constexpr int kCaseTextLimit = 4096;
     if (ar.IsStoring()) {
         // Every version's record ends after the repeat slip face; what the
         // later layouts added is this version's own.
-        const int layout
-            = StoreLayoutFor(ar, {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
+        int layout = LayoutForDocVer(
+            {1, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer, kCurrentDocVer});
+        // A case without a CAD title of its own is written as before it
+        // could have one: a site opened and saved unchanged stays the same.
+        if (layout == 7 && m_cadTitle.IsEmpty())
+            layout = 6;
+        StoreLayout(ar, layout);
         ar << m_caseName << int32_t(m_nQuake) << int32_t(m_nCalcType) << int32_t(m_nWaterType) << int32_t(m_nJanbuType)
            << int32_t(m_nTansuiMethod) << int32_t(m_nSlipType);
         ar << m_Kh << m_PFs[0] << m_PFs[1] << m_Fs[0] << m_Fs[1] << m_Pr[0] << m_Pr[1];
@@ -510,10 +518,12 @@ void CCase::Serialize(CArchive& ar)
             ar << int32_t(m_nRelation);
         if (layout >= 6)
             ar << m_revC0 << m_revTanPhi0;
+        if (layout >= 7)
+            ar << m_cadTitle;
         return;
     }
     CCase t;
-    const int layout = LoadLayout(ar, 6);
+    const int layout = LoadLayout(ar, 7);
     int32_t i[6];
     ar >> t.m_caseName;
     for (int32_t& v : i)
@@ -579,6 +589,8 @@ void CCase::Serialize(CArchive& ar)
     }
     if (layout >= 6)
         ar >> t.m_revC0 >> t.m_revTanPhi0;
+    if (layout >= 7)
+        LoadBoundedString(ar, t.m_cadTitle, kCaseTextLimit);
     *this = t;
 }
 

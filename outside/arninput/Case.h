@@ -209,6 +209,9 @@ public:
     static void ResetStatics();
 
     CString m_caseName;
+    // The title the case's CAD sheet was last saved with; empty: the sheet
+    // is titled with the case's name.
+    CString m_cadTitle;
     int m_nQuake = 1;
     int m_nCalcType = kFellenius;
     int m_nWaterType = 0; // pore-pressure variant

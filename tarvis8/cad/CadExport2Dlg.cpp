@@ -104,6 +104,9 @@ BOOL CCadExport2Dlg::OnInitDialog()
     if (m_pCadSetting) {
         m_backup = std::make_unique<arn::CCadSetting>();
         m_backup->Copy(*m_pCadSetting);
+        // Each case keeps its own title: the one typed for another case
+        // does not carry over.
+        m_pCadSetting->m_title = m_pCase ? m_pCase->m_cadTitle : CString();
     }
     m_grid.SetMaxRows(m_pCadSetting ? m_pCadSetting->GetSize() : 0);
     CSetCadParamConditionDlg::StyleLayerGrid(m_grid, false);
@@ -345,7 +348,12 @@ void CCadExport2Dlg::OnOK()
         system->m_strLastExport = arn::GetFileDirectory(path);
     }
     AfxMessageBox(CString(u"CAD出力が完了しました。"), MB_OK);
-    // The settings changed here are the site's: the site is modified.
+    // The title is the case's; the other settings changed here are the
+    // site's: the site is modified.
+    if (m_pCase)
+        m_pCase->m_cadTitle = m_pCadSetting->m_title;
+    if (m_backup)
+        m_pCadSetting->m_title = m_backup->m_title;
     SetGenbaModified(TRUE);
     EndDialog(IDOK);
 }

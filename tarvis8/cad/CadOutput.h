@@ -149,6 +149,10 @@ public:
     void SetLayer(int layer) const;
     int SelectPen(int pen) const;
     void DrawShape(const arn::CShape& shape) const;
+    // The part of a polyline (closed: of a polygon's outline) inside the
+    // section's x range, the condition list's drawing range from left to
+    // right; the whole of it while the list sets no range.
+    void DrawShapeInSection(const arn::CShape& shape, bool closed) const;
     void DrawArc(const arn::CArc& arc) const;
     void DrawText(const CString& text, double x, double y, double width, double height, double fifth, double angle,
         short align) const;
@@ -206,6 +210,9 @@ public:
     void DrawBoringName();
     void DrawAnchor();
     void DrawAnchorText();
+    // The geotextile layers placed on the case, each level from its front
+    // end on the slope face into the slope as long as it is laid (layer 24).
+    void DrawGeotext();
     void DrawSlice();
     void DrawSliceInfo();
     // The construction-stage sections: the section of the stage the anchor
@@ -243,8 +250,12 @@ public:
     // The least circle of those: the driver's critical circle, the step's
     // current circle, else the circle of least Fs in the key's state.
     const arn::CRepMeshPoint* LeastCircle() const;
-    // Its safety factors of the computed states, its centre and radius, a
-    // text a line; empty without a least circle.
+    // The same in one state (0 normal, 1 seismic): a search of both states
+    // has a least circle of each.
+    const arn::CRepMeshPoint* LeastCircleOf(int state) const;
+    // The least circle of each computed state with its own safety factor,
+    // centre and radius, a text a line (the centre and radius once when
+    // both states have the same circle); empty without a least circle.
     std::vector<CString> LeastCircleTexts() const;
     // Those texts at the top of the inner frame on the side the soil
     // table leaves free (layer 15).

@@ -32,14 +32,15 @@ constexpr int kNoFlow = -1; // no countermeasure flow open
 const arn::CAnchorData* AnchorDataOfKind(arn::CTaisakukou& works, int kind)
 {
     switch (kind) {
+    case kGeotextOption:
+        // The geotextile layers have a layer of their own (DrawGeotext).
+        return nullptr;
     case kAnchorWorks:
     case kAnchorOption:
         return &works.GetAnchor();
     case kAnchorCut:
     case kAnchorCutStages:
         return &works.GetProjectCutAnc().m_anchor;
-    case kGeotextOption:
-        return &works.GetGeotext();
     case kNoFlow:
         // No flow open: the anchors the case's anchor check placed, as the
         // case keeps them.
@@ -49,11 +50,11 @@ const arn::CAnchorData* AnchorDataOfKind(arn::CTaisakukou& works, int kind)
     }
 }
 
-// The anchors lie all at once: the anchor check by itself, the
-// geotextile layers and the check's anchors kept by the case.
+// The anchors lie all at once: the anchor check by itself and the check's
+// anchors kept by the case.
 bool AnchorsAllAtOnce(int kind)
 {
-    return kind == kGeotextOption || kind == kNoFlow
+    return kind == kNoFlow
         || (kind == kAnchorOption && arn::CAnchorDriver::Get().m_nKind == arn::CAnchorDriver::kCheck);
 }
 
@@ -181,9 +182,8 @@ void CCadOutput::DrawAnchor()
         }
         const arn::CDPoint head(a.m_x, a.m_y);
         DrawLine({{head.x, head.y}, {end.x, end.y}});
-        // The geotextile layers have no body.
         std::array<arn::CDPoint, 4> c;
-        if (kind != kGeotextOption && CadAnchorBody(head, end, a.m_La, AnchorBodyWidth(a, *data), c))
+        if (CadAnchorBody(head, end, a.m_La, AnchorBodyWidth(a, *data), c))
             DrawLine({{end.x, end.y}, {c[0].x, c[0].y}, {c[1].x, c[1].y}, {c[2].x, c[2].y}, {c[3].x, c[3].y},
                 {end.x, end.y}});
     }
@@ -220,4 +220,28 @@ void CCadOutput::DrawAnchorText()
     }
     // The construction-height mark of the stage the section shows.
     DrawAnchorEL(AnchorStageElevation(*m_pTaisakukou, kind));
+}
+
+void CCadOutput::DrawGeotext()
+{
+    if (!m_pTaisakukou || !m_pCase || !m_pCl)
+        return;
+    const arn::CAnchorData& data = m_pTaisakukou->GetGeotext();
+    // The layers as the last calculation placed them, else as the
+    // arrangement areas place them.
+    arn::CAnchorArray placed;
+    if (data.GetSizeAllAnchor() == 0)
+        data.GetAreas().GetFullAreaAnchor(placed);
+    const arn::CAnchorArray& layers = data.GetSizeAllAnchor() > 0 ? data.GetArrayAnchor() : placed;
+    if (layers.GetSize() == 0 || !UseLayer(arn::CCadSetting::kLayerGeotext))
+        return;
+    // Into the slope: away from the face, to the right where the slope
+    // rises to the right.
+    const double dir = m_pCase->IsRightUpper(*m_pCl) ? 1.0 : -1.0;
+    for (int i = 0; i < layers.GetSize(); ++i) {
+        const arn::CAnchor& g = *layers.GetAt(i);
+        if (!g.m_bActive || !arn::isvalids(g.m_x) || !arn::isvalids(g.m_y) || !arn::isvalids(g.m_L) || !(g.m_L > 0))
+            continue;
+        DrawLine({{g.m_x, g.m_y}, {g.m_x + dir * g.m_L, g.m_y}});
+    }
 }

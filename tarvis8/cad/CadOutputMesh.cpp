@@ -72,6 +72,15 @@ const arn::CRepMesh* CCadOutput::ShownRepMesh() const
 
 const arn::CRepMeshPoint* CCadOutput::LeastCircle() const
 {
+    // The ponded slope draws the circle of the state its dialog shows.
+    if (const arn::CTansui* step = ShownTansuiStep(); step && step->m_mesh.get() == ShownRepMesh())
+        if (!AnchorMeshShown())
+            return step->GetCurrentArc(m_pTansuiArc->GetQuake());
+    return LeastCircleOf(m_pArcCase ? m_pArcCase->GetKey().State() : 0);
+}
+
+const arn::CRepMeshPoint* CCadOutput::LeastCircleOf(int state) const
+{
     const arn::CRepMesh* mesh = ShownRepMesh();
     if (!mesh)
         return nullptr;
@@ -79,37 +88,42 @@ const arn::CRepMeshPoint* CCadOutput::LeastCircle() const
         if (const arn::CRepMeshPoint* critical = mesh->GetSelected(); critical && critical->IsComputed())
             return critical;
     if (const arn::CTansui* step = ShownTansuiStep(); step && step->m_mesh.get() == mesh)
-        return step->GetCurrentArc(m_pTansuiArc->GetQuake());
-    const int state = m_pArcCase ? m_pArcCase->GetKey().State() : 0;
+        return step->GetCurrentArc(state);
     return mesh->GetAt(mesh->GetMinIndex(state));
 }
 
 std::vector<CString> CCadOutput::LeastCircleTexts() const
 {
     std::vector<CString> texts;
-    const arn::CRepMeshPoint* p = LeastCircle();
-    if (!p)
-        return texts;
     // The states the search computed: the key's mode (normal, both,
-    // seismic), each as far as the circle has a value of it.
+    // seismic), each with its own least circle as far as it has a value
+    // of that state.
     const int quake = m_pArcCase ? m_pArcCase->GetKey().GetQuake() : 0;
-    const bool normal = quake != 2, seismic = quake != 0;
+    const bool both = quake == 1;
+    const arn::CRepMeshPoint* least[2]
+        = {quake != 2 ? LeastCircleOf(0) : nullptr, quake != 0 ? LeastCircleOf(1) : nullptr};
+    for (int s = 0; s < 2; ++s)
+        if (least[s] && !arn::isvalids(least[s]->GetFs(s)))
+            least[s] = nullptr;
+    const bool shared = least[0] && least[0] == least[1];
     CString line;
-    if (normal && arn::isvalids(p->GetFs(0))) {
-        line = CString(u"最小安全率 Fs=") + CadMeshValueText(p->GetFs(0), false);
-        if (seismic)
-            line += CString(u" (常時)");
+    for (int s = 0; s < 2; ++s) {
+        const arn::CRepMeshPoint* p = least[s];
+        if (!p)
+            continue;
+        const bool second = s == 1 && shared;
+        line = CString(second ? u"　　　　　 Fs=" : u"最小安全率 Fs=") + CadMeshValueText(p->GetFs(s), false);
+        if (both)
+            line += CString(s == 0 ? u" (常時)" : u" (地震時)");
+        texts.push_back(line);
+        // One circle of both states is told once, after both its factors.
+        if (s == 0 && shared)
+            continue;
+        line.Format(u"中心 X=%.3f Y=%.3f", p->xc, p->yc);
+        texts.push_back(line);
+        line.Format(u"半径 R=%.3f", p->r);
         texts.push_back(line);
     }
-    if (seismic && arn::isvalids(p->GetFs(1))) {
-        line = CString(normal ? u"　　　　　 Fs=" : u"最小安全率 Fs=") + CadMeshValueText(p->GetFs(1), false)
-            + CString(u" (地震時)");
-        texts.push_back(line);
-    }
-    line.Format(u"中心 X=%.3f Y=%.3f", p->xc, p->yc);
-    texts.push_back(line);
-    line.Format(u"半径 R=%.3f", p->r);
-    texts.push_back(line);
     return texts;
 }
 

@@ -84,6 +84,7 @@ void CCadOutput::DrawSection()
         DrawBoringName();
         DrawAnchor();
         DrawAnchorText();
+        DrawGeotext();
         if (repeated) {
             DrawRepMesh();
             DrawLeastCircleText();
@@ -106,6 +107,25 @@ void CCadOutput::DrawSectionFurniture(bool names)
     DrawTitleFrame();
 }
 
+void CCadOutput::DrawShapeInSection(const arn::CShape& shape, bool closed) const
+{
+    if (!m_pCl || !arn::isvalids(m_pCl->m_xMin) || !arn::isvalids(m_pCl->m_xMax) || !(m_pCl->m_xMax > m_pCl->m_xMin)) {
+        DrawShape(shape);
+        return;
+    }
+    arn::CShape outline(shape.WhatKind());
+    for (int i = 0; i < shape.GetSize(); ++i)
+        outline.Add(shape.GetAt(i)->x, shape.GetAt(i)->y);
+    if (closed && shape.GetSize() > 2)
+        outline.Add(shape.GetAt(0)->x, shape.GetAt(0)->y);
+    // A polygon cut at the range's ends runs along the cut between the
+    // parts on either side of it.
+    arn::CShape inside(shape.WhatKind());
+    outline.GetShapePointRange(inside, m_pCl->m_xMin, m_pCl->m_xMax);
+    if (inside.GetSize() >= 2)
+        DrawShape(inside);
+}
+
 void CCadOutput::DrawTikei()
 {
     if (m_pCase && m_pCl)
@@ -115,7 +135,7 @@ void CCadOutput::DrawTikei()
 void CCadOutput::DrawTikeiShape(const arn::CShape* shape)
 {
     if (shape && shape->GetSize() > 0 && UseLayer(arn::CCadSetting::kLayerTerrain))
-        DrawShape(*shape);
+        DrawShapeInSection(*shape, false);
 }
 
 void CCadOutput::DrawTisoOfCase()
@@ -134,7 +154,7 @@ void CCadOutput::DrawTiso(const arn::CShape* terrain)
     if (!lines)
         return;
     for (int i = 0; i < lines->GetSize(); ++i)
-        DrawShape(*lines->GetAt(i));
+        DrawShapeInSection(*lines->GetAt(i), false);
 }
 
 void CCadOutput::DrawTisoShape(const arn::CShape* shape)
@@ -156,7 +176,7 @@ void CCadOutput::DrawTikeiPoly(const arn::CShape* terrain)
         return;
     // Outlines only: a fill would hide the lines under it on the sheet.
     for (int i = 0; i < topo->GetPolyArray()->GetSize(); ++i)
-        DrawShape(*topo->GetPolyArray()->GetAt(i));
+        DrawShapeInSection(*topo->GetPolyArray()->GetAt(i), true);
 }
 
 void CCadOutput::DrawSuberimenOfCase()

@@ -26,10 +26,19 @@ void Change(CCadSetting& s)
     s.GetLayerSetting(CCadSetting::kLayerDLLine)->m_nLineType = 3;
 }
 
+// The record as the site file holds it, its strings in code page 932.
+QByteArray StoreRecord(CCadSetting& s)
+{
+    return StoreBytes([&](CArchive& ar) {
+        ar.SetStoreUnicode(false);
+        s.Serialize(ar, 464);
+    });
+}
+
 TEST(CadSetting, BuiltInLayersKeepTheirIndexesAndSizes)
 {
     CCadSetting s;
-    ASSERT_EQ(s.GetSize(), 24);
+    ASSERT_EQ(s.GetSize(), 25);
     EXPECT_EQ(s.GetLayerSetting(CCadSetting::kLayerCrack)->m_item, CString(u"クラック"));
     EXPECT_EQ(s.GetLayerSetting(CCadSetting::kLayerSlice)->m_item, CString(u"分割片・分割番号"));
     EXPECT_EQ(s.GetLayerSetting(CCadSetting::kLayerRulerTick)->m_item, CString(u"ルーラー目盛"));
@@ -38,7 +47,8 @@ TEST(CadSetting, BuiltInLayersKeepTheirIndexesAndSizes)
     EXPECT_EQ(s.GetLayerSetting(CCadSetting::kLayerWater)->m_item, CString(u"水位線"));
     EXPECT_EQ(s.GetLayerSetting(CCadSetting::kLayerSoilTable)->m_item, CString(u"土質表"));
     EXPECT_EQ(s.GetLayerSetting(CCadSetting::kLayerBorder)->m_item, CString(u"図枠"));
-    EXPECT_EQ(s.GetLayerSetting(24), nullptr);
+    EXPECT_EQ(s.GetLayerSetting(CCadSetting::kLayerGeotext)->m_item, CString(u"ジオテキスタイル"));
+    EXPECT_EQ(s.GetLayerSetting(25), nullptr);
     // Text heights, font scale and scale name at 1:100.
     EXPECT_DOUBLE_EQ(s.GetTextHeight(14), 5.0);
     EXPECT_DOUBLE_EQ(s.GetTextHeight(11), 2.0);
@@ -61,10 +71,7 @@ TEST(CadSetting, RecordRoundTripAndShortReads)
 {
     CCadSetting s;
     Change(s);
-    const QByteArray bytes = StoreBytes([&](CArchive& ar) {
-        ar.SetStoreUnicode(false);
-        s.Serialize(ar, 464);
-    });
+    const QByteArray bytes = StoreRecord(s);
     CCadSetting back;
     EXPECT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar, 464); }));
     EXPECT_TRUE(back == s);
@@ -94,10 +101,10 @@ TEST(CadSetting, OldLayoutMapsLayersByTheirItems)
     CCadSetting back;
     ASSERT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar, 464); }));
     EXPECT_EQ(back.m_title, CString(u"旧"));
-    ASSERT_EQ(back.GetSize(), 24);
-    // old index -> new index
+    ASSERT_EQ(back.GetSize(), 25);
+    // old index -> new index; the reinforcement layer is the geotextiles'.
     const std::pair<int, int> moved[]
-        = {{0, 0}, {3, 4}, {4, 3}, {8, 16}, {9, 14}, {10, 18}, {15, 9}, {19, 15}, {21, 21}};
+        = {{0, 0}, {3, 4}, {4, 3}, {8, 16}, {9, 14}, {10, 18}, {15, 9}, {16, 24}, {19, 15}, {21, 21}};
     for (auto [from, to] : moved) {
         const CLayerSetting& l = *back.GetLayerSetting(to);
         EXPECT_EQ(l.m_layerName, CString(QStringLiteral("L%1").arg(from))) << from;
@@ -109,6 +116,38 @@ TEST(CadSetting, OldLayoutMapsLayersByTheirItems)
     CCadSetting fresh;
     for (int i : {8, 10, 13, 17, 19, 22, 23})
         EXPECT_TRUE(*back.GetLayerSetting(i) == *fresh.GetLayerSetting(i)) << i;
+}
+
+// A record written when the table had 24 layers keeps them and gets the
+// built-in geotextile layer after them.
+TEST(CadSetting, ATableOfFewerLayersGetsTheBuiltInRest)
+{
+    CCadSetting s;
+    Change(s);
+    const QByteArray bytes = StoreBytes([&](CArchive& ar) {
+        ar.SetStoreUnicode(false);
+        ar << int32_t(2) << CString() << CString() << CString(u"旧") << int32_t(2) << int32_t(3) << int32_t(0) << 5.0
+           << int32_t(0) << int32_t(1) << int32_t(24);
+        for (int i = 0; i < 24; ++i) {
+            const CLayerSetting& l = *s.GetLayerSetting(i);
+            ar << int32_t(l.m_bOutput) << l.m_item << l.m_layerName << uint32_t(l.m_color) << int32_t(l.m_nWidth)
+               << int32_t(l.m_nLineType);
+        }
+    });
+    CCadSetting back;
+    ASSERT_TRUE(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar, 464); }));
+    ASSERT_EQ(back.GetSize(), 25);
+    for (int i = 0; i < 24; ++i)
+        EXPECT_TRUE(*back.GetLayerSetting(i) == *s.GetLayerSetting(i)) << i;
+    EXPECT_TRUE(*back.GetLayerSetting(CCadSetting::kLayerGeotext) == *CCadSetting().GetLayerSetting(24));
+    // Written again it is the same record; a geotextile layer of its own
+    // settings is written and read back.
+    EXPECT_EQ(StoreRecord(back), bytes);
+    back.GetLayerSetting(CCadSetting::kLayerGeotext)->m_layerName = CString(u"補強材");
+    const QByteArray changed = StoreRecord(back);
+    CCadSetting again;
+    ASSERT_TRUE(LoadBytes(changed, [&](CArchive& ar) { again.Serialize(ar, 464); }));
+    EXPECT_TRUE(again == back);
 }
 
 TEST(CadSetting, DefaultsFileWriteAndRead)

@@ -157,6 +157,26 @@ TEST(CaseState, TheRecordKeepsThePrFormula)
     EXPECT_EQ(old.GetIsBunbo(), 0);
 }
 
+// The case keeps the title its CAD sheet was saved with; a file of the
+// layout before has none, and a case without one is written in that layout.
+TEST(CaseState, TheRecordKeepsTheCadTitle)
+{
+    CCase c;
+    EXPECT_EQ(testsupport::StoreBytes([&](CArchive& ar) { c.Serialize(ar); }).at(0), 6);
+    c.m_cadTitle = CString(u"谷埋め盛土 断面A");
+    const QByteArray bytes = testsupport::StoreBytes([&](CArchive& ar) { c.Serialize(ar); });
+    CCase back;
+    ASSERT_TRUE(testsupport::LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(back.m_cadTitle, c.m_cadTitle);
+    const qsizetype title = testsupport::StoreBytes([&](CArchive& ar) { ar << c.m_cadTitle; }).size();
+    QByteArray sixth = bytes.left(bytes.size() - title);
+    sixth[0] = 6;
+    CCase old;
+    old.m_cadTitle = CString(u"前の題");
+    ASSERT_TRUE(testsupport::LoadBytes(sixth, [&](CArchive& ar) { old.Serialize(ar); }));
+    EXPECT_TRUE(old.m_cadTitle.IsEmpty());
+}
+
 TEST(CaseState, TheFsIsJudgedOnTheSideOfTheAssumedFsTheRecordKeeps)
 {
     CCase c;

@@ -12,6 +12,7 @@
 #include "cad/CadOutput.h"
 #include "common/DxfDump.h"
 #include "common/SfcReader.h"
+#include "tarvis8/output/GeotextSlopeFixture.h"
 #include "common/TestSupport.h"
 #include "framework/FileDialog.h"
 #include "framework/ui/controls/ComboBox.h"
@@ -471,13 +472,57 @@ TEST(CadSectionSheet, AnAnchorIsDrawnWithItsBodyAndLabelled)
     ASSERT_EQ(labels.size(), 1);
     EXPECT_TRUE(labels[0].startsWith(QStringLiteral("A-1 L=10.00m"))) << labels[0].toStdString();
 
-    // The geotextile layers are lines without a body.
+    // The geotextile layers are not anchors: they have a layer of their own.
     sheet.cad.ClearDrawing();
     cadlayers::BindCadLayers(sheet.cad, sheet.setting, false);
     works.GetGeotext().GetArrayAnchor().AddNew()->Copy(*a);
     works.SetMode(24);
     sheet.out.DrawAnchor();
-    EXPECT_EQ(sheet.Lines(arn::CCadSetting::kLayerAnchor).size(), 1U);
+    sheet.out.DrawAnchorText();
+    EXPECT_TRUE(sheet.cad.Figures().empty());
+}
+
+// Geotextile layers placed on a case over a site whose drawing range (5 to
+// 50 m) is narrower than its terrain (0 to 60 m), saved with the flow
+// closed: each layer lies on a layer of its own, level from its front end
+// on the face (30, 12.5) into the slope (to the left, the slope rising to
+// the left) as long as it is laid (10 m); the terrain, the stratum lines
+// and the strata stay inside the range.
+TEST_F(ViewTest, TheSectionDxfDrawsTheGeotextilesAndKeepsTheStrataInsideTheSection)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    arn::CConditionList& cl = Cl();
+    cl.m_xMin = 5;
+    cl.m_xMax = 50;
+    AddGeotextLayer(m_works->GetGeotext(), 30, 12.5, 10, 40);
+    ASSERT_EQ(m_works->GetMode(), -1);
+
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("geo.dxf"));
+    const AnswerFileDialog answer(chosen);
+    ASSERT_EQ(RunCadExport(m_view, m_script, [](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); }), IDOK);
+    const QJsonObject dump = testsupport::DxfDump(chosen);
+    std::vector<QJsonArray> geotextiles;
+    for (const QJsonValue& v : dump[QStringLiteral("lines")].toArray())
+        if (v.toObject()[QStringLiteral("layer")].toString() == QStringLiteral("GEOTEXTILE"))
+            geotextiles.push_back(v.toObject()[QStringLiteral("points")].toArray());
+    ASSERT_EQ(geotextiles.size(), 1U);
+    ASSERT_EQ(geotextiles[0].size(), 2);
+    const std::pair<double, double> ends[] = {{30, 12.5}, {20, 12.5}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(geotextiles[0][i].toArray()[0].toDouble(), ends[i].first, 1e-6) << i;
+        EXPECT_NEAR(geotextiles[0][i].toArray()[1].toDouble(), ends[i].second, 1e-6) << i;
+    }
+    EXPECT_FALSE(dump[QStringLiteral("entities")].toObject().contains(QStringLiteral("ANCHOR")));
+    const QJsonObject extents = dump[QStringLiteral("extents")].toObject();
+    for (const char* layer : {"TOPO", "STRATUM", "STRATUM-POLY"}) {
+        const QJsonArray e = extents[QString::fromLatin1(layer)].toArray();
+        ASSERT_EQ(e.size(), 4) << layer;
+        EXPECT_GE(e[0].toDouble(), 5 - 1e-6) << layer;
+        EXPECT_LE(e[2].toDouble(), 50 + 1e-6) << layer;
+        EXPECT_LT(e[0].toDouble(), 5 + 1e-6) << layer << " reaches the range's left end";
+        EXPECT_GT(e[2].toDouble(), 50 - 1e-6) << layer << " reaches the range's right end";
+    }
 }
 
 TEST(CadSectionSheet, ExportFormReadsFiltersAndDatumLine)
@@ -678,6 +723,72 @@ TEST_F(ViewTest, SectionCadDialogSavesTheSheetAsDxfAndSxf)
     SetFileDialogHandler(previous);
 }
 
+// The title typed for one case's sheet stays that case's: the next case's
+// dialog starts empty and titles its sheet with its own name, and the
+// first case's dialog shows its title again; a cancel keeps none.
+TEST_F(ViewTest, EachCaseKeepsItsOwnCadTitle)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    CARNwinView* first = m_view;
+    ASSERT_NE(NewCase(CString(u"ケース2"), 0, 1, 1), nullptr);
+    CARNwinView* second = ViewOf(Docs().back());
+    ASSERT_NE(second, first);
+    QTemporaryDir dir;
+    QString chosen;
+    const AnswerFileDialog answer(chosen);
+    const auto titleOf = [](CCadExport2Dlg& d) {
+        CString t;
+        d.GetDlgItemText(CCadExport2Dlg::IDC_TITLE, t);
+        return t.ToQString();
+    };
+    const auto typeTitle = [](CCadExport2Dlg& d, const CString& title) {
+        d.SetDlgItemText(CCadExport2Dlg::IDC_TITLE, title);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(CCadExport2Dlg::IDC_TITLE, EN_KILLFOCUS), 0);
+    };
+    const auto titleTexts = [&] {
+        QStringList titles;
+        for (const QJsonValue& t : testsupport::DxfDump(chosen)[QStringLiteral("texts")].toArray())
+            if (t.toObject()[QStringLiteral("layer")].toString() == QStringLiteral("TITLE"))
+                titles << t.toObject()[QStringLiteral("text")].toString();
+        return titles;
+    };
+
+    chosen = dir.filePath(QStringLiteral("one.dxf"));
+    EXPECT_EQ(RunCadExport(first, m_script,
+                  [&](CCadExport2Dlg& d) {
+                      EXPECT_EQ(titleOf(d), QString());
+                      typeTitle(d, CString(u"谷の断面 A"));
+                      d.SendMessage(WM_COMMAND, IDOK, 0);
+                  }),
+        IDOK);
+    EXPECT_TRUE(titleTexts().contains(QStringLiteral("谷の断面 A"))) << titleTexts().join(u'|').toStdString();
+
+    chosen = dir.filePath(QStringLiteral("two.dxf"));
+    EXPECT_EQ(RunCadExport(second, m_script,
+                  [&](CCadExport2Dlg& d) {
+                      EXPECT_EQ(titleOf(d), QString());
+                      d.SendMessage(WM_COMMAND, IDOK, 0);
+                  }),
+        IDOK);
+    const QStringList two = titleTexts();
+    EXPECT_TRUE(two.contains(QStringLiteral("ケース2"))) << two.join(u'|').toStdString();
+    EXPECT_FALSE(two.contains(QStringLiteral("谷の断面 A"))) << two.join(u'|').toStdString();
+
+    // A title typed and cancelled is not kept.
+    RunCadExport(second, m_script, [&](CCadExport2Dlg& d) {
+        typeTitle(d, CString(u"取り消す題"));
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    RunCadExport(first, m_script, [&](CCadExport2Dlg& d) {
+        EXPECT_EQ(titleOf(d), QStringLiteral("谷の断面 A"));
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    RunCadExport(second, m_script, [&](CCadExport2Dlg& d) {
+        EXPECT_EQ(titleOf(d), QString());
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+}
+
 TEST(CadSectionSheet, RepeatedArcValuesAndArcSetFrame)
 {
     EXPECT_EQ(CadMeshValueText(0, false), CString(u"?"));
@@ -702,6 +813,60 @@ TEST(CadSectionSheet, RepeatedArcValuesAndArcSetFrame)
     EXPECT_EQ(figures[0].points.size(), 5U);
     EXPECT_DOUBLE_EQ(figures[1].points[0].x, 15);
     EXPECT_DOUBLE_EQ(figures[2].points[0].x, 20);
+}
+
+// A search of both states whose least normal circle (Fs 0.700, seismic
+// 0.682) is not its least seismic one (Fs 0.750, seismic 0.673): the sheet
+// writes each state's least circle with its own Fs, centre and radius; a
+// circle least in both states is told once.
+TEST(CadSectionSheet, EachStateWritesItsOwnLeastCircle)
+{
+    SheetFixture sheet;
+    arn::CCase c;
+    c.m_bRepeat = 1;
+    sheet.out.SetConditionList(&sheet.cl, &c);
+    arn::CArcCase arcCase;
+    arcCase.GetKey().m_nQuake = 1;
+    auto mesh = std::make_unique<arn::CRepMesh>();
+    mesh->m_nx = 2;
+    mesh->m_ny = mesh->m_nr = 1;
+    const auto circle = [](double xc, double yc, double r, double fs, double fsQ) {
+        arn::CRepMeshPoint p;
+        p.xc = xc;
+        p.yc = yc;
+        p.r = r;
+        p.fs[0] = fs;
+        p.fs[1] = fsQ;
+        return p;
+    };
+    mesh->m_points = {circle(40, 60, 30, 0.700, 0.682), circle(50, 62.5, 32, 0.750, 0.673)};
+    arn::CRepMesh* held = mesh.get();
+    arcCase.SetResultMesh(std::move(mesh));
+    sheet.out.SetRepeatData(nullptr, &arcCase);
+    const auto texts = [&] {
+        sheet.cad.ClearDrawing();
+        cadlayers::BindCadLayers(sheet.cad, sheet.setting, false);
+        sheet.out.DrawLeastCircleText();
+        QStringList t;
+        for (const CadFigure& f : sheet.cad.Figures())
+            if (f.kind == CadFigure::Text)
+                t << f.text.ToQString();
+        return t;
+    };
+    EXPECT_EQ(texts(),
+        (QStringList {QStringLiteral("最小安全率 Fs=0.700 (常時)"), QStringLiteral("中心 X=40.000 Y=60.000"),
+            QStringLiteral("半径 R=30.000"), QStringLiteral("最小安全率 Fs=0.673 (地震時)"),
+            QStringLiteral("中心 X=50.000 Y=62.500"), QStringLiteral("半径 R=32.000")}));
+    // The first circle least in both states: both factors, then its place.
+    held->m_points[1].fs[1] = 0.690;
+    EXPECT_EQ(texts(),
+        (QStringList {QStringLiteral("最小安全率 Fs=0.700 (常時)"), QStringLiteral("　　　　　 Fs=0.682 (地震時)"),
+            QStringLiteral("中心 X=40.000 Y=60.000"), QStringLiteral("半径 R=30.000")}));
+    // A seismic search alone names no state.
+    arcCase.GetKey().m_nQuake = 2;
+    EXPECT_EQ(texts(),
+        (QStringList {QStringLiteral("最小安全率 Fs=0.682"), QStringLiteral("中心 X=40.000 Y=60.000"),
+            QStringLiteral("半径 R=30.000")}));
 }
 
 TEST(CadSectionSheet, PondedRepeatedArcsDrawTheActiveStepsLevelsAndMesh)
@@ -818,13 +983,15 @@ TEST_F(ViewTest, TheRepeatedArcSectionCarriesTheLeastCircleInsideTheFrame)
     ASSERT_NE(mesh, nullptr);
     ASSERT_TRUE(m_case->IsRepeatCaseSetting());
     m_view->DrawOption().flag[arn::CDrawOption::kNumber] = 1;
-    // The least normal Fs over the computed circles, as the search left it.
-    const arn::CRepMeshPoint* least = nullptr;
-    for (const arn::CRepMeshPoint& p : mesh->m_points)
-        if (p.IsComputed() && arn::isvalids(p.fs[0]) && (!least || p.fs[0] < least->fs[0]))
-            least = &p;
-    ASSERT_NE(least, nullptr);
-    ASSERT_TRUE(arn::isvalids(least->fs[1]));
+    // The least normal and the least seismic Fs over the computed circles,
+    // as the search left them.
+    const arn::CRepMeshPoint* least[2] = {nullptr, nullptr};
+    for (int s = 0; s < 2; ++s)
+        for (const arn::CRepMeshPoint& p : mesh->m_points)
+            if (p.IsComputed() && arn::isvalids(p.fs[s]) && (!least[s] || p.fs[s] < least[s]->fs[s]))
+                least[s] = &p;
+    ASSERT_NE(least[0], nullptr);
+    ASSERT_NE(least[1], nullptr);
 
     arn::CCadSetting& site = m_app->GetCadCurrent();
     site.m_nPaper = 3;
@@ -858,22 +1025,28 @@ TEST_F(ViewTest, TheRepeatedArcSectionCarriesTheLeastCircleInsideTheFrame)
     const QStringList outside = testsupport::DxfLayersOutside(dump, QStringLiteral("FRAME"));
     EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
     const QStringList texts = testsupport::DxfTexts(dump);
-    QString normal, seismic, centre, radius;
+    // Each state's Fs line is followed by its circle's centre and radius
+    // (once after both lines when one circle is least in both states).
+    QString fsLine[2], centre[2], radius[2];
+    int state = -1;
     for (const QString& t : texts) {
-        if (t.contains(QStringLiteral("Fs=")) && t.contains(QStringLiteral("常時")))
-            normal = t;
-        if (t.contains(QStringLiteral("Fs=")) && t.contains(QStringLiteral("地震時")))
-            seismic = t;
-        if (t.startsWith(QStringLiteral("中心")))
-            centre = t;
-        if (t.startsWith(QStringLiteral("半径")))
-            radius = t;
+        if (t.contains(QStringLiteral("Fs=")))
+            fsLine[state = t.contains(QStringLiteral("地震時")) ? 1 : 0] = t;
+        if (state >= 0 && t.startsWith(QStringLiteral("中心")))
+            centre[state] = t;
+        if (state >= 0 && t.startsWith(QStringLiteral("半径")))
+            radius[state] = t;
     }
-    EXPECT_NEAR(NumberAfter(normal, QStringLiteral("Fs=")), least->fs[0], 0.0051) << normal.toStdString();
-    EXPECT_NEAR(NumberAfter(seismic, QStringLiteral("Fs=")), least->fs[1], 0.0051) << seismic.toStdString();
-    EXPECT_NEAR(NumberAfter(centre, QStringLiteral("X=")), least->xc, 0.001) << centre.toStdString();
-    EXPECT_NEAR(NumberAfter(centre, QStringLiteral("Y=")), least->yc, 0.001) << centre.toStdString();
-    EXPECT_NEAR(NumberAfter(radius, QStringLiteral("R=")), least->r, 0.001) << radius.toStdString();
+    if (least[0] == least[1]) {
+        centre[0] = centre[1];
+        radius[0] = radius[1];
+    }
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_NEAR(NumberAfter(fsLine[s], QStringLiteral("Fs=")), least[s]->fs[s], 0.0051) << fsLine[s].toStdString();
+        EXPECT_NEAR(NumberAfter(centre[s], QStringLiteral("X=")), least[s]->xc, 0.001) << centre[s].toStdString();
+        EXPECT_NEAR(NumberAfter(centre[s], QStringLiteral("Y=")), least[s]->yc, 0.001) << centre[s].toStdString();
+        EXPECT_NEAR(NumberAfter(radius[s], QStringLiteral("R=")), least[s]->r, 0.001) << radius[s].toStdString();
+    }
     const QJsonObject entities = dump[QStringLiteral("entities")].toObject();
     for (const char* layer : {"TABLE", "SLICE", "SLIP", "MESH"})
         EXPECT_TRUE(entities.contains(QString::fromLatin1(layer))) << layer;
@@ -886,7 +1059,7 @@ TEST_F(ViewTest, TheRepeatedArcSectionCarriesTheLeastCircleInsideTheFrame)
     QStringList sxfTexts;
     for (const auto& t : file.Of(QStringLiteral("text_string_feature")))
         sxfTexts << t.args.value(3);
-    for (const QString& t : {normal, seismic, centre, radius})
+    for (const QString& t : {fsLine[0], fsLine[1], centre[0], radius[0], centre[1], radius[1]})
         EXPECT_TRUE(!t.isEmpty() && sxfTexts.contains(t)) << t.toStdString();
     const std::map<QString, int> byLayer = SfcFeaturesByLayer(file);
     for (const char* layer : {"SLIP", "SLICE", "TABLE"})
