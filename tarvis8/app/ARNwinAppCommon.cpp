@@ -12,6 +12,7 @@
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/PathHelpers.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
@@ -167,9 +168,17 @@ bool CARNwinApp::ExportCommonData(const CString& path, BOOL remember)
         }
         out.MakeVertex();
     }
-    const CString start
+    // The dialog proposes the site's name in the folder of the site's file;
+    // a site not saved yet starts in the folder last written to.
+    const CString& sitePath = SiteState().strGenbaPath;
+    CString start
         = m_systemData.m_strLastExport.IsEmpty() ? CString(QDir::currentPath()) : m_systemData.m_strLastExport;
-    const bool written = path.IsEmpty() ? out.WriteXML(start, m_pMainFrame.get()) : out.WriteXMLDirect(path);
+    if (!sitePath.IsEmpty())
+        start = fw::DirOf(sitePath);
+    CString siteName = cl->m_siteName;
+    siteName.Trim();
+    const CString name = siteName.IsEmpty() ? CString() : arn::TranslateToSafeFileName(siteName) + CString(u".xml");
+    const bool written = path.IsEmpty() ? out.WriteXML(start, m_pMainFrame.get(), name) : out.WriteXMLDirect(path);
     if (written && remember && !out.GetXmlFile().IsEmpty()) {
         m_systemData.m_strLastExport = fw::DirOf(out.GetXmlFile());
         m_systemData.WriteFile(CString());

@@ -128,10 +128,10 @@ bool CVCmnStructure::ReadXMLDirect(const CString& path)
     return true;
 }
 
-bool CVCmnStructure::WriteXML(const CString& folder, CWnd* parent)
+bool CVCmnStructure::WriteXML(const CString& folder, CWnd* parent, const CString& name)
 {
-    CFileDialog dialog(FALSE, CString(u"xml"), folder + CString(u"/*.xml"), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-        CString(kFilter), parent);
+    CFileDialog dialog(FALSE, CString(u"xml"), folder + CString(u"/") + (name.IsEmpty() ? CString(u"*.xml") : name),
+        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString(kFilter), parent);
     if (dialog.DoModal() != IDOK)
         return false;
     return WriteXMLDirect(dialog.GetPathName());

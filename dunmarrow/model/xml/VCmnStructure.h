@@ -47,13 +47,14 @@ public:
     // The first vertex within 1e-4 of the point in X and in Y, or -1.
     int FindSameXY(double x, double y) const;
 
-    // The file dialogs start at the folder. A file that cannot be read or
-    // written is reported in a message box naming it, and the answer is
-    // false: a failed read leaves the document as it was, a failed write
-    // keeps the previous file.
+    // The file dialogs start at the folder; the save dialog proposes the
+    // file name when one is given. A file that cannot be read or written is
+    // reported in a message box naming it, and the answer is false: a
+    // failed read leaves the document as it was, a failed write keeps the
+    // previous file.
     bool ReadXML(const CString& folder, CWnd* parent);
     bool ReadXMLDirect(const CString& path);
-    bool WriteXML(const CString& folder, CWnd* parent);
+    bool WriteXML(const CString& folder, CWnd* parent, const CString& name = CString());
     bool WriteXMLDirect(const CString& path);
     void TraceVertex() const { }
 

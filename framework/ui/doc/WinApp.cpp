@@ -66,6 +66,10 @@ CWinApp::CWinApp()
         }
         OpenDocumentFile(path);
     });
+    // A line of the list only while it names a file: the menu's one line
+    // for an empty list is greyed.
+    SetUpdateRangeHandler(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 15,
+        [this](CCmdUI* ui) { ui->Enable(ui->m_nID - ID_FILE_MRU_FILE1 < m_recent.size() ? TRUE : FALSE); });
 }
 
 CWinApp::~CWinApp()

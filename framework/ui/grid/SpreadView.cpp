@@ -392,14 +392,16 @@ void CSpreadView::FitColumnsToTexts()
     m_fitPending = false;
     if (!m_grid)
         return;
-    // A number or a date is never shown cut: a column narrower than its
-    // widest text (in this font, which is not the one the widths were
-    // chosen for) grows to hold it. Header cells wrap and keep their width.
+    // A number, a date or a row's name is never shown cut: a column
+    // narrower than its widest text (in this font, which is not the one the
+    // widths were chosen for) grows to hold it. The heading cells above the
+    // rows wrap and keep their width; the column of the rows' names (a case
+    // name such as "C1-指定すべり") grows as the others do.
     const QFontMetrics fm(font());
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const long col = ColOf(c);
-        if (IsHeaderAddress(col) || isColumnHidden(c))
+        if (isColumnHidden(c))
             continue;
         int widest = 0;
         for (long row = 1; row <= m_grid->GetMaxRows(); ++row) {

@@ -70,13 +70,14 @@ void CSelectCalcCaseDlg::SetData(const std::vector<arn::CCase*>& openCases, int 
 void CSelectCalcCaseDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"選択計算"));
-    t.SetSize(230, 200);
-    t.Add(IDC_NUMBER, ControlKind::Static, CString(), SS_LEFT, 7, 7, 70, 10);
-    t.Add(IDC_C, ControlKind::Static, CString(), SS_LEFT, 80, 7, 70, 10);
-    t.Add(IDC_PHI, ControlKind::Static, CString(), SS_LEFT, 153, 7, 70, 10);
-    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 21, 216, 152);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"計算"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 119, 179, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 173, 179, 50, 14);
+    // Wide enough for a case name and both headings whole.
+    t.SetSize(270, 200);
+    t.Add(IDC_NUMBER, ControlKind::Static, CString(), SS_LEFT, 7, 7, 80, 10);
+    t.Add(IDC_C, ControlKind::Static, CString(), SS_LEFT, 90, 7, 80, 10);
+    t.Add(IDC_PHI, ControlKind::Static, CString(), SS_LEFT, 173, 7, 80, 10);
+    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 21, 256, 152);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"計算"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 159, 179, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 213, 179, 50, 14);
 }
 
 void CSelectCalcCaseDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_GRID, m_grid); }
@@ -103,7 +104,7 @@ BOOL CSelectCalcCaseDlg::OnInitDialog()
     arn::SetText(&m_grid, 1, SS_HEADER, CString(u"C,φ算出時に使用"));
     arn::SetText(&m_grid, 2, SS_HEADER, CString(u"安全率計算対象"));
     for (long c = 1; c <= 2; ++c) {
-        m_grid.SetColWidth(c, 12);
+        m_grid.SetColWidth(c, 18);
         m_grid.SetCol(c);
         m_grid.SetCol2(c);
         m_grid.SetRow(1);

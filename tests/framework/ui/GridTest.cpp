@@ -619,7 +619,7 @@ TEST_F(GridTest, TextComposedByAnInputMethodStartsTheCellsEdit)
     dlg.DestroyWindow();
 }
 
-TEST_F(GridTest, AColumnNarrowerThanItsNumbersGrowsToShowThemWhole)
+TEST_F(GridTest, AColumnNarrowerThanItsNumbersOrNamesGrowsToShowThemWhole)
 {
     GridDialog dlg;
     ASSERT_TRUE(dlg.Create(1, nullptr));
@@ -636,10 +636,14 @@ TEST_F(GridTest, AColumnNarrowerThanItsNumbersGrowsToShowThemWhole)
     dlg.m_grid.SetText(CString(u"12.5"));
     dlg.m_grid.SetCol(4);
     dlg.m_grid.SetText(CString(u"2024/06/03"));
+    // The rows' names as well: a case name in the heading column.
+    dlg.m_grid.SetColWidth(SS_HEADER, 2);
+    dlg.m_grid.SetCol(SS_HEADER);
+    dlg.m_grid.SetText(CString(u"C1-指定すべり"));
     DispatchPostedMessages();
     QApplication::processEvents();
     const QFontMetrics fm(view->font());
-    for (long col : {2L, 4L}) {
+    for (long col : {2L, 4L, long(SS_HEADER)}) {
         const QString shown = dlg.m_grid.DisplayText(col, 3).ToQString();
         EXPECT_GT(view->columnWidth(view->ColumnAt(col)), fm.horizontalAdvance(shown)) << shown.toStdString();
     }

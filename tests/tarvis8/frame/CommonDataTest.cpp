@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "app/SiteState.h"
 #include "framework/FileDialog.h"
 #include "model/xml/VCmnStructure.h"
 #include "outside/arninput/SpOverLoad.h"
@@ -168,6 +169,44 @@ TEST_F(CommonDataTest, LongLinesAreCutButStrataKeepEveryPoint)
     ASSERT_NE(polys, nullptr);
     ASSERT_EQ(polys->GetSize(), 1);
     EXPECT_EQ(polys->GetAt(0)->GetSize(), 1500);
+}
+
+// The menu's save proposes the site's name as the file's, in the folder of
+// the site's file; a site not saved yet starts in the folder last written
+// to; a name no file may hold is made safe; an unnamed site proposes no name.
+TEST_F(CommonDataTest, TheMenuSaveProposesTheSitesName)
+{
+    MakeSection();
+    std::vector<FileDialogRequest> asked;
+    FileDialogHandler previous = SetFileDialogHandler([&asked](const FileDialogRequest& r, CString&) {
+        asked.push_back(r);
+        return IDCANCEL;
+    });
+    const QString siteFolder = m_dir.filePath(QStringLiteral("現場"));
+    const QString last = m_dir.filePath(QStringLiteral("前回"));
+    m_app->GetSystemData().m_strLastExport = CString(last);
+    const struct
+    {
+        const char16_t* site;
+        bool saved;
+        QString expected;
+    } cases[] = {
+        {u"谷埋め盛土", true, siteFolder + QStringLiteral("/谷埋め盛土.xml")},
+        {u"谷埋め盛土", false, last + QStringLiteral("/谷埋め盛土.xml")},
+        {u"A/B", true, siteFolder + QStringLiteral("/A_B.xml")},
+        {u"", true, siteFolder + QStringLiteral("/*.xml")},
+    };
+    for (const auto& c : cases) {
+        Cl().m_siteName = CString(c.site);
+        SiteState().strGenbaPath = c.saved ? CString(siteFolder + QStringLiteral("/谷.tv8")) : CString();
+        asked.clear();
+        m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_EXPORT_COMMON, 0);
+        ASSERT_EQ(asked.size(), 1u) << c.expected.toStdString();
+        EXPECT_FALSE(asked[0].open);
+        EXPECT_EQ(asked[0].fileName.ToQString(), c.expected);
+    }
+    SetFileDialogHandler(previous);
+    SiteState().strGenbaPath.Empty();
 }
 
 TEST_F(CommonDataTest, TheInputScreenIsNotExportedAndTheMenuImportAsksInTheCurrentFolder)

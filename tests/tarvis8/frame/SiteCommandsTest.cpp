@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "common/WindowDriver.h"
 #include "dialogs/shell/CaseReplacementDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/Profile.h"
@@ -9,7 +10,11 @@
 #include "outside/arninput/DocVer.h"
 #include "outside/arnplan/Taisakukou.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtEndian>
 
 #include <deque>
@@ -446,6 +451,42 @@ TEST_F(SiteCommandsTest, AMissingRecentFileIsReportedAndRemoved)
     m_app->OnSiteNew();
     m_frame->SendMessage(WM_COMMAND, CARNwinApp::ID_RECENT_FIRST, 0);
     EXPECT_EQ(Docs().size(), 3u);
+}
+
+// The file menu's recent-file line is greyed while the list is empty; a
+// listed file's line can be chosen.
+TEST_F(SiteCommandsTest, TheRecentFileLineIsGreyedWhileTheListIsEmpty)
+{
+    Start();
+    // The menus follow the list at the frame's idle update.
+    const auto idle = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    while (!m_app->RecentFiles().empty())
+        m_app->RemoveFromRecentFileList(0);
+    m_frame->RefreshRecentFiles();
+    idle();
+    QAction* empty = testsupport::MenuLine(m_frame->MainWindow()->menuBar(), {u"ファイル(&F)", u"最新のファイル"});
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->isEnabled());
+
+    m_app->AddToRecentFileList(CString(m_dir.filePath(QStringLiteral("谷.tv8"))));
+    m_frame->RefreshRecentFiles();
+    idle();
+    QAction* first = nullptr;
+    for (QAction* a : m_frame->MainWindow()->menuBar()->actions())
+        if (QMenu* file = a->menu(); file && a->text() == QStringLiteral("ファイル(&F)")) {
+            emit file->aboutToShow();
+            for (QAction* line : file->actions())
+                if (line->data().toUInt() == CARNwinApp::ID_RECENT_FIRST)
+                    first = line;
+        }
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->text().contains(QStringLiteral("谷.tv8"))) << first->text().toStdString();
+    EXPECT_TRUE(first->isEnabled());
 }
 
 TEST_F(SiteCommandsTest, ADropPromptsAndOpensTheDroppedFileEvenWhenTheOpenOneIsGone)

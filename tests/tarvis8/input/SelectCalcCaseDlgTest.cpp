@@ -1,14 +1,21 @@
 // The cases a C,φ set recalculates.
 #include "dialogs/input/SelectCalcCaseDlg.h"
+#include "common/WindowDriver.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/dialog/Dialog.h"
+#include "framework/ui/grid/SpreadView.h"
 #include "outside/arninput/CFSet.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/ui/arninput/GridCell.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -94,4 +101,37 @@ TEST(SelectCalcCaseDlgTest, OnlyTickedOpenCasesAreReturnedWithTheSet)
         EXPECT_EQ(c->m_revPhi, 22);
     }
     EXPECT_EQ(dlg.GetCases()[1], f.cases[1].get());
+}
+
+// A case name longer than its column was made for shows whole in the
+// list: "C1-指定すべり面" is not cut to "C1-指定…"; so do the headings.
+TEST(SelectCalcCaseDlgTest, ALongCaseNameAndTheHeadingsShowWhole)
+{
+    Cases f;
+    f.cases[0]->SetCaseName(CString(u"C1-指定すべり面"));
+    CSelectCalcCaseDlg dlg;
+    dlg.SetData(f.Open(), f.index, &f.cl);
+    int needed = 0, shown = 0;
+    auto previous = CDialog::SetRunner([&](CDialog& d) {
+        auto* view = dynamic_cast<CSpreadView*>(testsupport::WindowDriver(d).Control(CSelectCalcCaseDlg::IDC_GRID));
+        ASSERT_NE(view, nullptr);
+        QApplication::processEvents();
+        const QFontMetrics fm(view->font());
+        needed = fm.horizontalAdvance(QStringLiteral("C1-指定すべり面"));
+        shown = view->columnWidth(view->ColumnAt(SS_HEADER));
+        for (long c = 1; c <= 2; ++c) {
+            const QString heading = arn::GetTextStr(&static_cast<CSelectCalcCaseDlg&>(d).Grid(), c, SS_HEADER);
+            // The cell's text keeps a few pixels from either edge.
+            EXPECT_GE(view->columnWidth(view->ColumnAt(c)), fm.horizontalAdvance(heading) + 10)
+                << heading.toStdString();
+        }
+        // The list fits its frame: no scroll across.
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+            d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/select-calc-case.png"));
+        d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    dlg.DoModal();
+    CDialog::SetRunner(previous);
+    EXPECT_GE(shown, needed + 10);
 }
