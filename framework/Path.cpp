@@ -28,6 +28,15 @@ CString DirOf(const CString& path)
     return i < 0 ? path : path.Left(i);
 }
 
+CString WithSuffix(const CString& path, const CString& suffix)
+{
+    const QString p = path.ToQString();
+    const QString end = QStringLiteral(".") + suffix.ToQString();
+    if (p.isEmpty() || p.endsWith(u'/') || p.endsWith(u'\\') || p.endsWith(end, Qt::CaseInsensitive))
+        return path;
+    return CString(p + end);
+}
+
 } // namespace fw
 
 bool PathFileExists(const CString& path) { return !path.IsEmpty() && QFileInfo::exists(fw::NativePath(path)); }

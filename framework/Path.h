@@ -11,6 +11,10 @@ QString NativePath(const CString& path);
 CString FileNameOf(const CString& path);
 // Part before the last separator, without it; the whole text when there is none.
 CString DirOf(const CString& path);
+// The path with "." and the suffix added unless it ends so already (in any
+// case): "report" and "report.v2" become "report.docx" and "report.v2.docx".
+// An empty path and a folder's (ending in a separator) stay as they are.
+CString WithSuffix(const CString& path, const CString& suffix);
 
 } // namespace fw
 

@@ -1,6 +1,7 @@
 #include "outside/word/WordServer.h"
 
 #include "framework/Path.h"
+#include "framework/WriteProblem.h"
 #include "outside/word/WordCellFit.h"
 #include "outside/word/WordPackageParts.h"
 #include "outside/word/WordTemplate.h"
@@ -773,9 +774,16 @@ long CWordServer::SaveAs(const CString& path)
         d.error = why;
         return 0;
     }
+    // A file that may not be written is left as it is, though it could be
+    // replaced.
+    if (const CString why = fw::WhyNotWritable(path); !why.IsEmpty()) {
+        d.error = fw::WriteFailureText(CString(u"書き込めません:"), path);
+        return 0;
+    }
     QSaveFile file(fw::NativePath(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        d.error = CString(u"書き込めません: ") + path;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()
+        || !fw::IsWrittenWhole(path, bytes.size())) {
+        d.error = fw::WriteFailureText(CString(u"書き込めません:"), path, CString(file.errorString()));
         return 0;
     }
     return 1;

@@ -10,12 +10,18 @@
 #include "framework/DC.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/Path.h"
 #include "framework/WinUser.h"
+#include "framework/WriteProblem.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "liquefaction/PrmAnalyzeArray.h"
+#include "liquefaction/PrmAnapack.h"
 #include "model/settings/SystemConfig.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/ui/LayoutPrint.h"
 #include "progress/ProgressDlg.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -202,7 +208,13 @@ LRESULT CLiquidView::OnWordOut(WPARAM fromMenu, LPARAM)
         dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK)
         return 0;
-    const CString path = dialog.GetPathName();
+    // What the dialog gives is written as a Word document, under a name
+    // that says so; where it cannot be written, nothing is begun.
+    const CString path = fw::WithSuffix(dialog.GetPathName(), CString(u"docx"));
+    if (const CString why = fw::WhyNotWritable(path); !why.IsEmpty()) {
+        AfxMessageBox(fw::WriteFailureText(CString(u"Word出力できませんでした"), path), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
 
     int written = 0;
     {
@@ -217,7 +229,8 @@ LRESULT CLiquidView::OnWordOut(WPARAM fromMenu, LPARAM)
     // A failed export has told the user why.
     if (!written)
         return 0;
-    MessageBoxText(CString(u"Word出力しました"), CString(u"Tarvisco液状化対策ツール"), MB_OK | MB_ICONINFORMATION);
+    MessageBoxText(
+        CString(u"Word出力しました\n") + path, CString(u"Tarvisco液状化対策ツール"), MB_OK | MB_ICONINFORMATION);
     const QString p = path.ToQString();
     const qsizetype cut = std::max(p.lastIndexOf(u'\\'), p.lastIndexOf(u'/'));
     SystemConfig::SetLastWord(cut >= 0 ? CString(p.left(cut)) : path);

@@ -2,6 +2,7 @@
 
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/Path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,7 +73,7 @@ QString PdfFileOf(const QString& chosen, const QString& docName)
     const QFileInfo info(chosen);
     if (chosen.isEmpty() || chosen.endsWith(u'/') || info.isDir())
         return ProposedPdfFile(chosen.isEmpty() ? QDir::currentPath() : chosen, docName);
-    return info.suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
+    return fw::WithSuffix(CString(chosen), CString(u"pdf")).ToQString();
 }
 
 QString NextPdfFile(const QString& path)

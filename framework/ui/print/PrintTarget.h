@@ -23,7 +23,7 @@ QStringList InstalledPrinters();
 // document's name, made a file name, and ".pdf".
 QString ProposedPdfFile(const QString& folder, const QString& docName);
 // The file a PDF job writes for the name chosen: a folder gets the
-// document's proposed name, a name without suffix gets ".pdf".
+// document's proposed name, a name that does not end in ".pdf" gets it.
 QString PdfFileOf(const QString& chosen, const QString& docName);
 // The first of "<name>_2.pdf", "<name>_3.pdf", ... beside the file that
 // does not exist.

@@ -1,5 +1,7 @@
 #include "framework/ui/print/PrinterJob.h"
 
+#include "framework/WriteProblem.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -96,5 +98,5 @@ QString CPrinterJob::FailureText() const
 {
     if (m_target.isEmpty())
         return QString::fromUtf16(u"印刷を開始できませんでした。");
-    return QString::fromUtf16(u"PDFファイルに書き込めませんでした。\n") + m_target;
+    return fw::WriteFailureText(CString(u"PDFファイルに書き込めませんでした。"), CString(m_target)).ToQString();
 }

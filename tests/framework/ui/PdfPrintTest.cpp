@@ -232,6 +232,8 @@ TEST_F(PdfPrintTest, AJobThatDoesNotEndLeavesTheFileThatWasThere)
     CPrinterJob refused(printer);
     EXPECT_FALSE(refused.Begin());
     EXPECT_TRUE(refused.FailureText().contains(QStringLiteral("PDFファイルに書き込めませんでした。")));
+    EXPECT_TRUE(refused.FailureText().contains(QStringLiteral("/missing」がありません。")))
+        << refused.FailureText().toStdString();
 }
 
 TEST(PrintTargetNames, ThePdfFileOfAChoiceOrADocument)
@@ -248,6 +250,7 @@ TEST(PrintTargetNames, ThePdfFileOfAChoiceOrADocument)
         {d + QStringLiteral("/a.pdf"), QStringLiteral("doc"), d + QStringLiteral("/a.pdf")},
         {d + QStringLiteral("/a"), QStringLiteral("doc"), d + QStringLiteral("/a.pdf")},
         {d + QStringLiteral("/a.PDF"), QStringLiteral("doc"), d + QStringLiteral("/a.PDF")},
+        {d + QStringLiteral("/a.v2"), QStringLiteral("doc"), d + QStringLiteral("/a.v2.pdf")},
         {d + QStringLiteral("/"), QStringLiteral("現場1"), d + QStringLiteral("/現場1.pdf")},
         {d, QStringLiteral("a/b:c"), d + QStringLiteral("/a_b_c.pdf")},
         {d, QStringLiteral("  "), d + QStringLiteral("/印刷.pdf")},

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -201,6 +202,51 @@ TEST_F(Word, RefusedTemplateOrUnknownBlockWritesNothing)
 
     word.Quit();
     EXPECT_EQ(word.SaveAs(CString(out)), 0); // nothing open
+}
+
+// A place the document cannot go is refused with the reason the user can act
+// on, and whatever file was there stays as it was.
+TEST_F(Word, ATargetThatCannotBeWrittenIsRefusedWithItsReason)
+{
+    const QString locked = dir.filePath(QStringLiteral("locked.docx"));
+    {
+        QFile f(locked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup);
+    const QString closed = dir.filePath(QStringLiteral("closed"));
+    ASSERT_TRUE(QDir().mkpath(closed));
+    QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner);
+    const bool permissionsHold = !QFileInfo(closed).isWritable(); // not so for root
+    struct Row
+    {
+        QString path;
+        const char16_t* reason;
+    };
+    const Row rows[] = {
+        {QString(), u"ファイル名が指定されていません。"},
+        {dir.filePath(QStringLiteral("sub/")), u"ファイル名が指定されていません。"},
+        {dir.filePath(QStringLiteral("none/out.docx")), u"」がありません。"},
+        {dir.path(), u"同じ名前のフォルダがあります。"},
+        {locked, u"ファイルが書き込み禁止になっています。"},
+        {closed + QStringLiteral("/out.docx"), u"」に書き込む権限がありません。"},
+    };
+    for (const Row& r : rows) {
+        if (!permissionsHold && (r.path == locked || r.path.startsWith(closed)))
+            continue;
+        word.Open(CString(templ), TRUE);
+        word.InsertBlock(CString("Ｔｉｔｌｅ"));
+        EXPECT_EQ(word.SaveAs(CString(r.path)), 0) << r.path.toStdString();
+        EXPECT_TRUE(word.GetLastError().ToQString().contains(QString::fromUtf16(r.reason)))
+            << r.path.toStdString() << ": " << word.GetLastError().ToUtf8();
+    }
+    QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QDir(closed).isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none"))));
+    QFile f(locked);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
 }
 
 // The portrait and landscape section ends: each closes what was written so

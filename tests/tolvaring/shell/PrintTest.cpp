@@ -236,7 +236,7 @@ TEST_F(PrintTest, TheWordExportAsksForAFileAndRemembersItsFolder)
     EXPECT_EQ(Send(CLiquidView::WM_WORD_OUT), 0);
     ASSERT_TRUE(QFile::exists(m_chosen.ToQString())) << m_boxes.LastText().ToUtf8();
     ASSERT_EQ(m_boxes.Count(), 1);
-    EXPECT_EQ(m_boxes.Entries()[0].text, CString(u"Word出力しました"));
+    EXPECT_EQ(m_boxes.Entries()[0].text, CString(u"Word出力しました\n") + m_chosen);
     EXPECT_EQ(m_boxes.Entries()[0].caption, CString(u"Tarvisco液状化対策ツール"));
     EXPECT_EQ(SystemConfig::GetLastWord(), CString(m_dir.filePath(QStringLiteral("out"))));
 
@@ -246,8 +246,57 @@ TEST_F(PrintTest, TheWordExportAsksForAFileAndRemembersItsFolder)
     m_chosen = CString(m_dir.filePath(QStringLiteral("elsewhere/x.docx")));
     Send(CLiquidView::WM_WORD_OUT);
     ASSERT_EQ(m_boxes.Count(), 1);
-    EXPECT_NE(m_boxes.LastText(), CString(u"Word出力しました"));
+    EXPECT_FALSE(m_boxes.LastText().ToQString().startsWith(QStringLiteral("Word出力しました")));
     EXPECT_EQ(SystemConfig::GetLastWord(), CString(m_dir.filePath(QStringLiteral("out"))));
+}
+
+// What the save dialog gives back is written as a .docx or refused with the
+// reason; success names the file written, and only then.
+TEST_F(PrintTest, TheWordExportWritesTheNameItSaysOrSaysWhyNot)
+{
+    StartWithReport();
+    m_app->m_manageCore.m_Core.m_strPrnFolder = CString();
+    const QString out = m_dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    struct Row
+    {
+        QString chosen;
+        QString written; // empty: refused
+        const char16_t* reason;
+    };
+    const Row rows[] = {
+        {out + QStringLiteral("/report"), out + QStringLiteral("/report.docx"), nullptr},
+        {out + QStringLiteral("/report.v2"), out + QStringLiteral("/report.v2.docx"), nullptr},
+        {out + QStringLiteral("/Report.DOCX"), out + QStringLiteral("/Report.DOCX"), nullptr},
+        {QString(), QString(), u"ファイル名が指定されていません。"},
+        {out + QStringLiteral("/"), QString(), u"ファイル名が指定されていません。"},
+        {m_dir.filePath(QStringLiteral("none/report.docx")), QString(), u"」がありません。"},
+    };
+    for (const Row& r : rows) {
+        m_boxes.Clear();
+        m_chosen = CString(r.chosen);
+        // An empty name from the dialog is still its OK.
+        SetFileDialogHandler([&r](const FileDialogRequest&, CString& path) {
+            path = CString(r.chosen);
+            return IDOK;
+        });
+        Send(CLiquidView::WM_WORD_OUT);
+        ASSERT_EQ(m_boxes.Count(), 1) << r.chosen.toStdString();
+        const QString said = m_boxes.LastText().ToQString();
+        if (r.written.isEmpty()) {
+            EXPECT_TRUE(said.startsWith(QStringLiteral("Word出力できませんでした"))) << said.toStdString();
+            EXPECT_TRUE(said.contains(QString::fromUtf16(r.reason))) << said.toStdString();
+            continue;
+        }
+        EXPECT_EQ(said, QStringLiteral("Word出力しました\n") + r.written);
+        EXPECT_TRUE(QFileInfo(r.written).isFile()) << r.written.toStdString();
+        EXPECT_EQ(testsupport::ReadFile(r.written).left(2), QByteArray("PK"));
+    }
+    QStringList written = QDir(out).entryList(QDir::Files);
+    written.sort();
+    EXPECT_EQ(written,
+        (QStringList {QStringLiteral("Report.DOCX"), QStringLiteral("report.docx"), QStringLiteral("report.v2.docx")}));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("none"))));
 }
 
 TEST_F(PrintTest, TheSheetPileDiagramsOfTheSelectedWallFillTheirFrames)
@@ -484,7 +533,7 @@ TEST_F(PrintTest, TheMenusPreviewPrintAndWriteTheChosenReports)
     m_app->m_manageCore.m_Core.m_strPrnFolder = CString();
     Send(WM_COMMAND, MenuCommandOf(0x8023, 1));
     EXPECT_TRUE(QFile::exists(m_chosen.ToQString())) << m_boxes.LastText().ToUtf8();
-    EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました"));
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました\n") + m_chosen);
     CDialog::SetRunner(previous);
 }
 
@@ -531,7 +580,7 @@ TEST_F(PrintTest, OnTheSectionWithNothingChosenTheCasesItemsComeFirst)
     Send(WM_COMMAND, MenuCommandOf(0x8023, 1));
     EXPECT_EQ(modal, std::vector<UINT> {UINT(CPrintMeasureInfoDlg::IDD)});
     EXPECT_TRUE(QFile::exists(m_chosen.ToQString())) << m_boxes.LastText().ToUtf8();
-    EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました"));
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました\n") + m_chosen);
     CDialog::SetRunner(previous);
 }
 

@@ -159,7 +159,7 @@ protected:
         m_docx = m_dir.filePath(QString::fromUtf8(name) + QStringLiteral(".docx"));
         m_boxes.Clear();
         Send(CLiquidView::WM_WORD_OUT);
-        EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました")) << name;
+        EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました\n") + CString(m_docx)) << name;
         QByteArray output;
         QString error;
         EXPECT_TRUE(testsupport::OfficeToPdf(m_docx, m_dir.path(), &output, &error)) << error.toStdString();
