@@ -137,6 +137,13 @@ void CCase::DrawFigure(const CCaseFigure& figure, CDC* dc, const CRect& frame, c
         return;
     const int oldBk = dc->SetBkMode(TRANSPARENT);
     dc->IntersectClipRect(&frame);
+    // A printed or written figure shows the section, not what an open
+    // editor marks on the screen: the FL areas picked, the boundary or line
+    // under edit.
+    Keep<bool> valueInput(m_prmSection.editFlag3, false);
+    Keep<bool> boundaryInput(m_prmSection.bFlEdit, false);
+    Keep<const void*> lineInput(m_prmSection.editTarget, nullptr);
+
     if (figure.IsSheetPile()) {
         drawSheetPileFigure(figure, dc, frame, ref, word);
         dc->SelectClipRgn(nullptr);

@@ -328,6 +328,10 @@ void CPrmSection::DrawFLru(CViewInfo* view, const CDrawSetM* set) const
     if (areas.GetSize() == 0)
         return;
     DrawBlockTexts(view, set, true);
+    // The picked areas and the one being entered are marks of the value
+    // input, shown only while it is open.
+    if (!editFlag3)
+        return;
     {
         PenScope pen(view->_dc, PS_SOLID, 70, 0x4646FF);
         for (const auto& block : areas)

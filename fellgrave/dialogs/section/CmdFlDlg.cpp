@@ -279,6 +279,10 @@ void CCmdFlValueDlg::Redraw() { SendToMainWindow(kFlValueRedraw); }
 void CCmdFlValueDlg::ClearPicks()
 {
     m_picks.clear();
+    // The marked area goes with the picks: nothing drawn after the dialog
+    // closes shows it.
+    if (m_pCase)
+        m_pCase->m_prmSection.flSelBlock = -1;
     if (CSpBlockArray* areas = Areas())
         for (int i = 0; i < areas->GetSize(); ++i)
             areas->GetAt(i)->selected = false;

@@ -3,7 +3,10 @@
 #include "../results/ResultFixture.h"
 #include "common/WindowDriver.h"
 #include "dialogs/section/CmdFlDlg.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "model/Case.h"
+#include "model/CaseFigure.h"
 #include "model/settings/SystemEditConfig.h"
 #include "stability/SpBlock.h"
 #include "stage/ManageStage.h"
@@ -180,4 +183,72 @@ TEST_F(FlValueDlgTest, EscapeAndEnterInTheBulkFieldKeepTheDialogAndTheTypedValue
     EXPECT_EQ(Closed(), 0u);
     dlg.SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_EQ(Closed(), 1u);
+}
+
+// The picked areas and the one being entered are marked on the screen while
+// the input is open; no printed or written figure shows them, and nothing
+// does once the input has closed, by OK or by Cancel.
+TEST_F(FlValueDlgTest, ItsMarksShowOnTheScreenOnlyWhileItIsOpen)
+{
+    CCase& c = Case();
+    c.m_prmGrid.dRangeX1 = -5;
+    c.m_prmGrid.dRangeX2 = 25;
+    c.m_prmGrid.dRangeY1 = -10;
+    c.m_prmGrid.dRangeY2 = 5;
+    c.m_show.assign(19, true);
+    CPrmAnalyzeArray* points = &core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
+    const CDrawSetM* set = core.m_Core.m_CoreMeasure.GetDrawSetMeasure();
+    CDCRecorder recorder;
+    CDC dc;
+    dc.AttachRecorder(&recorder, 96, 96, CSize(400, 300));
+    // Lines in the red of the entered area or the pink of the picked ones.
+    auto marks = [&recorder] {
+        int n = 0;
+        for (const DCRecord& r : recorder.OfKind(DCRecord::Polyline))
+            n += r.pen.color == COLORREF(0x0000FF) || r.pen.color == COLORREF(0x4646FF);
+        return n;
+    };
+    auto onScreen = [&] {
+        recorder.Clear();
+        CViewInfo& view = c.m_view;
+        view._dc = &dc;
+        view._rectD = CRect(0, 0, 400, 300);
+        view.SetRange(c.m_prmGrid.dRangeX1, c.m_prmGrid.dRangeY1, c.m_prmGrid.dRangeX2, c.m_prmGrid.dRangeY2);
+        view._rectL = view._rectD;
+        view.SetStandardRect();
+        view.SetGridRect();
+        c.m_prmSection.DrawFLru(&view, set);
+        view._dc = nullptr;
+        return marks();
+    };
+    auto printed = [&](bool word) {
+        recorder.Clear();
+        c.DrawFigure(
+            CCaseFigure::FromFrameName(CString(u"FL/ru図")), &dc, CRect(0, 0, 400, 300), set, points, nullptr, word);
+        return marks();
+    };
+
+    CManageStage stage;
+    stage.SetManageCore(&core);
+    for (const UINT close : {UINT(IDOK), UINT(IDCANCEL)}) {
+        SCOPED_TRACE(close);
+        stage.CmdMeasureFlValueOpen(&frame);
+        auto* dlg = dynamic_cast<CCmdFlValueDlg*>(stage.GetSlot(CManageStage::SLOT_FL_VALUE));
+        ASSERT_NE(dlg, nullptr);
+        stage.ReceiveClickPosition(3, -3, 0);
+        stage.ReceiveClickPosition(12, -3, 0);
+        ASSERT_TRUE(dlg->Grid().UserEdit(3, 2, CString(u"0.8")));
+        ASSERT_EQ(c.m_prmSection.flSelBlock, 2);
+        EXPECT_EQ(onScreen(), 3) << "two picked, one entered";
+        EXPECT_EQ(printed(false), 0) << "on paper";
+        EXPECT_EQ(printed(true), 0) << "in Word";
+        EXPECT_EQ(onScreen(), 3) << "the screen keeps its marks after a figure";
+
+        dlg->SendMessage(WM_COMMAND, close, 0);
+        stage.CmdMeasureFlValueClose(close == IDOK ? 1 : 2);
+        EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_FL_VALUE), nullptr);
+        EXPECT_EQ(c.m_prmSection.flSelBlock, -1);
+        EXPECT_EQ(onScreen(), 0);
+        EXPECT_EQ(printed(false), 0);
+    }
 }
