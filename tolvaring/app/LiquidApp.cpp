@@ -154,6 +154,13 @@ void CLiquidApp::BackupAllDocs()
 
 CString CLiquidApp::GetProjectPath() const { return m_strProjectPath; }
 
+CString CLiquidApp::GetProjectFile() const
+{
+    const CLiquidDoc* doc = GetDocument();
+    const CString path = doc ? doc->GetPathName() : CString();
+    return path.IsEmpty() ? m_strProjectPath : path;
+}
+
 void CLiquidApp::SetProjectPath(const CString& path) { m_strProjectPath = path; }
 
 void CLiquidApp::OnOpenProject()

@@ -39,6 +39,9 @@ public:
     void RefreshCasePanes();
     void BackupAllDocs();
     CString GetProjectPath() const;
+    // The project's file: the document's, else the one a hand-over named
+    // before the first save; empty for a project never saved.
+    CString GetProjectFile() const;
     // The overwrite-save's target from now on.
     void SetProjectPath(const CString& path);
     bool IsFromArn() const { return m_bFromArn; }

@@ -157,9 +157,7 @@ void CMainFrame::UpdateTitle()
 {
     const CLiquidDoc* doc = GetLiquidDocument();
     // A handed-over project not yet saved already has its file.
-    CString path = doc ? doc->GetPathName() : CString();
-    if (path.IsEmpty())
-        path = m_app.GetProjectPath();
+    const CString path = m_app.GetProjectFile();
     const CString name = path.IsEmpty() ? CString(u"無題") : fw::FileNameOf(path);
     const CString mark = doc && doc->IsModified() ? CString(u" *") : CString();
     SetWindowText(name + mark + CString(u" - ") + FrameTitle());

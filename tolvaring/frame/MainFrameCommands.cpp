@@ -289,7 +289,8 @@ void CMainFrame::SetCommandMessages()
     });
     SetMessageHandler(0x8024, [&stage, this](WPARAM, LPARAM) { return LRESULT(stage.CmdPrintSelect(this)); });
     // The batch print titles each point's job "<stem>_<point><extension>"
-    // after the document, and gives the document its title back at the end.
+    // after the project's file (the document's title for a project never
+    // saved), and gives the document its title back at the end.
     SetMessageHandler(0x8027, [this](WPARAM, LPARAM) {
         if (CDocument* doc = GetActiveDocument())
             m_batchTitle = doc->GetTitle();
@@ -299,9 +300,11 @@ void CMainFrame::SetCommandMessages()
         CDocument* doc = GetActiveDocument();
         const CPrmAnapack* point = m_app.m_manageCore.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
         if (doc && point) {
-            const int dot = m_batchTitle.ReverseFind(u'.');
-            const CString stem = dot >= 0 ? m_batchTitle.Left(dot) : m_batchTitle;
-            const CString extension = dot >= 0 ? m_batchTitle.Mid(dot) : CString();
+            const CString project = fw::FileNameOf(m_app.GetProjectFile());
+            const CString title = project.IsEmpty() ? m_batchTitle : project;
+            const int dot = title.ReverseFind(u'.');
+            const CString stem = dot >= 0 ? title.Left(dot) : title;
+            const CString extension = dot >= 0 ? title.Mid(dot) : CString();
             doc->SetTitle(stem + CString(u"_") + point->Name() + extension);
         }
         return LRESULT(0);

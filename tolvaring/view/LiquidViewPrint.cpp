@@ -36,6 +36,17 @@ constexpr int kMapDisplay = 3;
 BOOL CLiquidView::OnPreparePrinting(CPrintInfo* info)
 {
     tagPRINTINFO& print = m_app.m_manageCore.m_Core.m_PrintInfo;
+    // The PDF is proposed beside the project under its name, a batch's
+    // under the project's and the point's: "job1_P2.pdf". A project never
+    // saved is proposed under the document's title ("無題", "無題_P2").
+    if (const CString project = m_app.GetProjectFile(); !project.IsEmpty()) {
+        const QFileInfo file(fw::NativePath(project));
+        CString name(file.completeBaseName());
+        const CPrmAnapack* point = m_app.m_manageCore.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+        if (print.bBatch && point)
+            name += CString(u"_") + point->Name();
+        info->m_pPD->SetPdfProposal(CString(file.absolutePath()), name);
+    }
     if (print.bBatch) {
         info->m_pPD->m_pd.Flags |= PD_NOPAGENUMS | PD_HIDEPRINTTOFILE;
         if (print.bBatchDirect)

@@ -26,6 +26,7 @@ struct Answer
     bool kept = false;
     QString printer; // empty: the default printer
     QString pdf; // the PDF file; empty: a printer
+    QString docName; // of the job it answered
     QPageLayout layout; // paper and orientation chosen
 };
 
@@ -113,6 +114,7 @@ void Remember(const QPrinter& printer)
     answer.kept = true;
     const bool pdf = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     answer.pdf = pdf ? printer.outputFileName() : QString();
+    answer.docName = printer.docName();
     answer.printer = pdf ? QString() : printer.printerName();
     answer.layout = printer.pageLayout();
     if (pdf)
@@ -142,7 +144,12 @@ bool SetUpWithoutDialog(QPrinter& printer)
 {
     const Answer& answer = TheAnswer();
     if (answer.kept && !answer.pdf.isEmpty()) {
-        SetPdfOutput(printer, NextPdfFile(answer.pdf));
+        // A job of another name has a file of its name beside the answer's;
+        // one of the same name (or none) the next numbered file.
+        const QString name = printer.docName();
+        const QString own = ProposedPdfFile(QFileInfo(answer.pdf).absolutePath(), name);
+        const bool other = !name.trimmed().isEmpty() && name != answer.docName && own != answer.pdf;
+        SetPdfOutput(printer, other ? own : NextPdfFile(answer.pdf));
         return true;
     }
     if (answer.kept && !answer.printer.isEmpty()) {

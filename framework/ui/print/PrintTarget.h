@@ -2,8 +2,8 @@
 // Where a print job goes: an installed printer or a PDF file. Without an
 // installed printer the print dialog is a save prompt for the PDF file; a
 // job printed without a dialog goes where the last dialog sent its job, and
-// after a PDF into a numbered file beside it, so that a run of direct jobs
-// (a batch print) keeps every job's pages.
+// after a PDF into a file beside it, named after the job or numbered, so
+// that a run of direct jobs (a batch print) keeps every job's pages.
 #include <QString>
 #include <QStringList>
 
@@ -42,9 +42,10 @@ void Remember(const QPrinter& printer);
 void ApplyRemembered(QPrinter& printer);
 // Forgets the answer: later jobs without a dialog go as if none had run.
 void Forget();
-// A job without a dialog: the last dialog's printer, or the next numbered
-// file beside its PDF; with no answer kept, the PDF prompt when no printer is
-// installed, else the default printer. False when the prompt was cancelled.
+// A job without a dialog: the last dialog's printer, or beside its PDF the
+// file the job's own name proposes (the next numbered file for a job of the
+// same name or of none); with no answer kept, the PDF prompt when no printer
+// is installed, else the default printer. False when the prompt was cancelled.
 bool SetUpWithoutDialog(QPrinter& printer);
 
 } // namespace printtarget

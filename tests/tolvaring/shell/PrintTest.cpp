@@ -23,6 +23,7 @@
 #include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/print/PrintJob.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "framework/ui/print/PrintTarget.h"
 #include "model/Case.h"
 #include "model/CaseFigure.h"
 #include "stage/SpreadHelpers.h"
@@ -111,6 +112,27 @@ protected:
         ASSERT_NE(m_view, nullptr);
     }
     tagPRINTINFO& Print() { return m_app->m_manageCore.m_Core.m_PrintInfo; }
+    // Starts the tool with three judged points, P1 to P3, and the shipped
+    // print forms.
+    void StartWithThreePoints()
+    {
+        Start();
+        CManageCore& core = m_app->m_manageCore;
+        core.m_Core.m_strPrnFolder = CString(testsupport::DataDir() + QStringLiteral("/../../resources/PrnFiles"));
+        for (const char16_t* name : {u"P1", u"P2", u"P3"})
+            resultfixture::AddJudgedPoint(core, CString(name), 15);
+    }
+    // The batch print's dialog with its three points ticked prints them;
+    // any other dialog is cancelled.
+    static void TickThreePointsAndPrint(CDialog& d)
+    {
+        if (auto* all = dynamic_cast<CPrintAllDlg*>(&d)) {
+            for (long row = 1; row <= 3; ++row)
+                SprSetCheck(&all->Grid(), 1, row, 1);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(CPrintAllDlg::IDC_PRINT, BN_CLICKED), 0);
+        }
+        d.EndDialog(IDCANCEL);
+    }
 
     QString m_prn;
     CLiquidView* m_view = nullptr;
@@ -631,11 +653,8 @@ TEST_F(PrintTest, OnThePlanMapThePrintItemsComeFirstAndOnTheBoringsThePointsPrin
 
 TEST_F(PrintTest, TheBatchPrintsEachTickedPointUnderItsOwnTitleAndStopsWhenTheFirstIsCancelled)
 {
-    Start();
+    StartWithThreePoints();
     CManageCore& core = m_app->m_manageCore;
-    core.m_Core.m_strPrnFolder = CString(testsupport::DataDir() + QStringLiteral("/../../resources/PrnFiles"));
-    for (const char16_t* name : {u"P1", u"P2", u"P3"})
-        resultfixture::AddJudgedPoint(core, CString(name), 15);
     CPrmAnalyzeArray& points = core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray;
     points.SetSelAnalyze(1);
     CDocument* doc = m_frame->GetActiveDocument();
@@ -655,14 +674,7 @@ TEST_F(PrintTest, TheBatchPrintsEachTickedPointUnderItsOwnTitleAndStopsWhenTheFi
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_dir.filePath(QStringLiteral("direct.pdf")));
     });
-    const CDialog::Runner previous = CDialog::SetRunner([](CDialog& d) {
-        if (auto* all = dynamic_cast<CPrintAllDlg*>(&d)) {
-            for (long row = 1; row <= 3; ++row)
-                SprSetCheck(&all->Grid(), 1, row, 1);
-            d.SendMessage(WM_COMMAND, MAKEWPARAM(CPrintAllDlg::IDC_PRINT, BN_CLICKED), 0);
-        }
-        d.EndDialog(IDCANCEL);
-    });
+    const CDialog::Runner previous = CDialog::SetRunner(TickThreePointsAndPrint);
     m_app->m_manageCore.m_Core.m_ShowInfo.nMode = 1;
     Send(WM_COMMAND, framemenu::kViewPrint);
     const CString dot = title.ReverseFind(u'.') >= 0 ? title.Mid(title.ReverseFind(u'.')) : CString();
@@ -683,6 +695,60 @@ TEST_F(PrintTest, TheBatchPrintsEachTickedPointUnderItsOwnTitleAndStopsWhenTheFi
     EXPECT_EQ(m_boxes.Count(), 0);
     CDialog::SetRunner(previous);
     CPrintDialog::SetDirectSetup({});
+}
+
+// Each point's PDF of a batch is named after the project and its own point,
+// beside the project: the first as the print dialog proposes it, the others
+// as the direct jobs write them. So for a project handed over before its
+// first save as for a saved one; only a project never saved is "無題".
+TEST_F(PrintTest, TheBatchNamesEachPointsPdfAfterTheProjectAndItsPoint)
+{
+    StartWithThreePoints();
+    const QString jobs = m_dir.filePath(QStringLiteral("jobs"));
+    const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere"));
+    QDir().mkpath(jobs);
+    QDir().mkpath(elsewhere);
+    // The print dialog's PDF entry shows the proposal, in the folder proposed
+    // or, with none, where the dialog happens to be.
+    CPrintDialog::SetHandler([&](CPrintDialog& d) -> intptr_t {
+        const QString folder = d.GetPdfFolder().IsEmpty() ? elsewhere : d.GetPdfFolder().ToQString();
+        printtarget::SetPdfOutput(*d.Printer(), printtarget::ProposedPdfFile(folder, d.Printer()->docName()));
+        return IDOK;
+    });
+    const CDialog::Runner previous = CDialog::SetRunner(TickThreePointsAndPrint);
+    m_app->m_manageCore.m_Core.m_ShowInfo.nMode = 1;
+    auto batch = [&] {
+        Send(WM_COMMAND, framemenu::kViewPrint);
+        QStringList files = QDir(jobs).entryList(QDir::Files);
+        files.removeAll(QStringLiteral("現場A.tvlq1"));
+        return files + QDir(elsewhere).entryList(QDir::Files);
+    };
+
+    // Handed over from the slope program: the project has its file.
+    m_app->SetProjectPath(CString(jobs + QStringLiteral("/堤防B.tvlq1")));
+    EXPECT_EQ(batch(),
+        (QStringList {QStringLiteral("堤防B_P1.pdf"), QStringLiteral("堤防B_P2.pdf"), QStringLiteral("堤防B_P3.pdf")}));
+
+    // Saved under another name: its files, the earlier ones left alone.
+    for (const QString& f : QDir(jobs).entryList(QDir::Files))
+        QFile::remove(jobs + QStringLiteral("/") + f);
+    m_chosen = CString(jobs + QStringLiteral("/現場A.tvlq1"));
+    Send(WM_COMMAND, ID_FILE_SAVE_AS);
+    ASSERT_TRUE(QFile::exists(m_chosen.ToQString()));
+    EXPECT_EQ(batch(),
+        (QStringList {QStringLiteral("現場A_P1.pdf"), QStringLiteral("現場A_P2.pdf"), QStringLiteral("現場A_P3.pdf")}));
+    EXPECT_EQ(m_frame->GetActiveDocument()->GetTitle(), CString(u"現場A.tvlq1"));
+    // Each file holds its own point's report.
+    for (int i = 1; i <= 3; ++i) {
+        const QString pdf = jobs + QStringLiteral("/現場A_P%1.pdf").arg(i);
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            QFile::copy(pdf, QString::fromLocal8Bit(dir) + QStringLiteral("/batch-") + QFileInfo(pdf).fileName());
+        const QString text = testsupport::PdfLayoutText(pdf);
+        for (int other = 1; other <= 3; ++other)
+            EXPECT_EQ(text.contains(QStringLiteral("P%1").arg(other)), other == i) << i << " " << other;
+    }
+
+    CDialog::SetRunner(previous);
 }
 
 TEST_F(PrintTest, TheListBatchAsksForTheLevelsAndItsCancelPrintsNothing)
