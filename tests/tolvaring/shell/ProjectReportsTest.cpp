@@ -7,11 +7,14 @@
 #include "../../dunmarrow/sheetpile/DesignableWall.h"
 #include "ShellFixture.h"
 #include "common/TestSupport.h"
+#include "common/WindowDriver.h"
 #include "countermeasure/gd/GdDesignChart.h"
 #include "countermeasure/sheetpile/TornvikSettings.h"
 #include "dialogs/countermeasure/GdResultForm.h"
+#include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "doc/LiquidDoc.h"
 #include "framework/FileDialog.h"
+#include "framework/ui/dialog/Dialog.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "model/Case.h"
 #include "model/ProjectFile.h"
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -286,4 +290,51 @@ TEST_F(ProjectReportsTest, ARealProjectSavedAndReopenedPrintsAndWritesEveryFamil
     const QString wallWord = WriteWord("wall-word");
     EXPECT_TRUE(wallWord.contains(QStringLiteral("フレーム解析"))) << wallWord.toStdString();
     EXPECT_TRUE(wallWord.contains(Fixed(L, 3)));
+}
+
+// The judgement report written to Word from its preview is the report the
+// preview shows: every level's pages, no more, no fewer, under either font
+// set LibreOffice may take.
+TEST_F(ProjectReportsTest, TheJudgementReportWrittenFromThePreviewHasThePreviewsPages)
+{
+    Start();
+    ASSERT_NO_FATAL_FAILURE(MakeProject());
+    PrintOnly(&tagPRINTINFO::bJudge);
+    m_docx = m_dir.filePath(QStringLiteral("judgement.docx"));
+    int shown = 0;
+    const CDialog::Runner previous = CDialog::SetRunner([&shown, this](CDialog& d) {
+        auto* preview = dynamic_cast<CPrintPreviewDlg*>(&d);
+        if (!preview) {
+            d.EndDialog(IDCANCEL);
+            return;
+        }
+        shown = preview->Paging().PageCount();
+        m_boxes.QueueAnswer(IDYES);
+        testsupport::WindowDriver(d).Click(CPrintPreviewDlg::IDC_WORD);
+    });
+    m_app->GetView()->PreviewChosen();
+    CDialog::SetRunner(previous);
+    ASSERT_GT(shown, 1);
+    ASSERT_EQ(m_boxes.LastText(), CString(u"Word出力しました\n") + CString(m_docx));
+
+    for (const auto fonts : {testsupport::FontSet::Ipa, testsupport::FontSet::IpaNoto}) {
+        SCOPED_TRACE(testsupport::FontSetHasNoto(fonts) ? "IPA and Noto" : "IPA");
+        const QString out
+            = m_dir.filePath(testsupport::FontSetHasNoto(fonts) ? QStringLiteral("noto") : QStringLiteral("ipa"));
+        QDir().mkpath(out);
+        QByteArray output;
+        QString error;
+        ASSERT_TRUE(testsupport::OfficeToPdf(m_docx, out, &output, &error, fonts)) << error.toStdString();
+        const QString pdf = out + QStringLiteral("/judgement.pdf");
+        QByteArray info;
+        ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}, &info, &error)) << error.toStdString();
+        const QRegularExpressionMatch pages
+            = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info));
+        ASSERT_TRUE(pages.hasMatch());
+        EXPECT_EQ(pages.captured(1).toInt(), shown);
+        if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+            QFile::copy(pdf,
+                QString::fromLocal8Bit(dir) + QStringLiteral("/judgement-word-") + QFileInfo(out).fileName()
+                    + QStringLiteral(".pdf"));
+    }
 }
