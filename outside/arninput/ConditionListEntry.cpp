@@ -3,6 +3,7 @@
 // case's terrain, the grid and shapes made usable, the case's shapes shown.
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Extent.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SlideDrawObj.h"
 #include "outside/arninput/SpSlideFace.h"
@@ -117,27 +118,14 @@ bool CConditionList::GetSiteRange(double& xmin, double& ymin, double& xmax, doub
         ymax = m_yMax;
         return true;
     }
-    double l = INFINITY, r = -INFINITY, b = INFINITY, t = -INFINITY;
+    CExtent e;
     for (int kind = 0; kind < kShapeKinds; ++kind)
-        for (int i = 0; i < GetShapeSize(kind); ++i) {
-            const CShape& s = *GetShape(kind, i);
-            for (int k = 0; k < s.GetSize(); ++k) {
-                const CDPoint& p = *s.GetAt(k);
-                if (!isvalids(p.x) || !isvalids(p.y))
-                    continue;
-                l = std::min(l, p.x);
-                r = std::max(r, p.x);
-                b = std::min(b, p.y);
-                t = std::max(t, p.y);
-            }
-        }
-    if (l > r)
+        for (int i = 0; i < GetShapeSize(kind); ++i)
+            e.Add(*GetShape(kind, i));
+    // Nothing is written back when no shape has a given point.
+    if (!e.Valid())
         return false;
-    xmin = l;
-    xmax = r;
-    ymin = b;
-    ymax = t;
-    return true;
+    return e.Get(xmin, ymin, xmax, ymax);
 }
 
 void CConditionList::ChangeValidShape()

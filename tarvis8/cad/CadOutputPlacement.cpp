@@ -13,6 +13,7 @@
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Extent.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/SpStratum.h"
@@ -25,26 +26,6 @@
 namespace {
 
 constexpr std::array<int, 7> kCadScales {1000, 500, 200, 100, 50, 20, 10};
-
-struct Extent
-{
-    double l = INFINITY, b = INFINITY, r = -INFINITY, t = -INFINITY;
-    void Add(double x, double y)
-    {
-        if (!arn::isvalids(x) || !arn::isvalids(y))
-            return;
-        l = std::min(l, x);
-        r = std::max(r, x);
-        b = std::min(b, y);
-        t = std::max(t, y);
-    }
-    void Add(const arn::CShape& s)
-    {
-        for (int k = 0; k < s.GetSize(); ++k)
-            Add(s.GetAt(k)->x, s.GetAt(k)->y);
-    }
-    bool Valid() const { return l <= r && b <= t; }
-};
 
 // The half-width cells of the wider ruler value at the ends of a range,
 // in the ruler's format.
@@ -110,7 +91,7 @@ bool CCadOutput::GetSectionExtent(double& l, double& b, double& r, double& t) co
 {
     if (!m_pCl || !m_pCl->GetSiteRange(l, b, r, t))
         return false;
-    Extent e {l, b, r, t};
+    arn::CExtent e {l, b, r, t};
     for (int kind = 0; kind < arn::kShapeKinds; ++kind)
         for (int i = 0; i < m_pCl->GetShapeSize(kind); ++i)
             if (const arn::CShape* s = m_pCl->GetShape(kind, i))
@@ -134,18 +115,14 @@ bool CCadOutput::GetSectionExtent(double& l, double& b, double& r, double& t) co
     if (m_pDanmen && (!m_pCase || m_bFlowSections))
         for (int i = 0; i < m_pDanmen->GetSize(); ++i)
             addPolygons(m_pDanmen->GetAt(i)->m_pCase);
-    l = e.l;
-    b = e.b;
-    r = e.r;
-    t = e.t;
-    return e.Valid();
+    return e.Get(l, b, r, t);
 }
 
 bool CCadOutput::GetRepeatedArcExtent(double& l, double& b, double& r, double& t) const
 {
     if (!m_pCase || !m_pCl || !m_pSetting || !m_pCase->IsRepeatCaseSetting())
         return false;
-    Extent e;
+    arn::CExtent e;
     const auto add = [&e](double x, double y) { e.Add(x, y); };
     // The active arc set's frame and centre grid.
     if (m_pRepeat && m_pArcCase)
@@ -178,11 +155,7 @@ bool CCadOutput::GetRepeatedArcExtent(double& l, double& b, double& r, double& t
                     add(p->xc + 5 * th, p->yc + th);
                 }
     }
-    l = e.l;
-    b = e.b;
-    r = e.r;
-    t = e.t;
-    return e.Valid();
+    return e.Get(l, b, r, t);
 }
 
 CCadOutput::RulerReach CCadOutput::RulerReachAt(int scale) const

@@ -13,6 +13,7 @@
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/Extent.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/SpSlideFace.h"
@@ -81,21 +82,15 @@ void PrnFigureFitClient(arn::ViewInf& view, const CRect& page, int margin)
 // grid, or the pass points whose bisector holds them.
 void PrnFigureTakeInCentres(const arn::CArcSetRadius& set, double& l, double& b, double& r, double& t)
 {
-    const auto take = [&](double x, double y) {
-        if (!arn::isvalids(x) || !arn::isvalids(y))
-            return;
-        l = std::min(l, x);
-        r = std::max(r, x);
-        b = std::min(b, y);
-        t = std::max(t, y);
-    };
+    arn::CExtent e {l, b, r, t};
     if (set.WhatKind() == arn::CArcSetRadius::kPass2) {
         for (const arn::CDPoint& p : set.m_pass)
-            take(p.x, p.y);
-        return;
+            e.Add(p.x, p.y);
+    } else {
+        e.Add(set.m_x0, set.m_y0);
+        e.Add(set.m_x1, set.m_y1);
     }
-    take(set.m_x0, set.m_y0);
-    take(set.m_x1, set.m_y1);
+    e.Get(l, b, r, t);
 }
 
 // The extent (l, t, r, b) of the slices grown by a band of the ground on
