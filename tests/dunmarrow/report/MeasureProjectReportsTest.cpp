@@ -2,6 +2,7 @@
 // and a sheet-pile wall designed by their own calculations, saved and opened again, then each report family on paper
 // (with the figure step) and in Word.
 #include "ReportFixture.h"
+#include "common/FreshSettingsTest.h"
 #include "common/LiquefactionSample.h"
 #include "countermeasure/PrmMeasure.h"
 #include "countermeasure/sheetpile/TornvikSettings.h"
@@ -19,17 +20,9 @@ using namespace reportfixture;
 
 namespace {
 
-class MeasureProjectReports : public ::testing::Test
+class MeasureProjectReports : public testsupport::FreshSettingsTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        testsupport::UseFreshSettings(m_dir);
-    }
-    void TearDown() override { testsupport::ForgetSettings(); }
-    QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
-
     // The project as the user builds it, designed and saved.
     void BuildAndSave(const CString& path)
     {
@@ -131,9 +124,6 @@ protected:
         Keep(Path(name));
         return DocumentXml(Path(name));
     }
-
-    QTemporaryDir m_dir;
-    CMessageBoxRecorder m_boxes;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Word reports of a job with a long boring log against the same reports
 // on paper: as many pages, the figures where the paper has them.
 #include "ReportFixture.h"
+#include "common/FreshSettingsTest.h"
 #include "common/LiquefactionSample.h"
 #include "common/ReportPages.h"
 #include "countermeasure/PrmMeasure.h"
@@ -21,18 +22,15 @@ using namespace reportfixture;
 
 namespace {
 
-class WordPages : public ::testing::Test
+class WordPages : public testsupport::FreshSettingsTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        testsupport::UseFreshSettings(m_dir);
+        ASSERT_NO_FATAL_FAILURE(FreshSettingsTest::SetUp());
         m.DefaultData();
         m.m_Core.Init();
     }
-    void TearDown() override { testsupport::ForgetSettings(); }
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
 
     // A point of the standard judged at both levels of its pair: sand to
     // `bottom` m in layers of 5 m, a boring row every `step` m from `step`.
@@ -106,8 +104,6 @@ protected:
         return first < 0 ? 0 : int(pages.size()) - first;
     }
 
-    QTemporaryDir m_dir;
-    CMessageBoxRecorder m_boxes;
     CManageCore m;
 };
 
