@@ -1,6 +1,7 @@
 #include "JobRecords.h"
 
 #include "common/TestSupport.h"
+#include "dialogs/liquefaction/LiquidPlaceTable.h"
 #include "framework/ui/grid/Spread7.h"
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiqRes.h"
@@ -24,6 +25,15 @@
 #include <cmath>
 
 namespace jobrecords {
+
+std::vector<std::pair<long, CString>> HandPointPlace()
+{
+    using namespace placetable;
+    const HandPoint& p = kHandPoint;
+    return {{ColName, CString(p.name)}, {ColLatDeg, CString(p.lat[0])}, {ColLatMin, CString(p.lat[1])},
+        {ColLatSec, CString(p.lat[2])}, {ColLonDeg, CString(p.lon[0])}, {ColLonMin, CString(p.lon[1])},
+        {ColLonSec, CString(p.lon[2])}, {ColElevation, CString(p.elevation)}};
+}
 
 const std::vector<Blow>& HandBlows()
 {

@@ -30,6 +30,9 @@ struct HandPoint
     const char16_t* water;
 };
 inline constexpr HandPoint kHandPoint = {u"No.4", {u"35", u"40", u"21.0"}, {u"139", u"45", u"48.5"}, u"3.20", u"1.40"};
+// The hand point's name and place as typed into its row of the analysis
+// points' grid: each column with its text, in the order typed.
+std::vector<std::pair<long, CString>> HandPointPlace();
 
 struct Blow
 {

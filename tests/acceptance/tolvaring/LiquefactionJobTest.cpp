@@ -25,7 +25,6 @@
 #include "dialogs/liquefaction/CmdLiquidSoilDlg.h"
 #include "dialogs/liquefaction/LiquidBoringTable.h"
 #include "dialogs/liquefaction/LiquidKhTable.h"
-#include "dialogs/liquefaction/LiquidPlaceTable.h"
 #include "dialogs/liquefaction/LiquidTestTable.h"
 #include "dialogs/countermeasure/PrintMeasureInfoDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
@@ -276,12 +275,8 @@ void LiquefactionJob::AnalysisPoints()
     w.Click(D::IDC_ADD);
     ASSERT_EQ(dlg->WorkingCopy().GetSize(), 4);
     const jobrecords::HandPoint& hand = jobrecords::kHandPoint;
-    CSpread7& g = dlg->Grid();
-    using namespace placetable;
-    JobTypeRow(g, 4,
-        {{ColName, CString(hand.name)}, {ColLatDeg, CString(hand.lat[0])}, {ColLatMin, CString(hand.lat[1])},
-            {ColLatSec, CString(hand.lat[2])}, {ColLonDeg, CString(hand.lon[0])}, {ColLonMin, CString(hand.lon[1])},
-            {ColLonSec, CString(hand.lon[2])}, {ColElevation, CString(hand.elevation)}});
+    for (const auto& [col, text] : jobrecords::HandPointPlace())
+        ASSERT_TRUE(dlg->Grid().UserEdit(col, 4, text)) << "column " << col;
     ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_LIQUID_PLACE));
     ASSERT_EQ(Points().GetSize(), 4);
     EXPECT_EQ(Points().GetAt(0)->Inspet().name(), CString(u"B-1"));

@@ -39,7 +39,6 @@
 #include "dialogs/liquefaction/CmdLiquidSoilDlg.h"
 #include "dialogs/liquefaction/LiquidBoringTable.h"
 #include "dialogs/liquefaction/LiquidKhTable.h"
-#include "dialogs/liquefaction/LiquidPlaceTable.h"
 #include "dialogs/liquefaction/LiquidTestTable.h"
 #include "doc/LiquidDoc.h"
 #include "liquefaction/PrmAnalyzeArray.h"
@@ -183,12 +182,8 @@ void NewEngineerJob::AnalysisPoint()
     w.Click(D::IDC_ADD);
     ASSERT_EQ(dlg->WorkingCopy().GetSize(), 1);
     const jobrecords::HandPoint& hand = jobrecords::kHandPoint;
-    using namespace placetable;
-    const std::pair<long, const char16_t*> cells[] = {{ColName, hand.name}, {ColLatDeg, hand.lat[0]},
-        {ColLatMin, hand.lat[1]}, {ColLatSec, hand.lat[2]}, {ColLonDeg, hand.lon[0]}, {ColLonMin, hand.lon[1]},
-        {ColLonSec, hand.lon[2]}, {ColElevation, hand.elevation}};
-    for (const auto& [col, text] : cells)
-        TypeCell(w, D::IDC_GRID, col, 1, QString::fromUtf16(text));
+    for (const auto& [col, text] : jobrecords::HandPointPlace())
+        TypeCell(w, D::IDC_GRID, col, 1, text.ToQString());
     ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_LIQUID_PLACE));
     ASSERT_EQ(Points().GetSize(), 1);
     EXPECT_EQ(Points().GetAt(0)->Inspet().name(), CString(hand.name));
