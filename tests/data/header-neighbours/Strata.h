@@ -1,0 +1,6 @@
+#pragma once
+
+struct CStrata
+{
+    int count = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+struct CWater
+{
+    double level = 0.0;
+};
