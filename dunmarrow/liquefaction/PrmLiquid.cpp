@@ -2,6 +2,7 @@
 
 #include "framework/Archive.h"
 #include "geometry/CommonFunc.h"
+#include "geometry/Tolerance.h"
 
 #include <utility>
 
@@ -21,6 +22,20 @@ double CPrmLiquid::CalcRL(CDataRef*, int, bool, double) { return BLANK_DOUBLE; }
 double CPrmLiquid::Calcc1(CDataRef*, double) { return BLANK_DOUBLE; }
 double CPrmLiquid::Calcc2(CDataRef*, double) { return BLANK_DOUBLE; }
 double CPrmLiquid::CalcCFC(CDataRef*, double) { return BLANK_DOUBLE; }
+
+CPrmLiquid::NaFormula CPrmLiquid::NaFormulaOf(int naMode, int soilType, int exam, double d50)
+{
+    const bool d50Given = IsValidValue(d50);
+    if (naMode == 0)
+        return d50Given && IsGreaterEqual(d50, 2.0, kEps) ? NaFormula::gravel : NaFormula::fines;
+    if (naMode != 1)
+        return NaFormula::none;
+    if (soilType == 1 || (soilType == 0 && exam == 0))
+        return NaFormula::fines;
+    if (soilType == 0)
+        return NaFormula::none;
+    return d50Given && d50 > 0 ? NaFormula::gravel : NaFormula::none;
+}
 void CPrmLiquid::CalcFL(tagANALYZEtoLIQUID) { }
 void CPrmLiquid::CalcDE(CDataRef*, CPrmBoring*, CPrmSoil*, int, double) { }
 

@@ -35,6 +35,13 @@ public:
     // DE of every row, looked up at the boring depth plus the offset.
     virtual void CalcDE(CDataRef* ref, CPrmBoring* boring, CPrmSoil* soil, int slot, double offset);
 
+    // The formula that gives a row's Na, by the point's Na mode (0 by the
+    // mean grain size, 1 by the layer's soil class), its layer's soil type
+    // and judgement flag and the D50 of its soil test: the fines correction
+    // (c1·N1 + c2, or cFC), the gravel's by D50, or none.
+    enum class NaFormula { none, fines, gravel };
+    static NaFormula NaFormulaOf(int naMode, int soilType, int exam, double d50);
+
     void Init() { Clear(); }
     void Clear();
     void Store(CArchive& ar, int version) const;

@@ -244,21 +244,17 @@ void CPrmLiquidCivil<T, R, F, V, D>::CalcFL(tagANALYZEtoLIQUID arg)
                 r.Na = Given(r.c1) && Given(r.c2) && Given(r.N1) ? Round3(r.c1 * r.N1 + r.c2) : BLANK_DOUBLE;
             }
         };
-        if (naFlag == 0) {
-            if (Given(d50) && IsGreaterEqual(d50, 2.0, kEps))
-                r.Na = NaGravel(d50, r.N1);
-            else
-                fines();
-        } else if (naFlag == 1) {
-            r.Na = BLANK_DOUBLE;
-            if (layer.soilType == 1)
-                fines();
-            else if (layer.soilType == 0) {
-                if (layer.exam == 0)
-                    fines();
-            } else if (Given(d50) && d50 > 0) {
-                r.Na = NaGravel(d50, r.N1);
-            }
+        switch (CPrmLiquid::NaFormulaOf(naFlag, layer.soilType, layer.exam, d50)) {
+        case CPrmLiquid::NaFormula::gravel:
+            r.Na = NaGravel(d50, r.N1);
+            break;
+        case CPrmLiquid::NaFormula::fines:
+            fines();
+            break;
+        case CPrmLiquid::NaFormula::none:
+            if (naFlag == 1)
+                r.Na = BLANK_DOUBLE;
+            break;
         }
 
         if (test != nullptr && test->bInpRL != 0 && Given(test->RL) && !b.bImproved)

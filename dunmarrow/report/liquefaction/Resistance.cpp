@@ -6,6 +6,9 @@
 #include "liquefaction/PrmLiquid.h"
 #include "model/Core.h"
 #include "model/Data.h"
+#include "model/PrmBoring.h"
+#include "model/PrmSoil.h"
+#include "model/PrmTest.h"
 #include "outside/printlayout/InsAll3.h"
 #include "report/liquefaction/BoringRows.h"
 #include "report/liquefaction/SectionText.h"
@@ -86,6 +89,55 @@ void InsertRLFormula(CWordServer& word, const CDataRef& ref, int type, bool dilu
     }
 }
 
+// The line of the gravel's Na, printed under the N-value formulas when a
+// listed row takes its Na from the mean grain size: the formula line names
+// the fines correction only. Empty when no listed row does.
+CString GravelNaLine(CPrmAnapack& p, int type, double maxDepth)
+{
+    const int mode = type == 8 ? 0 : p.GetCalcNaFlg();
+    CPrmBoring& rows = p.BoringPlan();
+    const CPrmSoil& layers = p.SoilPlan();
+    bool gravel = false;
+    for (int i = 0; i < rows.GetSize() && !gravel; ++i) {
+        const tagBORING& b = *rows.GetAt(i);
+        if (b.depth > maxDepth || b.soilIndex < 0 || b.soilIndex >= layers.GetSize())
+            continue;
+        bool computed = false;
+        for (int slot = 0; slot < 4 && !computed; ++slot) {
+            const CPrmLiqRes* r = RowOf(p.pLiquid(slot), i);
+            computed = r != nullptr && IsValidValue(r->Na);
+        }
+        const tagTEST* test = p.test().GetAtDepth(b.depth);
+        const tagSOIL& layer = *layers.GetAt(b.soilIndex);
+        gravel = computed
+            && CPrmLiquid::NaFormulaOf(mode, layer.soilType, layer.exam, test != nullptr ? test->D50 : BLANK_DOUBLE)
+                == CPrmLiquid::NaFormula::gravel;
+    }
+    if (!gravel)
+        return CString();
+    const CString formula(u"Na = {1−0.36・log10(D50/2)}・N1");
+    return CString(mode == 1 ? u"ただし、礫質土は " : u"ただし、D50≧2mm の層は ") + formula;
+}
+
+// The paged block of that line after the formula blocks, its text in slot 22.
+CString GravelNaBlock(CCore& core, CPrmAnapack& p, int type, double maxDepth)
+{
+    const CString line = GravelNaLine(p, type, maxDepth);
+    if (line.IsEmpty())
+        return CString();
+    core.SetPrintStr(22, line);
+    return CString(",22");
+}
+
+void InsertGravelNa(CWordServer& word, CPrmAnapack& p, int type, double maxDepth)
+{
+    const CString line = GravelNaLine(p, type, maxDepth);
+    if (line.IsEmpty())
+        return;
+    word.SetField(CString(u"Ｎａ礫"), line);
+    word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿Ｎａ＿礫"));
+}
+
 struct TestValues
 {
     double fc = BLANK_DOUBLE;
@@ -119,8 +171,10 @@ void CCore::PrintR(CData* data, int type, int quakeChoice)
     if (p->GetCalcNaFlg() != 0)
         SetPrintStr(1, ClayNote());
     SetRLFormula(*this, *ref, type, p->bDiluvial() != 0);
-    layout.SetPage(form, 1, FormulaBlocks(*p) + CString(type == 0 ? "1" : "2") + RLBlocks(type, p->bDiluvial() != 0));
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
+    layout.SetPage(form, 1,
+        FormulaBlocks(*p) + CString(type == 0 ? "1" : "2") + GravelNaBlock(*this, *p, type, maxDepth)
+            + RLBlocks(type, p->bDiluvial() != 0));
     const bool two = quakeChoice == 2;
     const CString header(two ? "5" : "7");
     const CString rowBlock(two ? "6" : "8");
@@ -223,8 +277,11 @@ void CCore::PrintR_Quake(CData* data, int type)
     const CString form("LiqCalcFL_H24.gfm");
     if (p->GetCalcNaFlg() != 0)
         SetPrintStr(1, ClayNote());
-    SetRLFormula(*this, *data->GetDataRef(type), type, p->bDiluvial() != 0);
-    m_pInsAll->SetPage(form, 1, FormulaBlocks(*p) + CString("1") + RLBlocks(type, p->bDiluvial() != 0));
+    CDataRef* ref = data->GetDataRef(type);
+    SetRLFormula(*this, *ref, type, p->bDiluvial() != 0);
+    m_pInsAll->SetPage(form, 1,
+        FormulaBlocks(*p) + CString("1") + GravelNaBlock(*this, *p, type, p->GetMaxDepthAnalyzeContext(ref))
+            + RLBlocks(type, p->bDiluvial() != 0));
     printRQuakeRows(data, type, form, true);
 }
 
@@ -234,8 +291,11 @@ void CCore::PrintR_RoadH29(CData* data, int type)
     if (p == nullptr || data == nullptr || data->GetDataRef(type) == nullptr || m_pInsAll == nullptr)
         return;
     const CString form("LiqCalcFL_RoadH29.gfm");
-    SetRLFormula(*this, *data->GetDataRef(type), type, false);
-    m_pInsAll->SetPage(form, 1, CString(p->test().IsAllAuto() ? "0,2" : "0,1,2") + RLBlocks(type, false));
+    CDataRef* ref = data->GetDataRef(type);
+    SetRLFormula(*this, *ref, type, false);
+    m_pInsAll->SetPage(form, 1,
+        CString(p->test().IsAllAuto() ? "0,2" : "0,1,2")
+            + GravelNaBlock(*this, *p, type, p->GetMaxDepthAnalyzeContext(ref)) + RLBlocks(type, false));
     printRQuakeRows(data, type, form, false);
 }
 
@@ -247,7 +307,9 @@ void CCore::PrintR_River(CData* data, int type)
     const CString form("LiqCalcFL_River.gfm");
     CString blocks(p->test().IsAllAuto() ? "0" : "0,1");
     blocks += CString(p->GetCalcNaFlg() != 0 ? ",3" : ",2");
-    SetRLFormula(*this, *data->GetDataRef(type), type, false);
+    CDataRef* ref = data->GetDataRef(type);
+    blocks += GravelNaBlock(*this, *p, type, p->GetMaxDepthAnalyzeContext(ref));
+    SetRLFormula(*this, *ref, type, false);
     m_pInsAll->SetPage(form, 1, blocks + RLBlocks(type, false));
     printRQuakeRows(data, type, form, false);
 }
@@ -268,8 +330,9 @@ void CCore::PrintRWord(CData* data, int type, int quakeChoice)
     if (!p->test().IsAllAuto())
         word.SetField(CString(u"ＲＬ入力"), RLNote());
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿１＿") + NoteNumber(*p));
-    InsertRLFormula(word, *ref, type, p->bDiluvial() != 0);
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
+    InsertGravelNa(word, *p, type, maxDepth);
+    InsertRLFormula(word, *ref, type, p->bDiluvial() != 0);
     word.SetCell(CString("all"), -1, CString());
     const bool two = quakeChoice == 2;
     const CString table(two ? u"ＬｉｑＣａｌｃＦＬ＿２＿１" : u"ＬｉｑＣａｌｃＦＬ＿２＿２");
@@ -374,6 +437,7 @@ void CCore::PrintRWord_Quake(CData* data, int type)
     if (!p->test().IsAllAuto())
         word.SetField(CString(u"ＲＬ入力"), RLNote());
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿１＿") + NoteNumber(*p));
+    InsertGravelNa(word, *p, type, p->GetMaxDepthAnalyzeContext(data->GetDataRef(type)));
     InsertRLFormula(word, *data->GetDataRef(type), type, p->bDiluvial() != 0);
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
     printRQuakeWordRows(data, type, CString(u"ＬｉｑＣａｌｃＦＬ＿２＿") + getNoStr(c - 1), false);
@@ -390,6 +454,7 @@ void CCore::PrintRWord_River(CData* data, int type)
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＴＩＴＬＥ"));
     const bool d50 = type == 8 || p->GetCalcNaFlg() == 0;
     word.InsertBlock(CString(d50 ? u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＳＯＩＬ＿Ｄ５０" : u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＳＯＩＬ"));
+    InsertGravelNa(word, *p, type, p->GetMaxDepthAnalyzeContext(data->GetDataRef(type)));
     InsertRLFormula(word, *data->GetDataRef(type), type, false);
     const int c = m_CoreCommon.m_PrmQuake.GetChoiceQuakeCount();
     printRQuakeWordRows(data, type, CString(u"ＬｉｑＣａｌｃＦＬ＿Ｒ＿ＬＩＳＴ＿") + getNoStr(c - 1), true);

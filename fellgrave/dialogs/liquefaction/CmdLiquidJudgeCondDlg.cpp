@@ -98,8 +98,10 @@ void CCmdLiquidJudgeCondDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_HELP_NA, ControlKind::PushButton, CString(u"？"), BS_OWNERDRAW | WS_TABSTOP, 266, 232, 14, 14);
     t.Add(IDC_NA_FORMULA, ControlKind::Static, CString(), 0, 14, 248, 140, 12);
     t.Add(IDC_NA_FIRST, ControlKind::Static, CString(), 0, 160, 248, 120, 12);
+    // Each formula on the line of its case.
+    t.Add(IDC_NA_GRAVEL, ControlKind::Static, CString(), 0, 14, 261, 140, 12);
     t.Add(IDC_NA_SECOND, ControlKind::Static, CString(), 0, 160, 261, 120, 12);
-    t.Add(IDC_NA_NOTE, ControlKind::Static, CString(), 0, 14, 262, 140, 10);
+    t.Add(IDC_NA_NOTE, ControlKind::Static, CString(), 0, 14, 273, 140, 10);
     t.Add(IDC_NOTE_H29, ControlKind::Static, CString(u"※H29道路基準ではD50のみで判断します"), 0, 14, 273, 200, 10);
 
     t.Add(IDC_DILUVIAL_GROUP, ControlKind::GroupBox, CString(u"洪積土層のRL算出式"), 0, 7, 288, 280, 28);
@@ -124,6 +126,7 @@ void CCmdLiquidJudgeCondDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_LOAD, m_load);
     DDX_Control(dx, IDC_DEPTH, m_depth);
     DDX_Control(dx, IDC_NA_FORMULA, m_formula);
+    DDX_Control(dx, IDC_NA_GRAVEL, m_gravel);
     DDX_Control(dx, IDC_NA_FIRST, m_naFirst);
     DDX_Control(dx, IDC_NA_SECOND, m_naSecond);
     DDX_Control(dx, IDC_LOAD_UNIT, m_loadUnit);
@@ -181,8 +184,9 @@ BOOL CCmdLiquidJudgeCondDlg::OnInitDialog()
                 ScreenToClient(&r);
                 w->MoveWindow(r.left, over.top, r.Width(), r.Height());
             }
-        for (int id : {IDC_OVER_JUDGE, IDC_NA_GROUP, IDC_NA_D50, IDC_NA_CLASS, IDC_NA_FORMULA, IDC_NA_FIRST,
-                 IDC_NA_SECOND, IDC_NA_NOTE, IDC_HELP_NA, IDC_DILUVIAL_GROUP, IDC_ALLUVIAL, IDC_DILUVIAL, IDC_HELP_RL})
+        for (int id :
+            {IDC_OVER_JUDGE, IDC_NA_GROUP, IDC_NA_D50, IDC_NA_CLASS, IDC_NA_FORMULA, IDC_NA_GRAVEL, IDC_NA_FIRST,
+                IDC_NA_SECOND, IDC_NA_NOTE, IDC_HELP_NA, IDC_DILUVIAL_GROUP, IDC_ALLUVIAL, IDC_DILUVIAL, IDC_HELP_RL})
             Show(id, false);
     }
     if (type == 8)
@@ -312,6 +316,7 @@ void CCmdLiquidJudgeCondDlg::ShowNaTexts(bool byClass)
 {
     const NaTexts t = MakeNaTexts(Type(), byClass);
     m_formula.SetText(t.formula);
+    m_gravel.SetText(t.gravel);
     m_naFirst.SetText(t.first);
     m_naSecond.SetText(t.second);
     SetDlgItemText(IDC_NA_NOTE, t.note);

@@ -20,6 +20,7 @@ public:
         IDC_NA_D50 = 5331,
         IDC_NA_CLASS = 5332,
         IDC_NA_FORMULA = 5333,
+        IDC_NA_GRAVEL = 5334,
         IDC_NA_FIRST = 5335,
         IDC_NA_SECOND = 5336,
         IDC_NA_NOTE = 5337,
@@ -99,6 +100,7 @@ private:
     CExpEdit m_load;
     CExpEdit m_depth;
     CExpStatic m_formula;
+    CExpStatic m_gravel;
     CExpStatic m_naFirst;
     CExpStatic m_naSecond;
     CExpStatic m_loadUnit;

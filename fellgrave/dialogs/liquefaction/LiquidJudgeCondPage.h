@@ -41,7 +41,8 @@ CString CheckConditions(CPrmAnapack& point, int& focusId);
 
 struct NaTexts
 {
-    CString formula; // 5333
+    CString formula; // 5333, the fines correction's
+    CString gravel; // 5334, the gravel's by its mean grain size
     CString first; // 5335
     CString second; // 5336
     CString note; // 5337

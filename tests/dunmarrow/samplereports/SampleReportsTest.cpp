@@ -773,6 +773,59 @@ TEST_F(SampleReports, TheResistancePageGivesTheRLFormulaOfItsStandard)
     }
 }
 
+// A soil test of gravel (D50 of 3 mm) gives its row the Na of the mean
+// grain size, and the resistance page then writes that formula under the
+// fines correction's, on paper and in Word; a log without gravel rows
+// writes the fines correction's alone. The printed Na of the gravel row is
+// {1 − 0.36·log10(3/2)}·N1 of its printed N1.
+TEST_F(SampleReports, TheResistancePageGivesTheGravelsNaWhereARowTakesIt)
+{
+    const QString gravel = QStringLiteral("Na = {1−0.36・log10(D50/2)}・N1");
+    for (int type : {5, 8}) {
+        SCOPED_TRACE(type);
+        JudgeUnder(type);
+        // Sand only: no test row of 2 mm or more.
+        CPrmAnapack& point = *m.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
+        for (int i = 0; i < point.test().GetSize(); ++i) {
+            tagTEST& t = *point.test().GetAt(i);
+            if (IsValidValue(t.D50))
+                t.D50 = std::min(t.D50, 1.0);
+        }
+        m.m_Core.m_CoreLiquid.Clear();
+        m.CalcLiquidAll(true, false);
+        const QString name = QStringLiteral("sand%1").arg(type);
+        for (const QString& text : {Text(Print(name).pdf), Text(Word(name))}) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Na = c"))) << "the fines correction's formula stays";
+            EXPECT_FALSE(Squeezed(text).contains(Squeezed(gravel))) << text.toStdString();
+        }
+
+        // The test row of the first judged row becomes gravel.
+        int slot = -1, judged = -1;
+        for (int k = 0; k < 4 && judged < 0; ++k) {
+            const CPrmLiquid* level = point.pLiquid(k);
+            for (int i = 0; level != nullptr && i < level->GetSize() && judged < 0; ++i)
+                if (IsValidValue(level->GetAt(i)->Na) && point.test().GetAtDepth(point.BoringPlan().GetAt(i)->depth))
+                    slot = k, judged = i;
+        }
+        ASSERT_GE(judged, 0);
+        const double depth = point.BoringPlan().GetAt(judged)->depth;
+        point.test().GetAtDepth(depth)->D50 = 3.0;
+        m.m_Core.m_CoreLiquid.Clear();
+        m.CalcLiquidAll(true, false);
+        const CPrmLiqRes& row = *point.pLiquid(slot)->GetAt(judged);
+        ASSERT_TRUE(IsValidValue(row.N1));
+        EXPECT_NEAR(row.Na, std::round((1 - 0.36 * std::log10(1.5)) * row.N1 * 1000) / 1000, 1e-9);
+
+        const QString named = QStringLiteral("gravel%1").arg(type);
+        const Printed printed = Print(named);
+        for (const QString& text : {Text(printed.pdf), Text(Word(named))}) {
+            EXPECT_TRUE(Squeezed(text).contains(Squeezed(QStringLiteral("ただし、D50≧2mm の層は ") + gravel)))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(FormatDouble(row.Na, 3).ToQString()));
+        }
+    }
+}
+
 // The judgement report of every standard the sample can be switched
 // to (as 適用基準 does: the standard's defaults, then a new judgement), on
 // paper and in Word, writes the formulas its engine computes with: N1 = 170N/(σ'v + 70) (the sewer

@@ -130,3 +130,41 @@ TEST_F(JudgeCondDlgTest, RoadH29ShowsTheD50Choice)
         dlg.EndDialog(IDCANCEL);
     });
 }
+
+// Each Na formula stands on the line of its case: the fines correction's
+// beside "D50 < 2mm" (or the sandy soil), the gravel's by D50 beside
+// "D50 ≧ 2mm" (or the gravelly soil), clear of the clay note.
+TEST_F(JudgeCondDlgTest, EachNaCaseHasItsFormula)
+{
+    for (const bool byClass : {false, true}) {
+        SCOPED_TRACE(byClass);
+        Start(5, {0, 2, 3});
+        AddPoint(CString(u"B-1"), 6).SetCalcNaFlg(byClass ? 1 : 0);
+        Run([&](CCmdLiquidJudgeCondDlg& dlg) {
+            auto rect = [&](int id) {
+                CRect r;
+                dlg.GetDlgItem(id)->GetWindowRect(&r);
+                return r;
+            };
+            auto text = [&](int id) {
+                CString t;
+                dlg.GetDlgItemText(id, t);
+                return t.ToQString();
+            };
+            using D = CCmdLiquidJudgeCondDlg;
+            EXPECT_TRUE(text(D::IDC_NA_FORMULA).contains(QStringLiteral("c{_1}×N{_1}")));
+            EXPECT_EQ(rect(D::IDC_NA_FORMULA).top, rect(D::IDC_NA_FIRST).top);
+            ASSERT_TRUE(dlg.GetDlgItem(D::IDC_NA_GRAVEL)->IsWindowVisible());
+            EXPECT_TRUE(text(D::IDC_NA_GRAVEL).contains(QStringLiteral("0.36 log{_10}(D{_50}/2)")))
+                << text(D::IDC_NA_GRAVEL).toStdString();
+            EXPECT_EQ(rect(D::IDC_NA_GRAVEL).top, rect(D::IDC_NA_SECOND).top);
+            EXPECT_TRUE(text(D::IDC_NA_SECOND).contains(byClass ? QStringLiteral("礫質土") : QStringLiteral("≧2mm")));
+            if (byClass) {
+                ASSERT_TRUE(dlg.GetDlgItem(D::IDC_NA_NOTE)->IsWindowVisible());
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(rect(D::IDC_NA_NOTE), rect(D::IDC_NA_GRAVEL)));
+            }
+            dlg.EndDialog(IDCANCEL);
+        });
+    }
+}
