@@ -5,6 +5,7 @@
 #include "model/Data.h"
 #include "model/PrmSigma.h"
 #include "outside/printlayout/InsAll3.h"
+#include "report/liquefaction/BoringRows.h"
 #include "report/liquefaction/SectionText.h"
 
 using namespace report;
@@ -42,6 +43,13 @@ StressRow MakeRow(const CPrmSigmaAry& rows, int i, bool planned)
     return r;
 }
 
+// The pages of the table: 25 rows below the section's head, then 45 a page,
+// the last row never alone on its page.
+auto StressBreaks(int total)
+{
+    return KeepingLastTwo(total, [](int i) { return i == 25 || i == 70 || i == 115; });
+}
+
 } // namespace
 
 void CCore::PrintSgmv(CData* data, int type, int)
@@ -65,8 +73,9 @@ void CCore::PrintSgmv(CData* data, int type, int)
     layout.SetPage(form, 1, CString("1"));
     CPrmSigmaAry rows;
     p->MakeSigma(rows, ref);
+    const auto breaksBefore = StressBreaks(rows.GetSize());
     for (int i = 0; i < rows.GetSize(); ++i) {
-        if (i == 25 || i == 70 || i == 115) {
+        if (breaksBefore(i)) {
             layout.SetPage(form, 1, CString("4"));
             layout.SetReturn();
             PrintGyokan(3);
@@ -100,14 +109,14 @@ void CCore::PrintSgmvWord(CData* data, int type, int)
         u"全上載圧", u"有効上載圧", u"有効調査", u"地表深度"};
     CPrmSigmaAry rows;
     p->MakeSigma(rows, ref);
-    int c = 16;
+    const auto breaksBefore = StressBreaks(rows.GetSize());
     for (int i = 0; i < rows.GetSize(); ++i) {
         const StressRow r = MakeRow(rows, i, planned);
         for (int k = 0; k < (planned ? 11 : 10); ++k)
             word.SetField(CString(fields[k]), r.texts[k]);
-        ++c;
-        // The last row of a page closes the table, as the footer does on paper.
-        if (i + 1 < rows.GetSize() && (c == 41 || c == 86 || c == 131)) {
+        // The last row of a page closes the table, as the footer does on
+        // paper; the pages break where the paper's do.
+        if (i + 1 < rows.GetSize() && breaksBefore(i + 1)) {
             word.InsertBlock(prefix + CString(u"＿３"));
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             word.InsertBlock(prefix + CString(u"＿１"));

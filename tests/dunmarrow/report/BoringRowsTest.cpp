@@ -22,8 +22,9 @@ void BoringRowsLog(CPrmBoring& log, std::initializer_list<double> depths)
 TEST(BoringRows, ListsDownToTheDepthAndBreaksBeforeTheCountedRows)
 {
     CPrmBoring log;
-    // Row 2 is deeper than the limit (an unsorted log); rows 6 and 7 below it.
-    BoringRowsLog(log, {1, 2, 9, 3, 4, 5, 8, 9});
+    // Row 2 is deeper than the limit (an unsorted log); rows 6 and 7 below
+    // it; row 8 at the limit.
+    BoringRowsLog(log, {1, 2, 9, 3, 4, 5, 8, 9, 5});
     std::string seen;
     report::ListBoringRows(
         log, 5.0, {3, 4}, [&](int listed) { seen += "|" + std::to_string(listed); },
@@ -32,7 +33,7 @@ TEST(BoringRows, ListsDownToTheDepthAndBreaksBeforeTheCountedRows)
             seen += " " + std::to_string(i) + ":" + std::to_string(listed) + ":" + std::to_string(wordRow);
         });
     // Index in the log : rows counted before : row of the Word table.
-    EXPECT_EQ(seen, " 0:0:0 1:1:1 3:2:3|3 4:3:0|4 5:4:0");
+    EXPECT_EQ(seen, " 0:0:0 1:1:1 3:2:3|3 4:3:0|4 5:4:0 8:5:3");
 }
 
 TEST(BoringRows, ARowLeftUncountedMovesTheBreakButKeepsItsWordRow)
@@ -47,4 +48,32 @@ TEST(BoringRows, ARowLeftUncountedMovesTheBreakButKeepsItsWordRow)
             return i != 1; // row 1 has nothing to list
         });
     EXPECT_EQ(seen, " 0:0:0 1:1:1 2:1:2|2 3:2:0 4:3:1");
+}
+
+// The last row never stands alone on a page: seven rows three a page give
+// 3, 2 and 2; six give 3 and 3 as they are; with a row past the depth
+// limit the rows listed count, not the log's.
+TEST(BoringRows, TheLastRowNeverStandsAlone)
+{
+    struct Case
+    {
+        std::initializer_list<double> depths;
+        std::string pages;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7}, "0 1 2|3 4|5 6"},
+        {{1, 2, 3, 4, 5, 6}, "0 1 2|3 4 5"},
+        {{1, 2, 3, 4, 5, 6, 7, 99}, "0 1 2|3 4|5 6"},
+    };
+    for (const Case& c : cases) {
+        CPrmBoring log;
+        BoringRowsLog(log, c.depths);
+        std::string seen;
+        report::ListBoringRows(
+            log, 10.0, report::BreakEvery(3), [&](int) { seen += "|"; },
+            [&](int i, const tagBORING&, int, int) {
+                seen += (seen.empty() || seen.back() == '|' ? "" : " ") + std::to_string(i);
+            });
+        EXPECT_EQ(seen, c.pages);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include "model/PrmSigma.h"
 
+#include <optional>
+
 using namespace reportfixture;
 
 namespace {
@@ -199,6 +201,46 @@ TEST(Sections, StressTableBreaksAfter25And70And115AndKeepsEveryRow)
         EXPECT_TRUE(text.contains(FormatDouble(sigma.GetAt(i).depth, 3).ToQString())) << i;
     // The first row has nothing above it.
     EXPECT_EQ(laid.layout.GetPage(1)->m_blocks[2].SlotText(2), CString(u"－  "));
+}
+
+// A table one row longer than its pages hold never leaves that row alone on
+// the last page: the break comes a row earlier, on paper and in Word. 26
+// rows give 24 and 2; 71 give 25, 44 and 2.
+TEST(Sections, TheStressTablesLastRowNeverStandsAlone)
+{
+    for (const auto& [size, pages] :
+        {std::pair<int, std::vector<int>> {26, {24, 2}}, std::pair<int, std::vector<int>> {71, {25, 44, 2}}}) {
+        SCOPED_TRACE(size);
+        // The log whose stress table has that many rows.
+        std::optional<Project> pr;
+        for (int n = size - 6; n <= size; ++n) {
+            pr.emplace(0);
+            pr->Choose({2});
+            AddPoint(*pr, CString("P"), 1.0, Rows(n, 0.3, 0.2));
+            CPrmSigmaAry sigma;
+            pr->Point().MakeSigma(sigma, pr->data.GetDataRef(0));
+            if (sigma.GetSize() == size)
+                break;
+            pr.reset();
+        }
+        ASSERT_TRUE(pr.has_value());
+        Laid laid(*pr, [&] { pr->core.PrintSgmv(&pr->data, 0, 0); });
+        EXPECT_EQ(laid.PerPage(QStringLiteral("LiqCalcL.gfm"), {"2", "3"}), pages);
+
+        pr->core.m_pWord = std::make_unique<CWordServer>();
+        pr->core.m_pWord->Open(pr->core.GetPrnFolder() + CString("LiqRoad.docx"), TRUE);
+        pr->core.PrintSgmvWord(&pr->data, 0, 0);
+        std::vector<int> wordPages {0};
+        for (const CWordLogEntry& e : pr->core.m_pWord->GetLog()) {
+            const QString block = e.block.ToQString();
+            if (block == QStringLiteral("ＳｅｔＲｅｔｕｒｎ"))
+                wordPages.push_back(0);
+            else if (block.startsWith(QStringLiteral("ＬｉｑＣａｌｃＬ＿２"))
+                && !block.endsWith(QStringLiteral("＿１")))
+                ++wordPages.back();
+        }
+        EXPECT_EQ(wordPages, pages);
+    }
 }
 
 TEST(Sections, GroundTypeTableAndTG)
