@@ -120,6 +120,55 @@ public:
     // an eighth of a text height more than the text, so the lines keep
     // clear of each other.
     double NextLine() const { return s * th * 9 / 8; }
+    // The baselines a label's lines stand on, lowest and highest.
+    struct Band
+    {
+        double lo, hi;
+    };
+    // The baseline nearest to the one asked at which a label of lines
+    // `span` apart (0 for one line) keeps a text height from every label
+    // taken in `column`, and takes it: the depth numbers and the right
+    // column's texts share theirs, the names on the left have their own.
+    double Free(std::vector<Band>& column, double baseline, double span = 0)
+    {
+        const double t = std::fabs(th);
+        const double lo = std::min(0.0, span), hi = std::max(0.0, span);
+        auto free = [&](double y) {
+            return std::none_of(column.begin(), column.end(),
+                [&](const Band& o) { return y + lo < o.hi + t * (1 - 1e-9) && o.lo < y + hi + t * (1 - 1e-9); });
+        };
+        double best = baseline;
+        if (!free(baseline)) {
+            double distance = HUGE_VAL;
+            for (const Band& o : column)
+                for (double y : {o.lo - t - hi, o.hi + t - lo})
+                    if (free(y) && std::fabs(y - baseline) < distance) {
+                        distance = std::fabs(y - baseline);
+                        best = y;
+                    }
+        }
+        column.push_back({best + lo, best + hi});
+        return best;
+    }
+    // A depth number at x2 and its text in the right column, clear of those
+    // written; the baseline used comes back.
+    double Number(double baseline, const CString& number, const CString& right = CString())
+    {
+        const double y = Free(numbers, baseline);
+        Text(x2 + s * u, y, number);
+        if (!right.IsEmpty())
+            RightText(y, right);
+        return y;
+    }
+    // A name at x0, of a second line below the first when given, clear of
+    // the names written.
+    void Name(double baseline, const CString& name, const CString& second = CString())
+    {
+        const double y = Free(names, baseline, second.IsEmpty() ? 0.0 : NextLine());
+        Text(x0, y, name);
+        if (!second.IsEmpty())
+            Text(x0, y + NextLine(), second);
+    }
     void Select(CPen& pen) { m_dc.SelectObject(&pen); }
     void Line(double xa, double ya, double xb, double yb) { m_op.Line(xa, ya, xb, yb); }
 
@@ -130,6 +179,7 @@ public:
     double u = 0, th = 0, tw = 0;
     double x0 = 0, x1 = 0, x2 = 0, x3 = 0, x4 = 0;
     CPen level, water, support, axis, dimension, wall;
+    std::vector<Band> numbers, names;
 
 private:
     CPen* m_oldPen = nullptr;
@@ -162,10 +212,9 @@ void DrawSpring(const SoilColumn& c, double top, double bottom, double springSca
 }
 
 // The soil layers of the load figures; the y of the last row drawn comes
-// back (blank without rows) and the shift of the pile tip's number. The
-// depths whose numbers were written go to `labelled` when it is given.
-double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, double& tipShift,
-    std::vector<double>* labelled = nullptr)
+// back (blank without rows). The depths whose numbers were written go to
+// `labelled` when it is given.
+double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, std::vector<double>* labelled = nullptr)
 {
     double kh = 0, khL = 0, kh0 = 0;
     soil.GetMaxValue(kh, khL, kh0);
@@ -173,7 +222,6 @@ double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, d
     const double bottom = c.m_op.Bottom();
     double prev = 0;
     double last = BLANK_DOUBLE;
-    tipShift = 0;
     for (int i = 0; i < soil.GetSize(); ++i) {
         const tagMARW_SOIL& row = *soil.GetAt(i);
         if (!IsValidValue(row.z))
@@ -191,8 +239,9 @@ double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, d
             c.Select(c.water);
         if (row.support == 1) {
             c.Select(c.support);
-            c.ColouredText(c.x0, y, CString(u"支持層深度"), kOlive);
-            c.ColouredText(c.x0, y + c.NextLine(), CString(u"(上層)"), kOlive);
+            const COLORREF old = c.m_dc.SetTextColor(kOlive);
+            c.Name(y, CString(u"支持層深度"), CString(u"(上層)"));
+            c.m_dc.SetTextColor(old);
         }
         if (row.reaction == 1) {
             c.Select(c.support);
@@ -201,15 +250,10 @@ double DrawLayers(SoilColumn& c, const CPrmMesArwSoil& soil, const Levels& lv, d
         }
         c.ColouredText(c.x1, (prev + y) / 2 + c.s * c.th / 2, row.GetLiqLayerStr(false), row.GetLiqColor());
         c.Line(c.x1, y, c.x2, y);
-        c.Text(c.x2 + c.s * c.u, y + c.s * c.th / 2, Num(row.z));
+        c.Number(y + c.s * c.th / 2, Num(row.z),
+            c.kind == Column::LoadSum && IsValidValue(lv.head) ? Paren(row.z - lv.head) : CString());
         if (labelled != nullptr && !cut)
             labelled->push_back(row.z);
-        if (c.kind == Column::LoadSum && IsValidValue(lv.head))
-            c.RightText(y + c.s * c.th / 2, Paren(row.z - lv.head));
-        if (c.kind == Column::Load && IsValidValue(lv.tip) && std::fabs(y - lv.tip) <= 0.6 * std::fabs(c.th)) {
-            const double d = y > lv.tip ? -0.7 * c.s * c.th : 0.7 * c.s * c.th;
-            tipShift = d - (lv.tip - y);
-        }
         prev = y;
         last = y;
         if (row.water == 1 || row.support == 1)
@@ -234,11 +278,9 @@ void DrawHeadAndGround(
         const double y = lv.head + c.s * c.th / 2;
         c.Line(c.x3, lv.head, c.x2, lv.head);
         if (!load || !name.IsEmpty()) {
-            c.Text(c.x0, y, name);
-            c.Text(c.x2 + c.s * c.u, y, Num(lv.head));
+            c.Name(y, name);
+            c.Number(y, Num(lv.head), load ? CString() : CString(u"(0.000)"));
         }
-        if (!load)
-            c.RightText(y, CString(u"(0.000)"));
         return;
     }
     double headY = IsValidValue(lv.head) ? lv.head + c.s * c.th / 2 : BLANK_DOUBLE;
@@ -247,17 +289,13 @@ void DrawHeadAndGround(
         adjust(headY, groundY, c.s * c.th);
     if (IsValidValue(lv.head)) {
         c.Line(c.x3, lv.head, c.x2, lv.head);
-        c.Text(c.x0, headY, CString(u"矢板頭部"));
-        c.Text(c.x2 + c.s * c.u, headY, Num(lv.head));
-        if (!load)
-            c.RightText(headY, CString(u"(0.000)"));
+        c.Name(headY, CString(u"矢板頭部"));
+        c.Number(headY, Num(lv.head), load ? CString() : CString(u"(0.000)"));
     }
     if (IsValidValue(lv.ground)) {
         c.Line(load ? c.x3 : c.x1, lv.ground, c.x2, lv.ground);
-        c.Text(c.x0, groundY, CString(u"矢板地表面"));
-        c.Text(c.x2 + c.s * c.u, groundY, Num(lv.ground));
-        if (!load && IsValidValue(lv.head))
-            c.RightText(groundY, Paren(lv.ground - lv.head));
+        c.Name(groundY, CString(u"矢板地表面"));
+        c.Number(groundY, Num(lv.ground), !load && IsValidValue(lv.head) ? Paren(lv.ground - lv.head) : CString());
     }
 }
 
@@ -267,58 +305,20 @@ bool HasDepth(const std::vector<double>& depths, double z)
         && std::any_of(depths.begin(), depths.end(), [z](double d) { return IsNearlyEqual(d, z, 1e-9); });
 }
 
-// The baseline of a level's numbers moved off the numbers already written
-// with the given baselines, to the side of them the level lies on: the
-// numbers are a text height high and stand on their baselines.
-double ClearOf(const SoilColumn& c, double level, double baseline, const std::vector<double>& written)
-{
-    const double t = std::fabs(c.th);
-    const double k = c.s * c.th >= 0 ? 1.0 : -1.0;
-    double u = k * baseline;
-    for (double other : written) {
-        const double o = k * other;
-        if (u > o - t && u - t < o)
-            u = k * level <= o - t / 2 ? o - t : o + t;
-    }
-    return k * u;
-}
-
-// The required tip's and the pile tip's numbers, spaced when they would
-// overlap each other or the numbers of the layer boundaries written
-// already; a depth whose numbers a boundary wrote is not written again.
+// The required tip's and the pile tip's numbers, clear of each other and of
+// the numbers written already; a depth whose numbers a boundary wrote is not
+// written again.
 void DrawRequiredTip(SoilColumn& c, const Levels& lv, const CPrmMesArwResValue& v, const std::vector<double>& labelled)
 {
     if (!IsValidValue(lv.reqTip))
         return;
-    double reqY = lv.reqTip + c.s * c.th / 2;
-    double tipY = IsValidValue(lv.tip) ? lv.tip + c.s * c.th / 2 : BLANK_DOUBLE;
     const bool tipWritten = HasDepth(labelled, lv.tip);
     // A wall as long as it must be has one tip: its number once.
-    if (IsValidValue(lv.tip) && IsNearlyEqual(lv.tip, lv.reqTip, 1e-9)) {
-        if (!tipWritten) {
-            c.Text(c.x2 + c.s * c.u, tipY, Num(lv.tip));
-            c.RightText(tipY, Paren(v.L));
-        }
-        return;
-    }
-    if (IsValidValue(lv.tip) && std::fabs(c.th) > std::fabs(lv.tip - lv.reqTip)) {
-        reqY = lv.reqTip;
-        tipY = lv.reqTip + c.s * c.th;
-    }
-    std::vector<double> written;
-    for (double z : labelled)
-        written.push_back(z + c.s * c.th / 2);
-    if (!HasDepth(labelled, lv.reqTip)) {
-        reqY = ClearOf(c, lv.reqTip, reqY, written);
-        c.Text(c.x2 + c.s * c.u, reqY, Num(lv.reqTip));
-        c.RightText(reqY, Paren(v.Ldash));
-        written.push_back(reqY);
-    }
-    if (IsValidValue(lv.tip) && !tipWritten) {
-        tipY = ClearOf(c, lv.tip, tipY, written);
-        c.Text(c.x2 + c.s * c.u, tipY, Num(lv.tip));
-        c.RightText(tipY, Paren(v.L));
-    }
+    const bool oneTip = IsValidValue(lv.tip) && IsNearlyEqual(lv.tip, lv.reqTip, 1e-9);
+    if (!oneTip && !HasDepth(labelled, lv.reqTip))
+        c.Number(lv.reqTip + c.s * c.th / 2, Num(lv.reqTip), Paren(v.Ldash));
+    if (IsValidValue(lv.tip) && !tipWritten)
+        c.Number(lv.tip + c.s * c.th / 2, Num(lv.tip), Paren(v.L));
 }
 
 void DrawSupportLevel(SoilColumn& c, const Levels& lv)
@@ -326,12 +326,9 @@ void DrawSupportLevel(SoilColumn& c, const Levels& lv)
     if (!IsValidValue(lv.support))
         return;
     c.Line(c.x1, lv.support, c.x2, lv.support);
-    c.Text(c.x0, lv.support, CString(u"支持層深度"));
-    c.Text(c.x0, lv.support + c.NextLine(), CString(u"(上層)"));
-    const double y = lv.support + c.s * c.th / 2;
-    c.Text(c.x2 + c.s * c.u, y, Num(lv.support));
-    if (c.kind == Column::Measure && IsValidValue(lv.head))
-        c.RightText(y, Paren(lv.support - lv.head));
+    c.Name(lv.support, CString(u"支持層深度"), CString(u"(上層)"));
+    c.Number(lv.support + c.s * c.th / 2, Num(lv.support),
+        c.kind == Column::Measure && IsValidValue(lv.head) ? Paren(lv.support - lv.head) : CString());
 }
 
 // The design lengths of the wall figure as dimension arrows with values.
@@ -428,9 +425,8 @@ double DrawPassiveSurface(SoilColumn& c, const Levels& lv, const CString& name)
     if (y != 0 && IsValidValue(lv.head) && std::fabs(c.th) > std::fabs(lv.head + c.s * c.th / 2 - y))
         y = lv.head + c.s * c.th / 2 + c.s * c.th;
     c.Line(c.x1, 0, c.x2, 0);
-    c.Text(c.x0, y, name);
-    c.Text(c.x2 + c.s * c.u, y, CString(u"0.000"));
-    return y;
+    c.Name(y, name);
+    return c.Number(y, CString(u"0.000"));
 }
 
 void DrawAxis(SoilColumn& c)
@@ -481,7 +477,7 @@ void CPrmMeasure::drawArwMeasureSoil(CDrawOperator& op, CFont* rotatedFont) cons
         c.RightText(labelY, Paren(lv.la + lv.lb));
     if (IsValidValue(lv.tip)) {
         c.Line(c.x1, lv.tip, c.x2, lv.tip);
-        c.Text(c.x0, lv.tip + c.s * c.th / 2, CString(u"矢板先端"));
+        c.Name(lv.tip + c.s * c.th / 2, CString(u"矢板先端"));
     }
     DrawRequiredTip(c, lv, v, {});
     if (IsValidValue(v.Ldash))
@@ -506,14 +502,13 @@ void CPrmMeasure::drawArwLoadSoil(CDrawOperator& op, CFont* rotatedFont, int s) 
     const Levels lv(v);
     SoilColumn c(op, Column::Load, s);
     DrawPassiveSurface(c, lv, getSurfaceStr(v));
-    double tipShift = 0;
-    const double last = DrawLayers(c, arwRes.soil, lv, tipShift);
+    const double last = DrawLayers(c, arwRes.soil, lv);
     if (IsValidValue(lv.tip)) {
         const double y = lv.tip + c.s * c.th / 2;
         c.Line(c.x1, lv.tip, c.x2, lv.tip);
-        c.Text(c.x0, y, CString(u"矢板先端"));
+        c.Name(y, CString(u"矢板先端"));
         if (!IsValidValue(last) || !IsNearlyEqual(last, lv.tip, 1e-13))
-            c.Text(c.x2 + c.s * c.u, y + tipShift, Num(lv.tip));
+            c.Number(y, Num(lv.tip));
     }
     if (IsValidValue(v.Ldash))
         DrawHeadAndGround(c, lv, getArwHeadStr(v), &CPrmMeasure::adjustTextPos);
@@ -534,14 +529,13 @@ void CPrmMeasure::drawArwLoadSoil2(CDrawOperator& op, CFont*) const
     const Levels lv(v);
     SoilColumn c(op, Column::LoadSum, op._info.IsWord() ? -1 : 1);
     const double labelY = DrawPassiveSurface(c, lv, getSurfaceStr(v));
-    double tipShift = 0;
     std::vector<double> labelled;
-    DrawLayers(c, arwRes.soil, lv, tipShift, &labelled);
+    DrawLayers(c, arwRes.soil, lv, &labelled);
     if (IsValidValue(v.Ldash) && IsValidValue(lv.head))
         c.RightText(labelY, Paren(lv.la + lv.lb));
     if (IsValidValue(lv.tip)) {
         c.Line(c.x1, lv.tip, c.x2, lv.tip);
-        c.Text(c.x0, lv.tip + c.s * c.th / 2, CString(u"矢板先端"));
+        c.Name(lv.tip + c.s * c.th / 2, CString(u"矢板先端"));
     }
     DrawRequiredTip(c, lv, v, labelled);
     if (IsValidValue(v.Ldash))

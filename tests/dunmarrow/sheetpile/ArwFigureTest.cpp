@@ -714,3 +714,37 @@ TEST(ArwFigure, TheRequiredTipsNumbersStandClearOfANearBoundarysNumbers)
         }
     }
 }
+
+// The wall figure of a required tip just below the support layer's top and
+// the pile tip a few metres lower (15.303, 15.000 and 18.500 m): at the
+// figure's text height every depth number, the length beside it and every
+// name of a level stand clear of each other, on the screen, on paper and in
+// the Word picture.
+TEST(ArwFigure, TheWallFiguresDepthLabelsNeverOverlap)
+{
+    for (const auto& [print, word] : {std::pair {0, 0}, {1, 0}, {1, 1}}) {
+        SCOPED_TRACE(word ? "word" : print ? "paper" : "screen");
+        CPrmMeasure m = Wall(0, 0);
+        CPrmMesArwResValue& v = m.arwRes.values;
+        v.zs = 15.0;
+        v.Ldash = 15.303;
+        v.L = 18.5;
+        v.Lmin = 16.5;
+        Rec r;
+        m.DrawArwMeasure(&r.dc, print ? CRect(0, 0, 1350, 900) : kWallBox, nullptr, print, word);
+        for (const char16_t* text : {u"15.303", u"15.000", u"18.500", u"(18.500)", u"支持層深度", u"矢板先端"})
+            EXPECT_TRUE(r.Has(text)) << QString::fromUtf16(text).toStdString();
+        // The numbers with the lengths beside them, and the names on the left.
+        std::vector<DCRecord> labels;
+        for (const DCRecord& t : r.rec.OfKind(DCRecord::Text))
+            if (t.text.contains(u'.') && !t.text.contains(u'=') && !t.text.contains(u"丸め")
+                || t.text == QStringLiteral("支持層深度") || t.text == QStringLiteral("(上層)")
+                || t.text == QStringLiteral("矢板先端"))
+                labels.push_back(t);
+        ASSERT_GE(labels.size(), 9u);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(CRect().IntersectRect(labels[i].rect, labels[j].rect))
+                    << labels[i].text.toStdString() << " over " << labels[j].text.toStdString();
+    }
+}
