@@ -3,14 +3,38 @@
 #include "framework/DC.h"
 #include "framework/Font.h"
 #include "geometry/CommonFunc.h"
+#include "model/PrmBoring.h"
+#include "model/PrmSoil.h"
 
 #include <algorithm>
+#include <cmath>
 
 int BoringTrunc(double v) { return v >= 0 ? int(v + 1e-13) : int(v - 1e-13); }
 
 int tagBORINGDRAWINFO::DepthY(const CRect& rc, double depth) const
 {
     return (rc.top - hHeader) - BoringTrunc((depth - depthTop) * hMeter);
+}
+
+double BoringLogDeepest(const CPrmBoring& rows, const CPrmSoil& layers)
+{
+    double deepest = BLANK_DOUBLE;
+    auto deeper = [&](double d) {
+        if (IsValidValue(d) && (!IsValidValue(deepest) || d > deepest))
+            deepest = d;
+    };
+    for (int i = 0; i < rows.GetSize(); ++i)
+        deeper(rows.GetAt(i)->depth);
+    if (layers.GetSize() > 0)
+        deeper(layers.Depth(layers.GetSize() - 1));
+    return deepest;
+}
+
+int BoringWindowBottom(int top, int span, double deepest)
+{
+    if (top == 0 && IsValidValue(deepest) && deepest > 0 && deepest <= span + 1e-9)
+        return std::max(1, int(std::ceil(deepest - 1e-9)));
+    return std::min(top + span, 100);
 }
 
 bool tagBORINGDRAWINFO::IsAboveWindow(double depth) const { return depth <= depthTop + 1e-13; }

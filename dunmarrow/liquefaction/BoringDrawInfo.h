@@ -12,6 +12,8 @@
 
 class CDC;
 class CFont;
+class CPrmBoring;
+class CPrmSoil;
 
 struct tagBORINGDRAWINFO
 {
@@ -49,6 +51,15 @@ struct tagBORINGDRAWINFO
     bool IsAboveWindow(double depth) const;
     bool IsBelowWindow(double depth) const;
 };
+
+// The deepest depth (m) a log shows: its last boring row or the bottom of
+// its soil layers, whichever lies lower; blank for an empty log.
+double BoringLogDeepest(const CPrmBoring& rows, const CPrmSoil& layers);
+// The bottom (m) of a figure's depth window `span` metres long from `top`,
+// the last window ending at 100 m. A log whose deepest depth lies within
+// the first window is drawn to the metre below that depth, so a short log
+// fills its figure; a longer one keeps the fixed windows of its pages.
+int BoringWindowBottom(int top, int span, double deepest);
 
 // For its lifetime, a smaller copy of the figure's font (of height
 // fontSize) is selected when the widest of some texts, measured at the font

@@ -101,7 +101,7 @@ bool CManageCore::DrawPointFigure(const CString& name, CDC& dc, const CRect& fra
     // points (0.01 mm).
     info.minText = 159;
     info.depthTop = start;
-    info.depthBottom = std::min(start + 45, 100);
+    info.depthBottom = BoringWindowBottom(start, 45, BoringLogDeepest(point->BoringPlan(), point->SoilPlan()));
     const int split = r.left + (2 * r.Width()) / 3;
     point->DrawBoring(&dc, CRect(r.left, r.top, split, r.bottom), info, 1, 0, 0);
     point->DrawFL(&dc, CRect(split, r.top, r.right, r.bottom), info, type, 1, 0);

@@ -116,7 +116,7 @@ void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
         info.maxN = double(ref->GetMaxN());
         info.minText = 159 * kEntireFigureDpi / 1440;
         info.depthTop = entireTop;
-        info.depthBottom = std::min(entireTop + 45, 100);
+        info.depthBottom = BoringWindowBottom(entireTop, 45, BoringLogDeepest(point->BoringPlan(), point->SoilPlan()));
         const int split = r.left + (2 * r.Width()) / 3;
         point->DrawBoring(&memDC, CRect(r.left, r.top, split, r.bottom), info, 1, 0, 0);
         point->DrawFL(&memDC, CRect(split, r.top, r.right, r.bottom), info, GetType(), 1, 0);
@@ -128,7 +128,7 @@ void CCore::DrawGraph(CDataRef* ref, const CString& name, CRect canvas)
         tagBORINGDRAWINFO info;
         info.maxN = ref->GetMaxN();
         info.depthTop = top;
-        info.depthBottom = std::min(top + 44, 100);
+        info.depthBottom = BoringWindowBottom(top, 44, BoringLogDeepest(point->BoringPlan(), point->SoilPlan()));
         point->DrawBoring(&memDC, CRect(r.left, r.top, split, r.bottom), info, 1, 1, 0);
         point->DrawFL(&memDC, CRect(split, r.top, r.right, r.bottom), info, GetType(), 1, 1);
     }

@@ -4,6 +4,7 @@
 #include "ReportFixture.h"
 #include "countermeasure/PrmMeasure.h"
 #include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "framework/GdiObject.h"
 #include "model/Case.h"
 #include "model/ManageCore.h"
@@ -91,8 +92,9 @@ protected:
         return ink;
     }
 
-    // The page as the preview paints it: the paper fills the bitmap.
-    QImage Preview()
+    // The page as the preview paints it: the paper fills the bitmap. What
+    // the figures draw goes to the recorder when one is given.
+    QImage Preview(CDCRecorder* figures = nullptr)
     {
         m_layout.m_pCurPage = m_layout.GetPage(1);
         const CSize paper = m_layout.GetPaperSize();
@@ -110,7 +112,9 @@ protected:
         const CRect sheet(0, 0, paper.cx, paper.cy);
         memory.FillRect(&sheet, &white);
         m_layout.DrawPage(&memory, 1, 1);
+        memory.SetRecorder(figures);
         m_core.DrawPageFigures(m_layout, memory);
+        memory.SetRecorder(nullptr);
         memory.SelectObject(old);
         return bitmap.Image() ? bitmap.Image()->copy() : QImage();
     }
@@ -184,5 +188,39 @@ TEST_F(PageFigures, TheCircleFigureLeavesTheCasesChosenCirclesAsTheyWere)
     for (int set = 0; set < 2; ++set) {
         EXPECT_EQ(m_case->m_prmResult[set].pPointSlide, &chosen[set]);
         EXPECT_EQ(m_case->m_prmResult[set].pLineSlide, &chosen[set].lineSlide[0]);
+    }
+}
+
+// The first page's figure of a log shorter than its window is drawn to the
+// metre below the log's deepest depth, so the log fills the figure: rows to
+// 15.15 m over soil layers to 20 m give a window of 0 to 20 m, its metres
+// numbered every 5 m to 15. A log of 90 m keeps the paper's fixed window of
+// 0 to 45 m, numbered to 40.
+TEST_F(PageFigures, TheFirstBoringWindowFitsAShortLog)
+{
+    struct Case
+    {
+        std::initializer_list<Boring> rows;
+        const char* shown; // a depth numbered
+        const char* beyond; // a depth not numbered (nor an N value)
+    };
+    const Case cases[] = {
+        {{{2.15, 5}, {5.15, 8}, {10.15, 12}, {15.15, 20}}, "15", "25"},
+        {{{2, 5}, {5, 8}, {10, 12}, {30, 20}, {60, 30}, {80, 40}, {90, 45}}, "35", "45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        m_core.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.RemoveAll();
+        AddJudgedPoint(m_core.m_Core, m_core.m_Data, CString("P1"), 1.0, c.rows);
+        m_layout.GetPage(1)->m_items[0].name = CString(u"FL図");
+        CDCRecorder rec;
+        Preview(&rec);
+        std::vector<QString> texts;
+        for (const DCRecord& r : rec.OfKind(DCRecord::Text))
+            texts.push_back(r.text);
+        auto has
+            = [&](const char* t) { return std::find(texts.begin(), texts.end(), QString::fromUtf8(t)) != texts.end(); };
+        EXPECT_TRUE(has(c.shown));
+        EXPECT_FALSE(has(c.beyond));
     }
 }
