@@ -82,7 +82,8 @@ NaTexts MakeNaTexts(int type, bool byClass)
     const bool fcFormula = type == 6 || type == 8;
     t.formula = fcFormula ? CString(u"Na = c{_FC} × (N{_1}＋2.47)－2.47") : CString(u"Na = c{_1}×N{_1} + c{_2}");
     // Every standard of these texts takes the gravel's Na from D50.
-    t.gravel = CString(u"Na = {1－0.36 log{_10}(D{_50}/2)} N{_1}");
+    // Full-width braces: the texts mark their subscripts with ASCII ones.
+    t.gravel = CString(u"Na = ｛1－0.36 log{_10}(D{_50}/2)｝N{_1}");
     if (!byClass) {
         t.first = CString(u"( D{_50}＜2mm の場合 )");
         t.second = CString(u"( D{_50}≧2mm の場合 )");
