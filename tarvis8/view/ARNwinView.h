@@ -133,6 +133,8 @@ public:
     void OnInputDataReport();
     void OnFrameLoadReport();
     LRESULT OnCaseReport(WPARAM wParam, LPARAM lParam);
+    // The case's report of that kind as a Word document, its path asked.
+    void WriteCaseWord(arn::CCase* c, int kind);
     void OnResultList();
     void OnScreenPrint();
     // The case's section as the screen print draws it, fitted into a

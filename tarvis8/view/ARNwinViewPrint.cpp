@@ -199,30 +199,41 @@ LRESULT CARNwinView::OnCaseReport(WPARAM wParam, LPARAM lParam)
 {
     auto* c = reinterpret_cast<arn::CCase*>(wParam);
     const int kind = CaseReportKind(c);
+    // "Word出力" writes at once: a preview in between would ask for the
+    // same press again before anything is written.
+    if (lParam == 2) {
+        WriteCaseWord(c, kind);
+        return 0;
+    }
     CPreviewDlg preview(nullptr);
     preview.SetDocView(GetCaseDoc(), this, kind);
     preview.SetCase(c);
-    if (lParam == 1 || lParam == 2)
-        preview.SetPreviewMode(int(lParam));
+    if (lParam == 1)
+        preview.SetPreviewMode(1);
     preview.DoModal();
     if (preview.m_nResult == 0) {
         m_pPrintCase = c;
         OnFilePrint();
         m_pPrintCase = nullptr;
     } else if (preview.m_nResult == 1) {
-        CAppSystemData& system = GetARNwinApp()->GetSystemData();
-        const CString path = AskWordPath(system.m_strLastExport);
-        if (path.IsEmpty())
-            return 0;
-        CPrnManager manager;
-        manager.SetDocView(GetCaseDoc(), this, kind);
-        manager.SetCase(c);
-        manager.SetPrintMode(2);
-        manager.PrintWord(path);
-        system.m_strLastExport = arn::GetFileDirectory(path);
-        system.WriteFile(CString());
+        WriteCaseWord(c, kind);
     }
     return 0;
+}
+
+void CARNwinView::WriteCaseWord(arn::CCase* c, int kind)
+{
+    CAppSystemData& system = GetARNwinApp()->GetSystemData();
+    const CString path = AskWordPath(system.m_strLastExport);
+    if (path.IsEmpty())
+        return;
+    CPrnManager manager;
+    manager.SetDocView(GetCaseDoc(), this, kind);
+    manager.SetCase(c);
+    manager.SetPrintMode(2);
+    manager.PrintWord(path);
+    system.m_strLastExport = arn::GetFileDirectory(path);
+    system.WriteFile(CString());
 }
 
 void CARNwinView::OnResultList()

@@ -100,6 +100,8 @@ void CPrnManager::WordKaniReportAnchorOp1()
     // One summary per state the anchors were computed in.
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
     for (const int q : states) {
+        // The section is numbered once; a second state continues it.
+        word.SetField(CString(u"ＳｅｃｔｉｏｎＮｏ"), CString(q == states.front() ? u"（１）" : u""));
         if (r) {
             const double pFs = data->m_pFs[q];
             const double afs = r->m_AFs[q];
@@ -146,6 +148,7 @@ void CPrnManager::WordKaniReportAnchorOp3()
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
     for (const int q : states) {
         WordSetReturn();
+        word.SetField(CString(u"ＳｅｃｔｉｏｎＮｏ"), CString(q == states.front() ? u"（４）" : u""));
         word.SetField(CString(u"Ｙｏｋｕｓｉ"), data->GetTextYokusi() + CString(u"効果"));
         word.SetField(CString(u"Ｒｅｍａｒｋ"),
             effect == 0       ? CString(u"※ ΣPs=0 とする")

@@ -173,7 +173,8 @@ void CPrnManager::WordKaniReportGeotextArea()
         word.SetField(CString(u"Ｔａｔｅ"), GeotextBlank(a.m_tate) ? CString(u"-  ") : GeotextNum(a.m_tate, 39));
         word.SetField(CString(u"Ｘ１"), GeotextNum(a.m_x, 33));
         word.SetField(CString(u"Ｙ１"), GeotextNum(a.m_y, 34));
-        word.SetField(CString(u"Ｌｆ"), GeotextNum(a.m_Lf, 39));
+        // A layer has no free length: its laid length is what it holds.
+        word.SetField(CString(u"Ｌ"), GeotextNum(a.m_L, 39));
         word.InsertBlock(kGeoP1 + CString(u"ＤＡＴＡ＿９"));
         m_nWordLine += 1;
     }

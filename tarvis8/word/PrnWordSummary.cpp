@@ -177,9 +177,11 @@ void CPrnManager::WordKaniReportPic(int mode)
         word.SetField(CString(u"Ｃ"), SummaryNum(arc->m_adoptC, 3));
         word.SetField(CString(u"φ"), SummaryNum(arc->m_adoptPhi, 10));
         word.SetField(CString(u"ｔａｎφ"), SummaryNum(arc->m_adoptTanPhi, 11));
-        word.InsertBlock(rv + ToFullWidthNum(fill ? 8 : seismicOnly ? 11 : 10));
+        // The states the circles were computed in, as on paper.
+        word.InsertBlock(rv + ToFullWidthNum(!seismic ? 9 : fill ? 8 : seismicOnly ? 11 : 10));
         word.InsertBlock(p3 + ToFullWidthNum(15));
-        word.InsertBlock(rv + ToFullWidthNum(seismicOnly ? (useU ? 5 : 15) : (useU ? 4 : 14)));
+        const int totals = !seismic ? (useU ? 6 : 16) : seismicOnly ? (useU ? 5 : 15) : (useU ? 4 : 14);
+        word.InsertBlock(rv + ToFullWidthNum(totals));
         word.InsertBlock(rv + ToFullWidthNum(12));
         return;
     }

@@ -224,7 +224,8 @@ void AnchorCircleCalc(const CArcCircleCalc& k, const CAnchorData& data, CArcAnch
     out.m_nStatus = kCalcOk;
 }
 
-// AFs and the remaining Pr once the restraint P per metre is known.
+// AFs and the Pr the works leave missing once the restraint P per metre is
+// known; the Pr needed without them stays.
 void AnchorAddRestraint(CArcAnchorResult& out, int q, double pcos, double psin)
 {
     const size_t i = size_t(q);
@@ -233,8 +234,8 @@ void AnchorAddRestraint(CArcAnchorResult& out, int q, double pcos, double psin)
     const double p = out.GetP(q);
     if (isvalids(out.m_Fs[i]) && isvalids(out.m_T[i]) && out.m_T[i] > 0)
         out.m_AFs[i] = out.m_Fs[i] + (isvalids(p) ? p : 0.0) / out.m_T[i];
-    if (isvalids(out.m_Pr[i]) && isvalids(p))
-        out.m_Pr[i] -= p;
+    if (isvalids(out.m_Pr[i]))
+        out.m_PrRest[i] = out.m_Pr[i] - (isvalids(p) ? p : 0.0);
 }
 
 // How the case's formula takes an anchor: the Fellenius form for the
@@ -351,7 +352,7 @@ void AnchorMethodRestraint(const AnchorSlip& s, const std::vector<AnchorAtSlip>&
         // What is still missing at the planned Fs once the anchors restrain
         // with their nα at that Fs.
         if (isvalids(out.m_Pr[q]) && isvalids(pfs[q]) && pfs[q] > 0)
-            out.m_Pr[q] -= f0 * restraint(pfs[q]);
+            out.m_PrRest[q] = out.m_Pr[q] - f0 * restraint(pfs[q]);
         if (q == held) {
             heldF = isvalids(afs) ? F : -9e32;
             out.m_SA = isvalids(afs) && f0 > 0 ? sums.S / f0 : -9e32;

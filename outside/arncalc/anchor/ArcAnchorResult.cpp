@@ -1,7 +1,9 @@
-// CArcAnchorResult record (layout 1): int32 layout, int32 status; per state
-// Fs, AFs, S, T, Pcos, Psin, Pr; f0, SA, circle x, y, r.
+// CArcAnchorResult record: int32 layout, int32 status; per state Fs, AFs, S,
+// T, Pcos, Psin, the Pr the works leave missing; f0, SA, circle x, y, r;
+// layout 2 then the Pr needed without the works, per state.
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
 
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 
@@ -39,7 +41,7 @@ bool CArcAnchorResult::operator==(const CArcAnchorResult& o) const
     for (size_t i = 0; i < 2; ++i)
         if (!same(m_Fs[i], o.m_Fs[i]) || !same(m_AFs[i], o.m_AFs[i]) || !same(m_S[i], o.m_S[i])
             || !same(m_T[i], o.m_T[i]) || !same(m_Pcos[i], o.m_Pcos[i]) || !same(m_Psin[i], o.m_Psin[i])
-            || !same(m_Pr[i], o.m_Pr[i]))
+            || !same(m_Pr[i], o.m_Pr[i]) || !same(m_PrRest[i], o.m_PrRest[i]))
             return false;
     return m_nStatus == o.m_nStatus && same(m_f0, o.m_f0) && same(m_SA, o.m_SA) && same(m_xc, o.m_xc)
         && same(m_yc, o.m_yc) && same(m_r, o.m_r);
@@ -48,21 +50,28 @@ bool CArcAnchorResult::operator==(const CArcAnchorResult& o) const
 void CArcAnchorResult::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        // What layout 2 added came with this version.
+        const int layout = StoreLayoutFor(ar, {1, kCurrentDocVer});
         ar << int32_t(m_nStatus);
         for (size_t i = 0; i < 2; ++i)
-            ar << m_Fs[i] << m_AFs[i] << m_S[i] << m_T[i] << m_Pcos[i] << m_Psin[i] << m_Pr[i];
+            ar << m_Fs[i] << m_AFs[i] << m_S[i] << m_T[i] << m_Pcos[i] << m_Psin[i] << m_PrRest[i];
         ar << m_f0 << m_SA << m_xc << m_yc << m_r;
+        if (layout >= 2)
+            ar << m_Pr[0] << m_Pr[1];
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     CArcAnchorResult t;
     int32_t status = 0;
     ar >> status;
     t.m_nStatus = status;
     for (size_t i = 0; i < 2; ++i)
-        ar >> t.m_Fs[i] >> t.m_AFs[i] >> t.m_S[i] >> t.m_T[i] >> t.m_Pcos[i] >> t.m_Psin[i] >> t.m_Pr[i];
+        ar >> t.m_Fs[i] >> t.m_AFs[i] >> t.m_S[i] >> t.m_T[i] >> t.m_Pcos[i] >> t.m_Psin[i] >> t.m_PrRest[i];
     ar >> t.m_f0 >> t.m_SA >> t.m_xc >> t.m_yc >> t.m_r;
+    // An older file kept only what the works left missing: the force
+    // needed without them stays blank until the works are computed again.
+    if (layout >= 2)
+        ar >> t.m_Pr[0] >> t.m_Pr[1];
     *this = t;
 }
 

@@ -20,7 +20,11 @@ public:
     Pair m_T {-9e32, -9e32}; // ΣT (seismic: with the seismic terms)
     Pair m_Pcos {-9e32, -9e32}; // pulling part (geotextile: moment part)
     Pair m_Psin {-9e32, -9e32}; // tightening part
-    Pair m_Pr {-9e32, -9e32}; // deterrent force still missing at the planned Fs
+    // The deterrent force the slope needs at the planned Fs without the
+    // works (必要抑止力), the circle's own as the repeated-arc list gives it.
+    Pair m_Pr {-9e32, -9e32};
+    // What of it the works leave missing (不足抑止力).
+    Pair m_PrRest {-9e32, -9e32};
     double m_f0 = 1.0; // Janbu correction of the calculation
     // The resisting sum at AFs (Bishop and Janbu: ΣS before f0 at the Fs
     // with the anchors; otherwise ΣS), of the normal state when computed.

@@ -72,7 +72,10 @@ bool CCalcSelectReverse::ApplyFormula(const FormulaEntry& entry, CRepeateKey& ke
     }
     key.m_nCalcType = entry.formula;
     key.m_bPorePressure = entry.porePressure ? 1 : 0;
-    key.m_nQuake = entry.seismic ? 2 : 0;
+    // The back-calculation solves in one state, the seismic one when asked;
+    // a key that computes both states keeps them, the normal one solved, so
+    // that the repeated arcs sharing the key still give what they hold.
+    key.m_nQuake = entry.seismic ? 2 : key.m_nQuake == 1 ? 1 : 0;
     key.m_assumedFs = fs;
     key.m_bTschebo = tschebo ? 1 : 0;
     if (tschebo)

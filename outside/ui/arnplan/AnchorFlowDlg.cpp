@@ -383,7 +383,7 @@ BOOL CAnchorFlowDlg::OnInitDialog()
     InitAreaGrid(m_areas, m_bGeotext);
     const CString titles[]
         = {CString(u"状態"), CString(u"Fs"), CString(u"対策後Fs"), CString(m_bGeotext ? u"ΣT·y/R" : u"引止めΣP"),
-            CString(m_bGeotext ? u"-" : u"締付けΣP"), CString(u"不足抑止力")};
+            CString(m_bGeotext ? u"-" : u"締付けΣP"), CString(u"必要抑止力")};
     const CString orderTitles[] = {CString(u"施工段階"), CString(u"設置本数"), CString(u"Fs 常時"),
         CString(u"Fs 地震時"), CString(u"不足抑止力"), CString()};
     m_result.SetMaxCols(6);
@@ -508,7 +508,8 @@ void CAnchorFlowDlg::ShowSteps()
         SetText(&m_result, 2, row, s.m_nInstalled);
         SetText(&m_result, 3, row, InstalledFs(s.m_result, 0), 3);
         SetText(&m_result, 4, row, InstalledFs(s.m_result, 1), 3);
-        const double pr = s.m_result.m_Pr[0];
+        // What the anchors of the step leave missing.
+        const double pr = s.m_result.m_PrRest[0];
         SetText(&m_result, 5, row, isvalids(pr) ? std::max(pr, 0.0) : -9e32, 2);
     }
 }
@@ -538,7 +539,9 @@ void CAnchorFlowDlg::ShowValues()
         SetText(&m_result, 3, q + 1, r.m_AFs[i], 3);
         SetText(&m_result, 4, q + 1, r.m_Pcos[i], 2);
         SetText(&m_result, 5, q + 1, m_bGeotext ? -9e32 : r.m_Psin[i], 2);
-        SetText(&m_result, 6, q + 1, isvalids(r.m_Pr[i]) ? std::max(r.m_Pr[i], 0.0) : -9e32, 2);
+        // The force the slope needs without the works, as the reports and
+        // the list of circles give it.
+        SetText(&m_result, 6, q + 1, r.m_Pr[i], 2);
     }
 }
 

@@ -149,7 +149,7 @@ void CProjectCutAncDlg::ShowResults()
         SetText(&m_grid, 2, row, steps[i].m_nInstalled);
         SetText(&m_grid, 3, row, InstalledFs(*r, 0), 3);
         SetText(&m_grid, 4, row, InstalledFs(*r, 1), 3);
-        SetText(&m_grid, 5, row, isvalids(r->m_Pr[0]) ? std::max(r->m_Pr[0], 0.0) : -9e32, 2);
+        SetText(&m_grid, 5, row, isvalids(r->m_PrRest[0]) ? std::max(r->m_PrRest[0], 0.0) : -9e32, 2);
         SetText(&m_grid, 6, row, CString(isvalids(pfs) && InstalledFs(*r, 0) >= pfs ? u"OK" : u"OUT"));
     }
 }

@@ -103,7 +103,8 @@ void PrintArcArrangement(CPrnARN& report, const arn::CAnchorData& data, const CS
         report.SetValue(27, round(a.m_y, 8, 34));
         if (!geotext)
             report.SetValue(28, round(a.m_hanryoku, 6, 39));
-        report.SetValue(29, round(a.m_Lf, 6, 39));
+        // A layer has no free length: its laid length takes the column.
+        report.SetValue(29, round(geotext ? a.m_L : a.m_Lf, 6, 39));
         if (!geotext) {
             report.SetValue(30, round(a.m_La, 6, 39));
             report.SetValue(31, round(a.GetL(), 6, 39));

@@ -8,12 +8,14 @@
 
 #include "common/ReportPages.h"
 #include "common/TestSupport.h"
+#include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arncalc/CalcSelectRepeatDlg.h"
 #include "outside/ui/arnplan/AnchorFlowDlg.h"
 #include "outside/ui/arnplan/HaidoDlg.h"
 #include "outside/ui/arnplan/PerDateGroundWaterDlg.h"
@@ -91,6 +93,60 @@ protected:
                  dialogs.push_back(CPreviewDlg::IDD);
                  d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_PRINT, 0);
              }}};
+    }
+    // The geotextile flow of the active case opened from its menu: three
+    // layers up the face from (36, 8) to (32, 11), 1.5 m apart, each 15 m
+    // into the slope with a strength of 30 kN/m, computed with the normal
+    // planned factor given (1.0 seismic). The flow stays open.
+    void ComputeGeotextile(arn::CTaisakukou& works, const char16_t* pfsN, arn::CAnchorFlowDlg*& flow)
+    {
+        ASSERT_NO_FATAL_FAILURE(Menu({u"盛土工計算(&L)", u"ジオテキスタイルの計算"}));
+        flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(works, true);
+        ASSERT_NE(flow, nullptr) << "the flow did not open: " << QString(m_boxes.LastText()).toStdString();
+        auto* areas = dynamic_cast<CSpread7*>(flow->GetDlgItem(arn::CAnchorFlowDlg::IDC_AREAS));
+        ASSERT_NE(areas, nullptr);
+        const char16_t* row[] = {u"36", u"8", u"32", u"11", u"3", u"1.5", u"", u"15", u"30", u"30"};
+        for (long col = 1; col <= long(std::size(row)); ++col)
+            ASSERT_TRUE(areas->UserEdit(col, 1, CString(row[col - 1]))) << col;
+        Type(*flow, arn::CAnchorFlowDlg::IDC_PFS_N, pfsN);
+        Type(*flow, arn::CAnchorFlowDlg::IDC_PFS_Q, u"1.0");
+        flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
+        DispatchPostedMessages();
+    }
+    // The option flow's report from its print items: printed through the
+    // preview to `pdf`, then written to `docx` by one press of "Word出力",
+    // which says it is done.
+    void PrintAndWriteOptionReport(CDialog& flow, const QString& pdf, const QString& docx)
+    {
+        const PdfPrinter printer(pdf);
+        m_fileAnswers.push_back(docx);
+        std::vector<UINT> dialogs;
+        bool word = false;
+        Answer({{CArcAnchorPrintDlg::IDD,
+                    [&](CDialog& d) {
+                        dialogs.push_back(CArcAnchorPrintDlg::IDD);
+                        testsupport::WindowDriver(d).Click(word ? int(CArcAnchorPrintDlg::IDC_WORD) : int(IDOK));
+                        if (d.GetModalResult() < 0)
+                            d.EndDialog(IDCANCEL);
+                    }},
+            {CPreviewDlg::IDD, [&](CDialog& d) {
+                 dialogs.push_back(CPreviewDlg::IDD);
+                 ASSERT_TRUE(d.GetDlgItem(CPreviewDlg::IDC_PRINT)->IsWindowVisible());
+                 d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_PRINT, 0);
+             }}});
+        flow.SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
+        DispatchPostedMessages();
+        const int boxes = m_boxes.Count();
+        word = true;
+        flow.SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
+        DispatchPostedMessages();
+        m_script = nullptr;
+        ASSERT_EQ(dialogs, (std::vector<UINT> {CArcAnchorPrintDlg::IDD, CPreviewDlg::IDD, CArcAnchorPrintDlg::IDD}));
+        ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
+        ASSERT_TRUE(QFile::exists(docx)) << "nothing was written";
+        ASSERT_EQ(m_boxes.Count(), boxes + 1);
+        EXPECT_EQ(m_boxes.LastText(), CString(u"Word 出力は完了しました。"));
+        m_boxes.Clear();
     }
     // Nothing was reported along the way.
     void CheckShownBoxes() const
@@ -412,54 +468,19 @@ TEST_F(CaseMenuJob, TheGeotextileLayersPrintAndWriteTheFactorsTheyGive)
     ASSERT_NO_FATAL_FAILURE(OpenSample());
     m_frame->ActivateCaseAt(2);
     arn::CTaisakukou* works = Docs()[2]->GetTaisakukou();
-    ASSERT_NO_FATAL_FAILURE(Menu({u"盛土工計算(&L)", u"ジオテキスタイルの計算"}));
-    arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(*works, true);
-    ASSERT_NE(flow, nullptr) << "the flow did not open: " << QString(m_boxes.LastText()).toStdString();
-    // Three layers up the face from (36, 8) to (32, 11), 1.5 m apart, each
-    // 15 m into the slope with a strength of 30 kN/m.
-    auto* areas = dynamic_cast<CSpread7*>(flow->GetDlgItem(arn::CAnchorFlowDlg::IDC_AREAS));
-    ASSERT_NE(areas, nullptr);
-    const char16_t* row[] = {u"36", u"8", u"32", u"11", u"3", u"1.5", u"", u"15", u"30", u"30"};
-    for (long col = 1; col <= long(std::size(row)); ++col)
-        ASSERT_TRUE(areas->UserEdit(col, 1, CString(row[col - 1]))) << col;
-    Type(*flow, arn::CAnchorFlowDlg::IDC_PFS_N, u"1.2");
-    Type(*flow, arn::CAnchorFlowDlg::IDC_PFS_Q, u"1.0");
-    flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
-    DispatchPostedMessages();
+    arn::CAnchorFlowDlg* flow = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ComputeGeotextile(*works, u"1.2", flow));
     // Fs and the Fs with the layers of each state the case computes.
     const std::vector<QStringList> shown = Rows(*flow, arn::CAnchorFlowDlg::IDC_RESULT, 3, {2, 3});
     ASSERT_FALSE(shown.empty()) << QString(m_boxes.LastText()).toStdString();
     for (const QStringList& state : shown)
         EXPECT_GT(state[1].toDouble(), state[0].toDouble()) << "the layers hold the slope";
     GrabDialog(*flow, QStringLiteral("job-geotext.png"));
-    // Printed, then written to Word, each through the print items and the
-    // preview they open.
+    // Printed through the print items and the preview they open, then
+    // written to Word by one press of the print items' "Word出力".
     const QString pdf = m_dir.filePath(QStringLiteral("ジオテキスタイル.pdf"));
     const QString docx = m_dir.filePath(QStringLiteral("ジオテキスタイル.docx"));
-    const PdfPrinter printer(pdf);
-    m_fileAnswers.push_back(docx);
-    std::vector<UINT> dialogs;
-    bool word = false;
-    Answer({{CArcAnchorPrintDlg::IDD,
-                [&](CDialog& d) {
-                    dialogs.push_back(CArcAnchorPrintDlg::IDD);
-                    d.SendMessage(WM_COMMAND, word ? CArcAnchorPrintDlg::IDC_WORD : IDOK, 0);
-                }},
-        {CPreviewDlg::IDD, [&](CDialog& d) {
-             dialogs.push_back(CPreviewDlg::IDD);
-             ASSERT_TRUE(d.GetDlgItem(word ? CPreviewDlg::IDC_WORD : CPreviewDlg::IDC_PRINT)->IsWindowVisible());
-             d.SendMessage(WM_COMMAND, word ? CPreviewDlg::IDC_WORD : CPreviewDlg::IDC_PRINT, 0);
-         }}});
-    flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
-    DispatchPostedMessages();
-    word = true;
-    flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_PRINT, 0);
-    DispatchPostedMessages();
-    m_script = nullptr;
-    ASSERT_EQ(dialogs,
-        (std::vector<UINT> {CArcAnchorPrintDlg::IDD, CPreviewDlg::IDD, CArcAnchorPrintDlg::IDD, CPreviewDlg::IDD}));
-    ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
-    ASSERT_TRUE(QFile::exists(docx)) << "nothing was written";
+    ASSERT_NO_FATAL_FAILURE(PrintAndWriteOptionReport(*flow, pdf, docx));
     const QString dir = m_dir.filePath(QStringLiteral("word"));
     QDir().mkpath(dir);
     const QString printed = PrintedText(pdf);
@@ -478,6 +499,61 @@ TEST_F(CaseMenuJob, TheGeotextileLayersPrintAndWriteTheFactorsTheyGive)
         for (const QStringList& state : shown)
             for (const QString& fs : state)
                 EXPECT_TRUE(pages[summary].contains(fs)) << fs.toStdString() << "\n" << pages[summary].toStdString();
+    }
+    flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    DispatchPostedMessages();
+    EXPECT_EQ(works->GetMode(), -1);
+}
+
+// The repeated arcs of the sample's case A-2 searched again in the normal
+// state only, then the geotextile over them: the layers are computed in
+// that state alone, and the report's first page, on paper and in Word, is
+// the normal state's, judged OK against a planned factor below the one the
+// layers give.
+TEST_F(CaseMenuJob, AGeotextileOfANormalOnlySearchReportsTheNormalStateAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_frame->ActivateCaseAt(2);
+    Answer({{arn::CCalcSelectRepeatDlg::IDD,
+                [](CDialog& d) {
+                    testsupport::WindowDriver w(d);
+                    w.Click(arn::CCalcSelectRepeatDlg::IDC_QUAKE_NORMAL);
+                    if (d.GetModalResult() < 0)
+                        w.Click(IDOK);
+                }},
+        {CCalcRepeatedArcDlg::IDD, [](CDialog& d) {
+             d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_FORMULA, 0);
+             d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+             d.EndDialog(IDCANCEL);
+         }}});
+    ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"繰り返し円弧計算"}));
+    m_script = nullptr;
+    ASSERT_EQ(Docs()[2]->GetArcCase()->GetKey().m_nQuake, 0);
+    arn::CTaisakukou* works = Docs()[2]->GetTaisakukou();
+    arn::CAnchorFlowDlg* flow = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ComputeGeotextile(*works, u"1.0", flow));
+    const arn::CArcAnchorResult& r = works->GetGeotext().GetResult();
+    ASSERT_TRUE(r.HasState(0));
+    ASSERT_FALSE(r.HasState(1)) << "the layers were computed in the seismic state";
+    ASSERT_GT(r.m_AFs[0], 1.0) << "the planned factor is not below the one the layers give";
+    const QString pdf = m_dir.filePath(QStringLiteral("ジオテキスタイル常時.pdf"));
+    const QString docx = m_dir.filePath(QStringLiteral("ジオテキスタイル常時.docx"));
+    ASSERT_NO_FATAL_FAILURE(PrintAndWriteOptionReport(*flow, pdf, docx));
+    const QString dir = m_dir.filePath(QStringLiteral("word-normal"));
+    QDir().mkpath(dir);
+    const QString afs = QString::number(r.m_AFs[0], 'f', 3);
+    for (const QString& report : {pdf, testsupport::WordAsPdf(docx, dir)}) {
+        SCOPED_TRACE(QFileInfo(report).fileName().toStdString());
+        const QStringList pages = SpacelessPages(report);
+        const qsizetype summary
+            = FirstPageWith(pages, QRegularExpression(QStringLiteral("ジオテキスタイルを考慮した安定計算")));
+        ASSERT_GE(summary, 0);
+        const QString& page = pages[summary];
+        EXPECT_TRUE(page.contains(QStringLiteral("常時"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(afs)) << afs.toStdString() << "\n" << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("OK"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("地震時"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("OUT"))) << page.toStdString();
     }
     flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
     DispatchPostedMessages();

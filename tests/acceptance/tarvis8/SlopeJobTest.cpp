@@ -14,6 +14,7 @@
 #include "dialogs/calc/CalcReverseDlg.h"
 #include "dialogs/input/InputBaseDlg.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
+#include "dialogs/print/ArcReversePrintDlg.h"
 #include "dialogs/print/CalcRepeatPrint.h"
 #include "dialogs/input/InputExtOverloadSubDlg.h"
 #include "dialogs/input/InputNewDataDlg.h"
@@ -639,10 +640,8 @@ protected:
                     w.Click(CArcAnchorPrintDlg::IDC_ALL_ON);
                     w.Click(button);
                 } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
-                    GrabDialog(d,
-                        button == IDOK ? QStringLiteral("job-anchor-preview.png")
-                                       : QStringLiteral("job-anchor-word-preview.png"));
-                    d.SendMessage(WM_COMMAND, button == IDOK ? CPreviewDlg::IDC_PRINT : CPreviewDlg::IDC_WORD, 0);
+                    GrabDialog(d, QStringLiteral("job-anchor-preview.png"));
+                    d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_PRINT, 0);
                 } else {
                     ADD_FAILURE() << "an unexpected dialog " << d.GetTemplateId();
                 }
@@ -653,20 +652,20 @@ protected:
             DispatchPostedMessages();
             m_script = nullptr;
             ASSERT_FALSE(dialogs.empty()) << QString(m_boxes.LastText()).toStdString();
-            ASSERT_EQ(dialogs, (std::vector<UINT> {CArcAnchorPrintDlg::IDD, CPreviewDlg::IDD}));
+            // Printing goes through the preview; one press of "Word出力"
+            // writes the document.
+            if (button == IDOK)
+                ASSERT_EQ(dialogs, (std::vector<UINT> {CArcAnchorPrintDlg::IDD, CPreviewDlg::IDD}));
+            else
+                ASSERT_EQ(dialogs, (std::vector<UINT> {CArcAnchorPrintDlg::IDD}));
         }
         CPrintDialog::SetHandler(previousPrint);
         ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
         ASSERT_TRUE(QFile::exists(docx)) << "nothing was written";
         KeepForALook(pdf);
         KeepForALook(docx);
-        const QString converted = QFileInfo(docx).absolutePath() + QStringLiteral("/anchor-word");
-        QDir().mkpath(converted);
-        QByteArray output;
-        QString error;
-        ASSERT_TRUE(testsupport::OfficeToPdf(docx, converted, &output, &error)) << error.toStdString();
-        const QString fromWord
-            = converted + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
+        QString fromWord;
+        ASSERT_NO_FATAL_FAILURE(ConvertWord(docx, QStringLiteral("anchor-word"), fromWord));
         // Both name the check and give the seismic state its own slice
         // totals; the paper's list of circles has the seismic Fs with the
         // anchors of the chosen one.
@@ -679,6 +678,16 @@ protected:
                 ASSERT_TRUE(packed.contains(needle)) << needle.toStdString() << "\n" << packed.toStdString();
             if (file == pdf)
                 ASSERT_TRUE(packed.contains(QString(shown.anchorFsQ))) << packed.toStdString();
+            // The results' conditions name the seismic coefficient Kh with
+            // the job's 0.150, and the anchors' table their reaction length.
+            for (const QString& needle :
+                {QStringLiteral("設計水平震度Kh"), QStringLiteral("0.150"), QStringLiteral("反力長")})
+                EXPECT_TRUE(packed.contains(needle)) << needle.toStdString() << "\n" << packed.toStdString();
+            // A section of both states is numbered once.
+            if (file == fromWord) {
+                EXPECT_EQ(packed.count(QStringLiteral("（１）")), 1) << packed.toStdString();
+                EXPECT_EQ(packed.count(QStringLiteral("（４）")), 1) << packed.toStdString();
+            }
         }
         // Both open with the check of each state the anchors were computed
         // in: its factor with the anchors against its planned factor (1.2
@@ -728,10 +737,31 @@ protected:
         CString refFs, adoptC;
         long rows = 0;
         std::vector<UINT> dialogs;
+        // Its report, the summary alone, printed through the preview to a
+        // PDF and written to Word from the print items.
+        const QString pdf = QDir(m_runDir).filePath(QStringLiteral("Cφ逆算.pdf"));
+        const QString docx = QDir(m_runDir).filePath(QStringLiteral("Cφ逆算.docx"));
+        const auto previousPrint = CPrintDialog::SetHandler(PrintInto(pdf));
+        int itemsButton = IDOK;
         m_script = [&](CDialog& d) {
             dialogs.push_back(d.GetTemplateId());
             if (ArcReverseAnswer(d))
                 return;
+            if (d.GetTemplateId() == CArcReversePrintDlg::IDD) {
+                testsupport::WindowDriver w(d);
+                w.Click(CPrintItems::IDC_ALL_OFF);
+                d.CheckDlgButton(CPrintItems::IDC_SUMMARY, BST_CHECKED);
+                w.Click(itemsButton);
+                if (d.GetModalResult() < 0)
+                    d.EndDialog(IDCANCEL);
+                return;
+            }
+            if (d.GetTemplateId() == CPreviewDlg::IDD) {
+                d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_PRINT, 0);
+                if (d.GetModalResult() < 0)
+                    d.EndDialog(IDCANCEL);
+                return;
+            }
             if (d.GetTemplateId() != CCalcArcReverseDlg::IDD) {
                 ADD_FAILURE() << "an unexpected dialog " << d.GetTemplateId();
                 d.EndDialog(IDCANCEL);
@@ -745,20 +775,56 @@ protected:
             refFs = arn::GetTextStr(&dlg.List(), 11, 1);
             adoptC = arn::GetTextStr(&dlg.List(), 9, 1);
             GrabDialog(d, QStringLiteral("job-reverse.png"));
+            d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_PRINT, 0);
+            itemsButton = CPrintItems::IDC_WORD;
+            m_fileAnswers.push_back(docx);
+            ExpectBox(QStringLiteral("Word 出力は完了しました。"));
+            d.SendMessage(WM_COMMAND, CCalcArcReverseDlg::IDC_PRINT, 0);
             d.EndDialog(IDCANCEL);
         };
         ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"繰り返し円弧によるCφ逆算"}));
         m_script = nullptr;
+        CPrintDialog::SetHandler(previousPrint);
         ASSERT_EQ(dialogs,
-            (std::vector<UINT> {
-                arn::CFumeiSouDlg::IDD, CCalcArcReverseDlg::IDD, arn::CSelectSikiDlg::IDD, arn::CCFaiDlg::IDD}))
+            (std::vector<UINT> {arn::CFumeiSouDlg::IDD, CCalcArcReverseDlg::IDD, arn::CSelectSikiDlg::IDD,
+                arn::CCFaiDlg::IDD, CArcReversePrintDlg::IDD, CPreviewDlg::IDD, CArcReversePrintDlg::IDD}))
             << QString(m_boxes.LastText()).toStdString();
+        ASSERT_NO_FATAL_FAILURE(ArcReverseReports(pdf, docx));
         ASSERT_EQ(rows, shown.arcRows) << "the circles the repeated arcs listed";
         ASSERT_EQ(QString(refFs), QString(SlopeJobValue(1.2, arn::CUnitFilter::Fs)));
         const arn::CArcCase* arc = Docs()[2]->GetArcCase();
         ASSERT_TRUE(arn::isvalids(arc->m_adoptC));
         ASSERT_EQ(QString(adoptC), QString(SlopeJobValue(arc->m_adoptC, 3)));
         shown.reverseC = adoptC;
+    }
+
+    // The back-calculation's summary on paper and in Word: each gives the
+    // normal state's planned factor (the job's 1.200) and the same Pr.
+    void ArcReverseReports(const QString& pdf, const QString& docx)
+    {
+        ASSERT_TRUE(QFile::exists(pdf)) << "nothing was printed";
+        ASSERT_TRUE(QFile::exists(docx)) << "nothing was written";
+        KeepForALook(pdf);
+        KeepForALook(docx);
+        QString fromWord;
+        ASSERT_NO_FATAL_FAILURE(ConvertWord(docx, QStringLiteral("reverse-word"), fromWord));
+        const QRegularExpression planned(QStringLiteral("計画安全率(?:P\\.Fs=)?([0-9]+\\.[0-9]+)"));
+        const QRegularExpression pr(QStringLiteral("必要抑止力Pr=?(-?[0-9]+\\.[0-9]+)"));
+        QStringList prs;
+        for (const QString& file : {pdf, fromWord}) {
+            SCOPED_TRACE(file.toStdString());
+            QString packed = testsupport::PdfLayoutText(file);
+            packed.remove(QRegularExpression(QStringLiteral("\\s")));
+            ASSERT_TRUE(packed.contains(QStringLiteral("C、φ逆計算結果")) || packed.contains(QStringLiteral("逆計算")))
+                << packed.toStdString();
+            const QRegularExpressionMatch p = planned.match(packed);
+            ASSERT_TRUE(p.hasMatch()) << packed.toStdString();
+            EXPECT_EQ(p.captured(1), QString(SlopeJobValue(1.2, arn::CUnitFilter::Fs)));
+            const QRegularExpressionMatch r = pr.match(packed);
+            ASSERT_TRUE(r.hasMatch()) << packed.toStdString();
+            prs << r.captured(1);
+        }
+        EXPECT_EQ(prs[0], prs[1]) << "the paper's Pr and the Word file's";
     }
 
     // Case 2 back on its repeated arcs: the circles the search kept come
@@ -808,8 +874,7 @@ protected:
                     d.EndDialog(IDCANCEL);
                 } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
                     GrabDialog(d, QStringLiteral("job-preview.png"));
-                    d.SendMessage(WM_COMMAND,
-                        button == CSaftyItiranDlg::IDC_PRINT ? CPreviewDlg::IDC_PRINT : CPreviewDlg::IDC_WORD, 0);
+                    d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_PRINT, 0);
                     if (d.GetModalResult() < 0)
                         d.EndDialog(IDCANCEL);
                 } else {
@@ -819,7 +884,11 @@ protected:
             };
             Menu({u"ファイル(&F)", u"印刷", u"指定すべり(&P)..."});
             m_script = nullptr;
-            ASSERT_EQ(dialogs, (std::vector<UINT> {CSaftyItiranDlg::IDD, CPreviewDlg::IDD}));
+            // "Word出力" writes at once, without a preview of its own.
+            if (button == CSaftyItiranDlg::IDC_PRINT)
+                ASSERT_EQ(dialogs, (std::vector<UINT> {CSaftyItiranDlg::IDD, CPreviewDlg::IDD}));
+            else
+                ASSERT_EQ(dialogs, (std::vector<UINT> {CSaftyItiranDlg::IDD}));
             ASSERT_GE(rows, 1) << "the result of the designated slip is listed";
         }
         CPrintDialog::SetHandler(previousPrint);
@@ -830,17 +899,22 @@ protected:
         const QString printed = testsupport::PdfLayoutText(pdf);
         ASSERT_NO_FATAL_FAILURE(ExpectReportText(printed, shown, "PDF"));
         ASSERT_NO_FATAL_FAILURE(ExpectFiguresInked(pdf));
-        QByteArray output;
-        QString error;
-        const QString converted = QFileInfo(docx).absolutePath() + QStringLiteral("/word");
-        QDir().mkpath(converted);
-        ASSERT_TRUE(testsupport::OfficeToPdf(docx, converted, &output, &error)) << error.toStdString();
-        const QString fromWord
-            = converted + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
+        QString fromWord;
+        ASSERT_NO_FATAL_FAILURE(ConvertWord(docx, QStringLiteral("word"), fromWord));
         if (const QByteArray dir = qgetenv("VELKO_SHOT_DIR"); !dir.isEmpty())
             QFile::copy(fromWord, QString::fromLocal8Bit(dir) + QStringLiteral("/job-報告書-word.pdf"));
         ASSERT_NO_FATAL_FAILURE(ExpectReportText(testsupport::PdfLayoutText(fromWord), shown, "DOCX"));
         ASSERT_NO_FATAL_FAILURE(ExpectFiguresInked(fromWord));
+    }
+    // The Word document converted to a PDF in the folder `sub` beside it.
+    static void ConvertWord(const QString& docx, const QString& sub, QString& pdf)
+    {
+        const QString converted = QFileInfo(docx).absolutePath() + QLatin1Char('/') + sub;
+        QDir().mkpath(converted);
+        QByteArray output;
+        QString error;
+        ASSERT_TRUE(testsupport::OfficeToPdf(docx, converted, &output, &error)) << error.toStdString();
+        pdf = converted + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
     }
     static void KeepForALook(const QString& path)
     {
@@ -1222,6 +1296,29 @@ TEST_F(SlopeJob, TheShippedSampleOpensFromTheCommandLineAsTheJobLeftIt)
     EXPECT_EQ(Cl().m_lineName, CString(u"A測線"));
     EXPECT_EQ(Cl().m_xMax, 70.0);
     ASSERT_NO_FATAL_FAILURE(ExpectResavedSame(sample));
+    // The repeated-arc case holds what its own settings compute: both
+    // states, as the README says, each circle's factors those a search by
+    // its settings gives again.
+    {
+        SCOPED_TRACE("step: 見本の繰り返し円弧");
+        const arn::CArcCase* arc = Docs()[2]->GetArcCase();
+        EXPECT_EQ(arc->GetKey().m_nQuake, 1);
+        const arn::CRepMesh* stored = arc->GetResultMesh();
+        ASSERT_NE(stored, nullptr);
+        arn::CCase work(*Docs()[2]->GetCase());
+        arn::CArcSetRadius set(*m_app->GetRepeatList()->Sets().GetAt(0));
+        set.SetDataPtr(&work, &Cl(), Docs()[2]->GetArcCase(), m_app->GetRepeatList());
+        const std::unique_ptr<arn::CRepMesh> again = set.Calculate();
+        ASSERT_NE(again, nullptr);
+        ASSERT_EQ(again->m_points.size(), stored->m_points.size());
+        int seismic = 0;
+        for (size_t i = 0; i < stored->m_points.size(); ++i) {
+            EXPECT_EQ(again->m_points[i].fs[0], stored->m_points[i].fs[0]) << i;
+            EXPECT_EQ(again->m_points[i].fs[1], stored->m_points[i].fs[1]) << i;
+            seismic += stored->m_points[i].fs[1] > 0;
+        }
+        EXPECT_GT(seismic, 0) << "no circle holds a seismic factor";
+    }
     // The repeated-arc case opens its dialog with the circles it holds:
     // nothing asks for a calculation.
     {

@@ -98,8 +98,10 @@ TEST_F(PlaneSlope, AnchorRaisesFsByItsRestraintOverT)
     EXPECT_NEAR(a.m_Ph, ph, 1e-9);
     EXPECT_NEAR(a.m_Ps, ps, 1e-9);
     EXPECT_NEAR(r.m_AFs[0], (3 * tan20 * T + ph + ps) / T, 1e-9);
-    // Pr left at the planned 1.2 once the anchor restrains.
-    EXPECT_NEAR(r.m_Pr[0], 1.2 * T - tan20 * 3 * T - ph - ps, 1e-6);
+    // The Pr the slope needs at the planned 1.2 without the anchor, and
+    // what the anchor leaves missing of it.
+    EXPECT_NEAR(r.m_Pr[0], 1.2 * T - tan20 * 3 * T, 1e-6);
+    EXPECT_NEAR(r.m_PrRest[0], 1.2 * T - tan20 * 3 * T - ph - ps, 1e-6);
     // The seismic state gets the same restraint over its own driving force.
     EXPECT_NEAR(r.m_AFs[1], r.m_Fs[1] + (ph + ps) / r.m_T[1], 1e-9);
 
@@ -142,9 +144,11 @@ TEST_F(PlaneSlope, JanbuRestraintByHandThroughNAlpha)
     EXPECT_EQ(r.m_Psin[0], a.m_Ps);
     EXPECT_NEAR(r.m_SA, W * t / na, 1e-6 * W);
     EXPECT_NEAR(r.m_AFs[0], (r.m_SA + r.m_Pcos[0] + r.m_Psin[0]) / r.m_T[0], 1e-12);
-    // Pr left at the planned 1.2 counts the anchor with its nα there.
+    // The Pr needed at the planned 1.2 is the slope's own; what the anchor
+    // leaves missing counts it with its nα there.
     const double na12 = ca * (ca + sa * t / 1.2);
-    EXPECT_NEAR(r.m_Pr[0], 1.2 * r.m_T[0] - W * t / na12 - a.m_Ph - po * st * t / na12, 1e-6);
+    EXPECT_NEAR(r.m_Pr[0], 1.2 * r.m_T[0] - W * t / na12, 1e-6);
+    EXPECT_NEAR(r.m_PrRest[0], 1.2 * r.m_T[0] - W * t / na12 - a.m_Ph - po * st * t / na12, 1e-6);
     // The seismic state solves with its own nα.
     EXPECT_GT(r.m_AFs[1], r.m_Fs[1]);
     EXPECT_NE(r.m_Psin[1], r.m_Psin[0]);
@@ -730,3 +734,26 @@ TEST(ConstructionHeight, AnchorRangeOfAStep)
 }
 
 } // namespace
+
+// A result of layout 1 kept one Pr, the one the works left missing: it reads
+// as that, and the Pr needed without the works stays blank.
+TEST(ArcAnchorResultRecord, ALayoutOneResultReadsItsPrAsTheOneLeftMissing)
+{
+    CArcAnchorResult r;
+    r.m_nStatus = 0;
+    r.m_Fs = {1.1, 0.9};
+    r.m_Pr = {30, 40};
+    r.m_PrRest = {5, 15};
+    const QByteArray now = StoreBytes([&](CArchive& ar) { r.Serialize(ar); });
+    CArcAnchorResult back;
+    ASSERT_TRUE(LoadBytes(now, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(back == r);
+    // Layout 1: the same record without the two doubles layout 2 added.
+    QByteArray old = now.left(now.size() - 16);
+    old[0] = 1;
+    CArcAnchorResult older;
+    ASSERT_TRUE(LoadBytes(old, [&](CArchive& ar) { older.Serialize(ar); }));
+    EXPECT_EQ(older.m_PrRest, r.m_PrRest);
+    EXPECT_EQ(older.m_Pr, (CArcAnchorResult::Pair {-9e32, -9e32}));
+    EXPECT_EQ(older.m_Fs, r.m_Fs);
+}

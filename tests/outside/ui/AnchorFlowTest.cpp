@@ -338,6 +338,10 @@ TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
     EXPECT_GT(r.m_AFs[0], r.m_Fs[0]);
     CSpread7* result = Grid(*dlg, CAnchorFlowDlg::IDC_RESULT);
     EXPECT_NEAR(GetText(result, 3, 1), r.m_AFs[0], 5e-4);
+    // 必要抑止力 as the reports and the list of circles give it: what the
+    // slope needs at its planned factor without the anchors, pFs ΣT − ΣS.
+    EXPECT_EQ(GetTextStr(result, 6, SS_HEADER), CString(u"必要抑止力"));
+    EXPECT_NEAR(GetText(result, 6, 1), works->GetAnchor().m_pFs[0] * r.m_T[0] - r.m_S[0], 5e-3);
     EXPECT_EQ(works->GetAnchor().GetSizeAllAnchor(), 5);
     // The tendon entered with the line is checked with the coefficients
     // and shown again as entered.

@@ -626,6 +626,26 @@ TEST(CalcSelectReverseTest, EntriesOfTheBackCalculationSettingsAreCheckedBeforeT
         EXPECT_EQ(message.IsEmpty(), f.taken);
     }
 
+    // The state solved in: the seismic one when asked, else the normal one;
+    // a key of both states keeps them for the repeated arcs it also serves.
+    struct StateCase
+    {
+        int before;
+        bool seismic;
+        int after;
+    };
+    for (const StateCase& q : {StateCase {1, false, 1}, StateCase {1, true, 2}, StateCase {0, false, 0},
+             StateCase {2, false, 0}, StateCase {0, true, 2}}) {
+        CRepeateKey key;
+        key.m_nQuake = q.before;
+        CCalcSelectReverse::FormulaEntry e;
+        e.seismic = q.seismic;
+        e.assumedFs = CString(u"1.2");
+        CString message;
+        ASSERT_TRUE(CCalcSelectReverse::ApplyFormula(e, key, message));
+        EXPECT_EQ(key.m_nQuake, q.after) << q.before << " " << q.seismic;
+    }
+
     // The strength: a given value from 0; φ given below 90°.
     struct CFaiCase
     {

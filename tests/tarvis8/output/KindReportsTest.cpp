@@ -861,8 +861,15 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
         judged.remove(u' ');
         EXPECT_EQ(judged, Fixed(r.m_AFs[size_t(q)], 13) + verdict) << q;
         EXPECT_EQ(SlotOf(summary, q ? 85 : 84), QString()) << q;
+        // 必要抑止力 Pr: what the slope needs at its planned factor without
+        // the layers, pFs ΣT − ΣS, as the list of circles gives it.
+        EXPECT_EQ(SlotOf(summary, q ? 35 : 24), Fixed(pFs * r.m_T[size_t(q)] - r.m_S[size_t(q)], 25)) << q;
     }
     EXPECT_NEAR(r.m_Pcos[0] + r.m_Psin[0], tr, 1e-6);
+    // The arrangement lists the layer with the length it is laid.
+    const auto laid = all("KaniReportGeotextOp1.gfm:9");
+    ASSERT_EQ(laid.size(), 1u);
+    EXPECT_EQ(SlotOf(laid[0], 29), Fixed(20, 39));
     // One tensile and one restraint table per state, the seismic one later.
     const auto rows = all("KaniReportGeotextOp2.gfm:9");
     const auto restraint = all("KaniReportGeotextOp2.gfm:12");

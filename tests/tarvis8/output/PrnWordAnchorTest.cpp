@@ -270,6 +270,9 @@ TEST_F(PrnWordAnchorTest, EachComputedStateHasItsSummaryAndItsCheck)
             EXPECT_EQ(op1[k]->Field(u"ＡｎｃＦｓ"), Fixed(r.m_AFs[q], 13)) << row.quake;
             EXPECT_EQ(op1[k]->Field(u"Ｊｕｄｇｅ１"), ok) << row.quake;
             EXPECT_EQ(op3[k]->Field(u"ＮＱ"), row.names[qsizetype(k)]) << row.quake;
+            // Each section is numbered once: a second state continues it.
+            EXPECT_EQ(op1[k]->Field(u"ＳｅｃｔｉｏｎＮｏ"), k ? QString() : QStringLiteral("（１）")) << row.quake;
+            EXPECT_EQ(op3[k]->Field(u"ＳｅｃｔｉｏｎＮｏ"), k ? QString() : QStringLiteral("（４）")) << row.quake;
             EXPECT_EQ(judged[k]->Field(u"Ｆｓ"), Fixed(r.m_AFs[q], 13)) << row.quake;
             EXPECT_EQ(judged[k]->Field(u"Ｊｕｄｇｅ１"), ok) << row.quake;
         }
@@ -463,6 +466,11 @@ TEST_F(PrnWordGeotextTest, BothStatesWriteTheSummaryTablesAndJudgementsInTurn)
     for (qsizetype at = names.indexOf(p3 + QStringLiteral("４")); at >= 0;
          at = names.indexOf(p3 + QStringLiteral("４"), at + 1))
         EXPECT_EQ(names[at - 1], QStringLiteral("ＳｅｔＲｅｔｕｒｎ"));
+    // Both layers are arranged, each with the length it is laid.
+    const auto laid = All(blocks, p1 + QStringLiteral("ＤＡＴＡ＿９"));
+    ASSERT_EQ(laid.size(), 2u);
+    for (const WordAnchorBlock* layer : laid)
+        EXPECT_EQ(layer->Field(u"Ｌ"), Fixed(20, 39));
     // The layer left out shows its number only in both tables.
     const auto rows = All(blocks, p2 + QStringLiteral("ＤＡＴＡ＿１２"));
     ASSERT_EQ(rows.size(), 4u);

@@ -862,8 +862,8 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
         path = CString(docx);
         return int(IDOK);
     });
-    // Through a dialog's buttons: the items chosen, then "印刷" or
-    // "Word出力", and the same button of the preview that follows.
+    // Through a dialog's buttons: the items chosen, then "印刷" and the
+    // same button of the preview that follows, or "Word出力" alone.
     struct Way
     {
         const char* name;
@@ -924,7 +924,7 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
         // unknown, from its dialog's 印刷 on the circle it shows.
         {"c-phi-back-calculation", CArcReversePrintDlg::IDD, CArcReversePrintDlg::IDC_ALL_ON,
             CArcReversePrintDlg::IDC_WORD, [this] { View()->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_REVERSE, 0); },
-            {u"C、φ逆計算"},
+            {u"C、φ逆計算", u"地震時", u"Kh"},
             [](CDialog& d, bool) {
                 if (ArcReverseAnswer(d, {-1, u"1.0", true, u"30"}))
                     return true;
@@ -937,9 +937,10 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
                 return true;
             },
             false, kArcs,
-            // The circles were computed in the normal state only: no
-            // seismic Fs, Kh or seismic totals beside them.
-            {u"地震時Fs", u"Kh", u"地震時0.00"}},
+            // The sample's search keeps both states through the
+            // back-calculation: the seismic state with its Kh beside the
+            // normal one.
+            {}},
         // The check by driving order of three anchors up the designated
         // slip's face, lower first, every step from its window's 印刷項目.
         {"anchor-driving-order", CArcAnchorPrint2Dlg::IDD, 0, CArcAnchorPrint2Dlg::IDC_WORD,
@@ -995,7 +996,8 @@ TEST_F(SampleKindReports, EachPrintItemsWordWritesTheReportItsPrintPrints)
             };
             ASSERT_NO_FATAL_FAILURE(way.open());
             m_script = nullptr;
-            ASSERT_TRUE(previewed) << m_boxes.LastText().ToUtf8();
+            // Printing shows its preview; "Word出力" writes at once.
+            ASSERT_EQ(previewed, !word) << m_boxes.LastText().ToUtf8();
             QString written = pdf;
             if (word) {
                 ASSERT_TRUE(QFile::exists(docx)) << m_boxes.LastText().ToUtf8();

@@ -246,11 +246,15 @@ TEST_F(ViewTest, PondedSlopeWordOutputWritesThePondingSummaryOnlyWhileTheDialogH
     PondedThreeLevels(m_doc);
     QTemporaryDir dir;
     const QString docx = dir.filePath(QStringLiteral("ponded.docx"));
+    int before = -1, during = -1, kind = -1;
+    // "Word出力" asks for the document's path at once, while the dialog
+    // hands its report over.
     const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest&, CString& chosen) {
+        during = CCalcArcTansuiDlg::GetPrintItem(5);
+        kind = m_view->GetPrintKind();
         chosen = CString(docx);
         return IDOK;
     });
-    int before = -1, during = -1, kind = -1;
     m_script = [&](CDialog& d) {
         if (d.GetTemplateId() == CCalcArcTansuiDlg::IDD) {
             d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
@@ -258,10 +262,8 @@ TEST_F(ViewTest, PondedSlopeWordOutputWritesThePondingSummaryOnlyWhileTheDialogH
             d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_WORD, 0);
             d.EndDialog(IDCANCEL);
         } else if (d.GetTemplateId() == CPreviewDlg::IDD) {
-            // The preview of the report the dialog hands over: Word output.
-            during = CCalcArcTansuiDlg::GetPrintItem(5);
-            kind = m_view->GetPrintKind();
-            d.SendMessage(WM_COMMAND, CPreviewDlg::IDC_WORD, 0);
+            ADD_FAILURE() << "Word output went through a preview";
+            d.EndDialog(IDCANCEL);
         } else {
             d.SendMessage(WM_COMMAND, IDOK, 0);
         }
