@@ -128,6 +128,13 @@ void CInsAll3::SetPage(const CString& formName, int flag, const CString& blocks)
     }
 }
 
+int CInsAll3::GetBlockHeight(const CString& formName, const CString& block)
+{
+    const std::shared_ptr<const CForm> form = Form(formName);
+    const int index = form ? form->FindBlock(block) : -1;
+    return index < 0 ? 0 : form->blocks[size_t(index)].heightTwips;
+}
+
 void CInsAll3::ResetEmptyPageGeometry()
 {
     // An empty page takes the paper of the page before it until its first

@@ -56,6 +56,9 @@ public:
     const CLayoutPage* GetPage(int page) const;
     // What could not be laid (unknown forms and blocks, unreadable forms).
     const std::vector<CString>& GetLayoutErrors() const { return m_errors; }
+    // The height a block of a form takes on the page (units of SetSpace);
+    // 0 for a form or block that cannot be laid.
+    int GetBlockHeight(const CString& form, const CString& block);
     bool IsEnded() const { return m_bEnded; }
 
     // State read and written directly by the reports and hosts.

@@ -113,6 +113,17 @@ void CPrnARN::PlaceBlock(const CString& form, const CString& block) const
         layout->SetPage(form, 1, block);
 }
 
+void CPrnARN::PlaceClosingNote(const CString& form, const CString& block)
+{
+    CInsAll3* layout = Layout();
+    const CString spacing(u"Gyokan.gfm");
+    if (!layout || IsPageFull(layout->GetBlockHeight(spacing, CString(u"2")) + layout->GetBlockHeight(form, block)))
+        NewPage(false, 0);
+    else
+        PrintGyokan(2);
+    PlaceBlock(form, block);
+}
+
 void CPrnARN::PrintMidasi(int level)
 {
     CString number;

@@ -88,6 +88,10 @@ public:
     CInsAll3* Layout() const;
     // Lays block b of the form on the bound layout.
     void PlaceBlock(const CString& form, const CString& block) const;
+    // A portrait note or legend that closes a section: under a line spacing
+    // on the page that holds the section's end when it fits there whole,
+    // else on a new page, so that no page holds the note alone.
+    void PlaceClosingNote(const CString& form, const CString& block);
 
     int m_nWidePage1First = -1;
     int m_nWidePage1Last = -1;

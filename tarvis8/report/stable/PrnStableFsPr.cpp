@@ -138,12 +138,16 @@ void FsPrPlaceLegend(CPrnStable& report, FsPrLegendColumn column)
     CString block;
     if (!FsPrLegendRule(report.m_nCalcMethod, report.m_nShinJanbuKind, report.m_bQuake, column, test, block))
         return;
+    if (!block.IsEmpty()) {
+        // The legend's own height decides, not the rule's room for more.
+        report.PlaceClosingNote(kFsPrLegendForm, block);
+        return;
+    }
+    // The page step of a method without a legend.
     if (test == 0 || report.IsPageFull(test))
         report.NewPage(false, 0);
     else
         report.PrintGyokan(2);
-    if (!block.IsEmpty())
-        report.PlaceBlock(kFsPrLegendForm, block);
 }
 
 } // namespace

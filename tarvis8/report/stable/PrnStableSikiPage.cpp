@@ -242,35 +242,21 @@ void CPrnStable::PrintSikiLegend()
     if (!HasSikiLoads(false))
         return;
     const int kind = m_nCalcMethod;
-    int threshold = 0;
     const char16_t* block = nullptr;
-    bool alwaysBreak = false;
-    if (kind == 4) {
-        threshold = 4800;
+    if (kind == 4)
         block = m_bQuake == 1 ? u"10" : u"9";
-    } else if (kind == 6 && m_nShinJanbuKind == 0) {
-        threshold = 6000;
+    else if (kind == 6 && m_nShinJanbuKind == 0)
         block = u"1";
-    } else if (kind == 5 || kind == 6) {
-        threshold = 4400;
+    else if (kind == 5 || kind == 6)
         block = u"0";
-    } else if (kind == 10 || kind == 11) {
-        threshold = 5700;
+    else if (kind == 10 || kind == 11)
         block = u"12";
-    } else if (m_bQuake == 0) {
-        threshold = 3800;
+    else if (m_bQuake == 0)
         block = kind == 7 ? u"7" : kind == 0 || kind == 2 || kind == 3 || kind == 8 || kind == 9 ? u"3" : nullptr;
-    } else {
-        alwaysBreak = true;
-        block = kind == 7 ? u"8" : kind == 9 ? u"6" : kind == 0 || kind == 2 || kind == 3 || kind == 8 ? u"4" : nullptr;
-    }
-    if (!block)
-        return;
-    if (alwaysBreak || IsPageFull(threshold))
-        NewPage(false, 0);
     else
-        PrintGyokan(2);
-    PlaceBlock(kSikiLegend, CString(block));
+        block = kind == 7 ? u"8" : kind == 9 ? u"6" : kind == 0 || kind == 2 || kind == 3 || kind == 8 ? u"4" : nullptr;
+    if (block)
+        PlaceClosingNote(kSikiLegend, CString(block));
 }
 
 void CPrnStable::PrintFsSikiTakuchi()

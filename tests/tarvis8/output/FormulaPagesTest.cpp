@@ -434,16 +434,15 @@ TEST_F(FormulaPagesTest, ASurchargeOnTheSlipAddsTheLegendOfTheMethodAndState)
     m_case->m_tansuiLevels = {3.0};
     m_case->m_nSlipType = 0;
     const Row rows[] = {
+        // Every legend follows its formulas on their page, where it fits:
+        // both states' legends too, and SHIN-Janbu's initial slip's own.
         {0, 0, {"Gyokan.gfm:2", "LegendOverLoad.gfm:3", "Gyokan.gfm:1"}},
-        // Both states: the legend always opens a page.
-        {2, 1, {"CaseMemoT.gfm:0", "LegendOverLoad.gfm:4", "Gyokan.gfm:1"}},
-        {7, 1, {"CaseMemoT.gfm:0", "LegendOverLoad.gfm:8", "Gyokan.gfm:1"}},
-        {9, 1, {"CaseMemoT.gfm:0", "LegendOverLoad.gfm:6", "Gyokan.gfm:1"}},
+        {2, 1, {"Gyokan.gfm:2", "LegendOverLoad.gfm:4", "Gyokan.gfm:1"}},
+        {7, 1, {"Gyokan.gfm:2", "LegendOverLoad.gfm:8", "Gyokan.gfm:1"}},
+        {9, 1, {"Gyokan.gfm:2", "LegendOverLoad.gfm:6", "Gyokan.gfm:1"}},
         {7, 0, {"Gyokan.gfm:2", "LegendOverLoad.gfm:7", "Gyokan.gfm:1"}},
         {5, 0, {"Gyokan.gfm:2", "LegendOverLoad.gfm:0", "Gyokan.gfm:1"}},
-        // SHIN-Janbu's initial slip has a legend of its own, which needs
-        // more room than its crack terms leave.
-        {6, 0, {"CaseMemoT.gfm:0", "LegendOverLoad.gfm:1", "Gyokan.gfm:1"}},
+        {6, 0, {"Gyokan.gfm:2", "LegendOverLoad.gfm:1", "Gyokan.gfm:1"}},
     };
     for (const Row& r : rows) {
         m_case->m_nCalcType = r.kind;

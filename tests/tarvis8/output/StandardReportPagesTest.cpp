@@ -119,14 +119,14 @@ protected:
     int m_pageNumber = 0;
 };
 
-// The text of one page of a PDF.
+// The text of one page of a PDF, laid out as on the page.
 QString PageText(const QString& pdf, int page)
 {
     QByteArray out;
     QString why;
     EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"),
-        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-            QStringLiteral("-")},
+        {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+            QString::number(page), pdf, QStringLiteral("-")},
         &out, &why))
         << why.toStdString();
     return QString::fromUtf8(out);
@@ -170,4 +170,32 @@ TEST_F(StandardReportPagesTest, TheSliceFigureHasItsCaseLineAndTitleAndHoldsTheT
         EXPECT_GE(clip.bottom() - toe.y, 3 * mm) << "the toe stands clear of the frame's lower edge";
     }
     EXPECT_EQ(figures, 1);
+}
+
+// The surcharge legend that closes the conditions and each formula section
+// follows its section on the section's last page where it fits, in the
+// order of the sections; no page holds the legend alone.
+TEST_F(StandardReportPagesTest, EachSurchargeLegendSharesThePageOfItsSection)
+{
+    std::vector<StandardPage> pages;
+    std::vector<std::unique_ptr<CDCRecorder>> drawn;
+    Print(QStringLiteral("standard-legends"), pages, drawn);
+    // The legend's blocks in the order they print.
+    QStringList legends;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        bool content = false;
+        for (const QString& b : pages[p]) {
+            if (b.startsWith(QStringLiteral("LegendOverLoad.gfm:"))) {
+                EXPECT_TRUE(content) << "page " << p + 1
+                                     << " holds the legend alone: " << pages[p].join(u' ').toStdString();
+                legends << b.mid(19);
+            } else if (!b.startsWith(QStringLiteral("Gyokan.gfm:")) && b != QStringLiteral("CaseMemoT.gfm:0")
+                && b != QStringLiteral("CaseMemoY.gfm:0"))
+                content = true;
+        }
+    }
+    // The conditions, the safety factor, the deterrent force and the
+    // effective resistance of a case in both states each close with the
+    // legend of both states, "4".
+    EXPECT_EQ(legends.join(u' ').toStdString(), "4 4 4 4");
 }
