@@ -240,6 +240,7 @@ void CPrnARN::PrintAutoCase()
     SetValue(5, text);
     FormatRoundValueBlank(m_pCase->m_Kh, 7, 21, -9e32, text, true);
     SetValue(6, text);
+    SetValue(7, GetCalcName());
     const char16_t* block = m_bQuake == 0 ? u"2" : (m_pCase->GetQuake() == 2 ? u"4" : u"3");
     PlaceBlock(CString(u"AutoCase.gfm"), CString(block));
     PrintGyokan(2);

@@ -67,7 +67,7 @@ void CPrnManager::WordShintouryuResult()
     const bool repeat = report.IsRepeat();
     const int seismic = WordSauseState(*d);
     word.SetField(CString(u"ｓｔｒＳｉｋｉ"), CString(d->m_nType == 1 ? u"定常流解析" : u"非定常流解析"));
-    word.SetField(CString(u"ＲａｉｎＮａｍｅ"), EscapeXml(d->m_rainName));
+    word.SetField(CString(u"ＲａｉｎＮａｍｅ"), EscapeXml(d->RainPatternText()));
     word.SetField(CString(u"ＣａｌｃＮａｍｅ"), arn::CCalcDriver::CalcNameFromID(report.MethodNumber(), -1, -1, -1));
     word.SetField(CString(u"ＳｕｂｅｒｉＴｙｐｅ"), CString(repeat ? u"繰り返し円弧すべり" : u"指定すべり"));
     word.SetField(CString(u"ｐＦｓ"), FormatNum(report.PlannedFs(seismic), 13, true, CString()));

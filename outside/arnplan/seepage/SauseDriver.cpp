@@ -323,7 +323,14 @@ bool CSauseDriver::Keisan(const CConditionList& cl, const CCase& c, CString& mes
     for (int k = 0; k < m_steps.GetSize(); ++k)
         *m_steps.GetAt(k) = std::move(states[size_t(k)]);
     m_results = std::move(results);
-    m_nSelect = std::clamp(m_nSelect, 0, m_steps.GetSize() - 1);
+    // Nothing else chooses the output time the summary shows: the governing
+    // one, of the least safety factor in the state checked.
+    m_nSelect = 0;
+    for (int k = 1; k < m_results.GetSize(); ++k) {
+        const double f = m_results.GetAt(k)->GetFs(state), least = m_results.GetAt(m_nSelect)->GetFs(state);
+        if (isvalids(f) && (!isvalids(least) || f < least))
+            m_nSelect = k;
+    }
     m_case = c;
     return true;
 }
@@ -423,6 +430,24 @@ void CSauseDriver::Serialize(CArchive& ar)
         t.m_pArcCase = m_pArcCase;
         Copy(t);
     }
+}
+
+CString CSauseDriver::RainPatternText() const
+{
+    if (!m_rainName.IsEmpty() || m_steps.GetSize() == 0)
+        return m_rainName;
+    double peak = 0, total = 0;
+    for (int i = 0; i < m_steps.GetSize(); ++i) {
+        const double rain = m_steps.GetAt(i)->m_rain;
+        if (!(rain > 0))
+            continue;
+        peak = std::max(peak, rain);
+        if (i > 0)
+            total += rain * std::max(0.0, m_steps.GetAt(i)->m_time - m_steps.GetAt(i - 1)->m_time);
+    }
+    CString text;
+    text.Format(CString(u"最大 %.1f mm/h、総雨量 %.1f mm"), peak, total);
+    return text;
 }
 
 } // namespace arn

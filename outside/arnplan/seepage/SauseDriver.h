@@ -82,6 +82,10 @@ public:
     // (repeated arcs over arcSet when the case searches by repeated arcs).
     // False with the reason; nothing of an earlier result is kept then.
     bool Keisan(const CConditionList& cl, const CCase& c, CString& message, CArcSetRadius* arcSet = nullptr);
+    // The rainfall pattern as the reports name it: its name, or without one
+    // its peak intensity and total ("最大 40.0 mm/h、総雨量 240.0 mm"); each
+    // intensity holds over the interval that ends at its output time.
+    CString RainPatternText() const;
 
     void Copy(const CSauseDriver& o);
     bool operator==(const CSauseDriver& o) const;

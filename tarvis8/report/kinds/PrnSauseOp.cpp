@@ -190,7 +190,7 @@ void CPrnSauseOp::PrintResult()
     const arn::CSauseResultSuii* result = d->m_results.GetSize() > s && s >= 0 ? d->m_results.GetAt(s) : nullptr;
     const int seismic = d->m_bQuake ? 1 : 0;
     SetValue(0, SauseText(d->m_nType == 1 ? u"定常流解析" : u"非定常流解析"));
-    SetValue(1, d->m_rainName);
+    SetValue(1, d->RainPatternText());
     SetValue(2, arn::CCalcDriver::CalcNameFromID(MethodNumber(), -1, -1, -1));
     SetValue(3, SauseText(IsRepeat() ? u"繰り返し円弧すべり" : u"指定すべり"));
     CString text;

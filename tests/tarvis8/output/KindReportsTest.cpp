@@ -2367,3 +2367,40 @@ TEST_F(KindReportsTest, PondingWordReportWritesEachPrintCaseThenTheSummary)
     // The report case is given back as it was.
     EXPECT_EQ(m_case->m_PFs[0], pfs);
 }
+
+// The soil-removal and the road reports name the formula their steps are
+// computed with on their first page, beside the case's planned safety
+// factors.
+TEST_F(KindReportsTest, TheEarthworkAndRoadReportsNameTheirFormulaOnTheirFirstPage)
+{
+    m_case->m_nCalcType = 2;
+    m_case->SetQuake(1);
+    m_case->m_PFs = {1.2, 1.05};
+    m_case->m_Kh = 0.15;
+    const QString formula = QStringLiteral("修正Fellenius法");
+    for (int kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        m_works->SetMode(kind == 1 ? 0 : 2);
+        if (kind == 1) {
+            arn::CHaidoData& plan = m_works->GetHaido();
+            plan.m_case = *m_case;
+            plan.m_nMode = 0;
+            AddEarthworkStep(plan.GetCondition().m_results, 0);
+        } else {
+            arn::CKiriMoriData& road = m_works->GetKiriMori();
+            road.m_case = *m_case;
+            road.m_nMode = 0;
+            road.m_results[0].AddNew()->m_h = 1;
+        }
+        const auto pages = Lay(kind);
+        ASSERT_FALSE(pages.empty());
+        const CPlacedBlock* autoCase = nullptr;
+        for (const auto& b : pages.front())
+            if (b.first == QStringLiteral("AutoCase.gfm:3"))
+                autoCase = b.second;
+        ASSERT_NE(autoCase, nullptr) << "the case block on the first page";
+        EXPECT_EQ(SlotOf(autoCase, 7).toStdString(), formula.toStdString());
+        EXPECT_EQ(SlotOf(autoCase, 4).toStdString(), Fixed(1.2, 14).toStdString());
+        EXPECT_EQ(SlotOf(autoCase, 5).toStdString(), Fixed(1.05, 14).toStdString());
+    }
+}

@@ -10,13 +10,19 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/PathHelpers.h"
 #include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/seepage/SauseDriver.h"
 #include "outside/printlayout/Form.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
 #include "report/PrnManager.h"
+#include "tarvis8/output/KindReportSites.h"
 #include "tarvis8/samplereports/SlopeSampleShell.h"
 #include "view/ARNwinView.h"
+
+#include <QRegularExpression>
 
 #include <memory>
 #include <vector>
@@ -198,4 +204,48 @@ TEST_F(StandardReportPagesTest, EachSurchargeLegendSharesThePageOfItsSection)
     // effective resistance of a case in both states each close with the
     // legend of both states, "4".
     EXPECT_EQ(legends.join(u' ').toStdString(), "4 4 4 4");
+}
+
+// The seepage report's first page: the summary of the governing output
+// time, its rainfall drawn in its figure.
+TEST_F(StandardReportPagesTest, TheSeepageSummaryShowsTheGoverningTimeAndItsRainfall)
+{
+    // The bench as one stratum polygon, which the seepage mesh needs.
+    arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
+    ASSERT_NE(ground, nullptr);
+    Cl().CreateTisoPoly(0);
+    Cl().SetStratumPropOfTopograph(*static_cast<arn::CSpTopograph*>(ground));
+    arn::CSauseDriver& d = m_doc->GetTaisakukou()->GetSause();
+    SauseReportSoil(d.MakeSoil(0));
+    d.m_nType = 0;
+    for (auto [t, r] : {std::pair {0.0, 0.0}, {2.0, 40.0}, {6.0, 40.0}, {12.0, 0.0}})
+        *d.m_steps.AddNew() = [&] {
+            arn::CSauseRainData s;
+            s.m_time = t;
+            s.m_rain = r;
+            return s;
+        }();
+    CString why;
+    ASSERT_TRUE(d.Keisan(Cl(), *m_case, why)) << why.ToUtf8();
+    d.m_print = {1, 0, 0, 0};
+    // The governing time: that of the least normal safety factor.
+    int least = 0;
+    for (int k = 1; k < d.m_results.GetSize(); ++k)
+        if (d.m_results.GetAt(k)->GetFs(0) < d.m_results.GetAt(least)->GetFs(0))
+            least = k;
+    ASSERT_GT(least, 0) << "the rain lowers the safety factor";
+    std::vector<std::unique_ptr<CDCRecorder>> drawn;
+    const testsupport::PrintedReport printed
+        = PrintKind(m_doc, &m_view, m_case, 18, QStringLiteral("seepage-summary"), {}, &drawn);
+    const QString page = PageText(printed.pdf, 1);
+    const auto row = [&page](const QString& label) {
+        return QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("[ \\t]+([^\\n]*)"))
+            .match(page)
+            .captured(1)
+            .trimmed()
+            .toStdString();
+    };
+    EXPECT_EQ(row(QStringLiteral("時刻 (h)")), QString::number(d.m_steps.GetAt(least)->m_time, 'f', 2).toStdString());
+    // 40 mm/h from 0 to 2 h and from 2 to 6 h, none after: 240 mm.
+    EXPECT_EQ(row(QStringLiteral("降雨波形")), "最大 40.0 mm/h、総雨量 240.0 mm");
 }
