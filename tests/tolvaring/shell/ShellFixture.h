@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,6 +60,9 @@ protected:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
+        // The user's settings are the test's own, so that test programs run
+        // side by side cannot change each other's recent files or choices.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
         QDir().mkpath(m_dir.filePath(QStringLiteral("program/SystemData")));
         SystemConfig::SetSystemDataDir(CString(m_dir.filePath(QStringLiteral("program/SystemData"))));
         SystemConfig::ResetToDefaults();
