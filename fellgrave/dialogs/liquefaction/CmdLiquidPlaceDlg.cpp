@@ -504,6 +504,14 @@ void CCmdLiquidPlaceDlg::OnOK()
 
 void CCmdLiquidPlaceDlg::OnCancel()
 {
+    // Escape on the list closes the dialog as キャンセル: points typed or
+    // changed are not given up without a word.
+    GetRows(1, m_points.GetSize());
+    if (!m_points.IsSame(m_pManageCore->m_Core.m_CoreLiquid.m_PrmAnalyzeArray, true)
+        && AfxMessageBox(
+               CString(u"入力した解析地点の内容は破棄されます。\nよろしいですか？"), MB_YESNO | MB_ICONQUESTION)
+            != IDYES)
+        return;
     m_pManageCore->m_Core.m_PrintInfo.bKaiseki = 0;
     m_pManageCore->SetPrmPtrLiquid();
     Redraw();

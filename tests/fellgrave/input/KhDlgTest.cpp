@@ -339,10 +339,11 @@ TEST_F(KhDlgTest, RightClickMarkersKeepToTheirHeadersAsTheTableScrolls)
             for (const auto& m : marks) {
                 ASSERT_NE(m.marker, nullptr);
                 EXPECT_EQ(m.marker->isVisible(), inSight(m.code)) << when << " " << m.code;
-                if (m.marker->isVisible())
+                if (m.marker->isVisible()) {
                     EXPECT_TRUE(
                         nameHeader(m.code).contains(QRect(m.marker->mapTo(view->window(), QPoint()), m.marker->size())))
                         << when << " " << m.code;
+                }
             }
         };
         onTheirHeaders("opened");

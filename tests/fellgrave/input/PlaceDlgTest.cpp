@@ -353,3 +353,34 @@ TEST_F(PlaceDlgTest, ANameTypedAfterSelectAllIsKept)
     w.Click(IDOK);
     EXPECT_EQ(Names(), (std::vector<CString> {CString(u"A"), CString(u"No.7"), CString(u"B-9")}));
 }
+
+TEST_F(PlaceDlgTest, EscapeAsksBeforeTypedPointsAreGivenUp)
+{
+    ThreePoints();
+    auto dlg = Open();
+    dlg->ShowWindow(SW_SHOW);
+    testsupport::WindowDriver w(*dlg);
+    w.Click(CCmdLiquidPlaceDlg::IDC_ADD);
+    dlg->Grid().UserEdit(ColName, 4, CString(u"D"));
+    // No: the dialog stays open with the typed point.
+    boxes.QueueAnswer(IDNO);
+    w.Key(CCmdLiquidPlaceDlg::IDC_GRID, Qt::Key_Escape);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.LastText().Find(CString(u"破棄")) >= 0) << boxes.LastText().ToUtf8();
+    EXPECT_EQ(LastClose(), -1);
+    EXPECT_EQ(dlg->WorkingCopy().GetSize(), 4);
+    // Yes: closed as キャンセル, the project untouched.
+    boxes.QueueAnswer(IDYES);
+    w.Click(IDCANCEL);
+    EXPECT_EQ(LastClose(), 2);
+    EXPECT_EQ(Points().GetSize(), 3);
+}
+
+TEST_F(PlaceDlgTest, CancelWithoutAnEditClosesWithoutAQuestion)
+{
+    ThreePoints();
+    auto dlg = Open();
+    testsupport::WindowDriver(*dlg).Click(IDCANCEL);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(LastClose(), 2);
+}
