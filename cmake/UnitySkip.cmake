@@ -96,7 +96,7 @@ set(velko_unity_skip
   fellgrave/dialogs/section/CmdArcPasslineDlg.cpp
   fellgrave/dialogs/section/CmdArcTypeDlg.cpp
   tests/fellgrave/project/LegendScaleDlgTest.cpp
-  tests/fellgrave/reference/RefGdSpecValuesTest.cpp
+  tests/fellgrave/reference/RefGdDesignValuesTest.cpp
   tests/fellgrave/reference/ScpDetailTest.cpp
   tests/fellgrave/reference/SheetPileResultTest.cpp
   tests/tarvis8/input/OverloadWakuDlgTest.cpp
