@@ -1,5 +1,7 @@
 #include "framework/MessageBox.h"
 
+#include "framework/BeforeMessageBox.h"
+
 #include <cstdio>
 
 namespace {
@@ -64,6 +66,7 @@ bool IsUnattendedRun() { return Unattended(); }
 
 int MessageBoxText(const CString& text, const CString& caption, UINT type)
 {
+    CBeforeMessageBox::RunPending();
     if (Unattended())
         WriteToErrorStream(text, caption);
     if (Handler())

@@ -9,6 +9,7 @@
 #include "frame/MainFrame.h"
 #include "framework/DC.h"
 #include "framework/FileDialog.h"
+#include "framework/BeforeMessageBox.h"
 #include "framework/MessageBox.h"
 #include "framework/Path.h"
 #include "framework/WinUser.h"
@@ -230,12 +231,22 @@ LRESULT CLiquidView::OnWordOut(WPARAM fromMenu, LPARAM)
     int written = 0;
     {
         CProgressDlg progress;
-        if (progress.Create(CProgressDlg::IDD, this)) {
+        bool shown = progress.Create(CProgressDlg::IDD, this) != FALSE;
+        if (shown) {
             progress.CenterWindow();
             progress.ShowWindow(SW_SHOWNOACTIVATE);
         }
-        written = m_app.m_manageCore.m_Core.PrintWord(&m_app.m_manageCore.m_Data, path);
-        progress.DestroyWindow();
+        const auto close = [&progress, &shown] {
+            if (shown)
+                progress.DestroyWindow();
+            shown = false;
+        };
+        {
+            // A refusal or an error of the export is never told beside it.
+            const CBeforeMessageBox closeFirst(close);
+            written = m_app.m_manageCore.m_Core.PrintWord(&m_app.m_manageCore.m_Data, path);
+        }
+        close();
     }
     // A failed export has told the user why.
     if (!written)

@@ -60,6 +60,22 @@ void CCmdCommonJobsiteDlg::OnOK()
 CCmdCommonReferenceDlg::CCmdCommonReferenceDlg(CWnd* parent)
     : CCommandDlg(IDD, parent)
 {
+    SetCommandHandler(
+        IDC_STANDARD, [this] { ShowNote(); }, CBN_SELCHANGE);
+}
+
+CString CCmdCommonReferenceDlg::StandardNote(int type)
+{
+    if (!CData::IsRefHarbour(type))
+        return CString();
+    return CString(u"※この基準は一覧にありますが、このツールでは液状化の判定を計算しません"
+                   u"（判定の画面と帳票はその旨を示します）。");
+}
+
+void CCmdCommonReferenceDlg::ShowNote()
+{
+    auto* list = dynamic_cast<CComboBox*>(GetDlgItem(IDC_STANDARD));
+    SetDlgItemText(IDC_NOTE, StandardNote(list ? list->GetCurSel() : -1));
 }
 
 CString CCmdCommonReferenceDlg::StandardText(int type)
@@ -80,6 +96,7 @@ void CCmdCommonReferenceDlg::LayoutDialog(CDialogTemplate& t)
     t.SetCaption(CString(u"設計基準"));
     CFormLayout form(t, 40, 300, 0);
     form.Combo(IDC_STANDARD, CString(u"設計基準"));
+    form.Note(CString(), 3, IDC_NOTE);
     form.Finish();
 }
 
@@ -92,6 +109,7 @@ BOOL CCmdCommonReferenceDlg::OnInitDialog()
             list->AddString(StandardText(type));
         list->SetCurSel(m_pQuake ? m_pQuake->type : 0);
     }
+    ShowNote();
     return TRUE;
 }
 

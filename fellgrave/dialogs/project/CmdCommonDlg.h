@@ -27,15 +27,19 @@ private:
 };
 
 // The design standard: one of the ten, by its title. A new standard takes
-// that standard's default earthquake slots.
+// that standard's default earthquake slots. The harbour standard stays a
+// choice (projects hold it), and the dialog says as soon as it is chosen
+// that no judgement is computed under it.
 class CCmdCommonReferenceDlg : public CCommandDlg
 {
 public:
-    enum { IDD = 5010, IDC_STANDARD = 5011 };
+    enum { IDD = 5010, IDC_STANDARD = 5011, IDC_NOTE = 5019 };
     explicit CCmdCommonReferenceDlg(CWnd* parent = nullptr);
     void SetPrmQuake(CPrmQuake* quake) { m_pQuake = quake; }
     // The list's text of a standard type.
     static CString StandardText(int type);
+    // What the dialog says under the list while this type is chosen.
+    static CString StandardNote(int type);
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -43,6 +47,8 @@ protected:
     void OnOK() override;
 
 private:
+    void ShowNote();
+
     CPrmQuake* m_pQuake = nullptr;
 };
 

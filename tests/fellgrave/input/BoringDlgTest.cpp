@@ -250,6 +250,38 @@ TEST_F(BoringDlgTest, TabLeavesTheWaterLevelAndTheTablesLastColumn)
     });
 }
 
+// Return in a level field takes the field (a value out of range is refused
+// there) and goes on to the next control; only the OK button closes.
+TEST_F(BoringDlgTest, ReturnInAFieldGoesOnAndOnlyOkCloses)
+{
+    TwoPoints();
+    using D = CCmdLiquidBoringDlg;
+    const INT_PTR result = Run([&](D& dlg) {
+        testsupport::WindowDriver w(dlg);
+        w.Tick(D::IDC_EDIT_INSPECT);
+        CMessageBoxRecorder boxes;
+        dlg.SetDlgItemText(D::IDC_WATER_REAL, CString());
+        w.Type(D::IDC_WATER_REAL, QStringLiteral("2.5"));
+        w.Key(D::IDC_WATER_REAL, Qt::Key_Return);
+        ASSERT_EQ(dlg.GetModalResult(), -1);
+        EXPECT_EQ(dlg.GetDlgItem(D::IDC_WATER_REAL)->GetWindowText(), CString(u"2.500"));
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(D::IDC_WATER));
+        dlg.SetDlgItemText(D::IDC_WATER, CString());
+        w.Type(D::IDC_WATER, QStringLiteral("200"));
+        w.Key(D::IDC_WATER, Qt::Key_Enter);
+        ASSERT_EQ(dlg.GetModalResult(), -1);
+        EXPECT_EQ(boxes.Count(), 1) << "out of range";
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(D::IDC_WATER)) << "stays to be mended";
+        w.Key(D::IDC_WATER, Qt::Key_Return);
+        ASSERT_EQ(dlg.GetModalResult(), -1);
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(D::IDC_EDIT_INSPECT));
+        w.Focus(IDOK);
+        w.Key(IDOK, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Points().GetAt(0)->hwReal(), 2.5);
+}
+
 TEST_F(BoringDlgTest, ScrollingStopsAtTheEndOfTheRange)
 {
     TwoPoints();

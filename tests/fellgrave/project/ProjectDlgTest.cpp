@@ -152,6 +152,33 @@ TEST_F(ProjectDlgTest, AnotherStandardTakesItsDefaultsAndItsJudgement)
     EXPECT_TRUE(q.IsSame(now));
 }
 
+// The harbour standard is a choice whose judgement is not computed: the
+// dialog says so the moment it is chosen, and the choice is kept.
+TEST_F(ProjectDlgTest, TheHarbourStandardSaysAtOnceThatItIsNotJudged)
+{
+    testsupport::JapaneseDialogFace face;
+    Start(8, {0, 2, 3});
+    const CPrmQuake& q = core.m_Core.m_CoreCommon.m_PrmQuake;
+    const auto note = [](CDialog& d) { return d.GetDlgItem(CCmdCommonReferenceDlg::IDC_NOTE)->GetWindowText(); };
+    AnswerModal(IDCANCEL, [&](CDialog& d) {
+        testsupport::WindowDriver w(d);
+        EXPECT_EQ(note(d), CString());
+        w.Choose(CCmdCommonReferenceDlg::IDC_STANDARD, 4);
+        EXPECT_TRUE(note(d).ToQString().contains(QString::fromUtf16(u"液状化の判定を計算しません")))
+            << note(d).ToUtf8();
+        EXPECT_EQ(testsupport::ClippedTexts(w.Window()), QStringList());
+        w.Click(IDOK);
+    });
+    EXPECT_EQ(stage.CmdCommonReference(), 1);
+    EXPECT_EQ(q.type, 4);
+    AnswerModal(IDCANCEL, [&](CDialog& d) {
+        EXPECT_FALSE(note(d).IsEmpty()) << "shown as the dialog opens on it";
+        testsupport::WindowDriver(d).Choose(CCmdCommonReferenceDlg::IDC_STANDARD, 1);
+        EXPECT_EQ(note(d), CString());
+    });
+    EXPECT_EQ(stage.CmdCommonReference(), 0);
+}
+
 TEST_F(ProjectDlgTest, EveryStandardIsListedByItsCitationInBrackets)
 {
     Start(0, {2, 3});

@@ -29,7 +29,9 @@
 #include "stage/SpreadHelpers.h"
 #include "view/LiquidView.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QImage>
 #include <QPrinter>
 #include <QWidget>
@@ -270,6 +272,48 @@ TEST_F(PrintTest, TheWordExportAsksForAFileAndRemembersItsFolder)
     ASSERT_EQ(m_boxes.Count(), 1);
     EXPECT_FALSE(m_boxes.LastText().ToQString().startsWith(QStringLiteral("Word出力しました")));
     EXPECT_EQ(SystemConfig::GetLastWord(), CString(m_dir.filePath(QStringLiteral("out"))));
+}
+
+// The notice "Word出力中です" is gone before the export says anything:
+// a template that is missing, a file that cannot be saved, or success.
+TEST_F(PrintTest, TheWordNoticeIsGoneBeforeEveryBox)
+{
+    StartWithReport();
+    const auto noticeShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                for (const QLabel* l : w->findChildren<QLabel*>())
+                    if (l->isVisible() && l->text() == QString::fromUtf16(u"Word出力中です"))
+                        return true;
+        return false;
+    };
+    QStringList beside; // the boxes told while the notice stood
+    MessageBoxHandler recorder;
+    recorder = SetMessageBoxHandler([&](const CString& text, const CString& caption, UINT type) {
+        if (noticeShown())
+            beside.push_back(text.ToQString());
+        return recorder(text, caption, type);
+    });
+    const QString out = m_dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    // The forms' folder holds no Word template.
+    m_chosen = CString(out + QStringLiteral("/a.docx"));
+    Send(CLiquidView::WM_WORD_OUT);
+    EXPECT_TRUE(m_boxes.LastText().ToQString().startsWith(QString::fromUtf16(u"テンプレートファイルが見つかりません")))
+        << m_boxes.LastText().ToUtf8();
+    // A folder where the file is to be: the save itself fails.
+    m_app->m_manageCore.m_Core.m_strPrnFolder = CString();
+    QDir().mkpath(out + QStringLiteral("/b.docx"));
+    m_chosen = CString(out + QStringLiteral("/b.docx"));
+    Send(CLiquidView::WM_WORD_OUT);
+    EXPECT_FALSE(m_boxes.LastText().ToQString().startsWith(QStringLiteral("Word出力しました")));
+    m_chosen = CString(out + QStringLiteral("/c.docx"));
+    Send(CLiquidView::WM_WORD_OUT);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"Word出力しました\n") + m_chosen);
+    EXPECT_EQ(m_boxes.Count(), 3);
+    EXPECT_EQ(beside, QStringList());
+    EXPECT_FALSE(noticeShown());
+    SetMessageBoxHandler(recorder);
 }
 
 // What the save dialog gives back is written as a .docx or refused with the
