@@ -62,18 +62,20 @@ void CPrnManager::WordAutoCase()
     word->SetField(CString(u"ＰＦｓＮ"), FormatNum(m_pCase->m_PFs[0], 14, true, none));
     word->SetField(CString(u"ＰＦｓＱ"), FormatNum(m_pCase->m_PFs[1], 14, true, none));
     word->SetField(CString(u"Ｋｈ"), FormatNum(m_pCase->m_Kh, 21, true, none));
+    // The steps are computed with the case's formula, named under the factors.
+    word->SetField(CString(u"ＣａｌｃＮａｍｅ"), GetCalcMethodNameOp());
     switch (m_pCase->GetQuake()) {
     case 0:
         word->InsertBlock(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｎ"));
-        m_nWordLine += 3;
+        m_nWordLine += 4;
         break;
     case 2:
         word->InsertBlock(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿Ｑ"));
-        m_nWordLine += 3;
+        m_nWordLine += 4;
         break;
     default:
         word->InsertBlock(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＮＱ"));
-        m_nWordLine += 4;
+        m_nWordLine += 5;
         break;
     }
 }

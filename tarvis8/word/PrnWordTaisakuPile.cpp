@@ -162,8 +162,10 @@ void CPrnManager::WordTaisakuHaneJouken()
     planned(u"３", data.m_pFs3);
     const int layout = data.PrintsPr() ? 1 : 0;
     const int n = 1 + both + 2 * layout;
+    // Every layout gives each condition's strength a line of its own: on one
+    // line they run past the portrait page's width and wrap.
     word->InsertBlock(CString(u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿") + ToFullWidthNum(n));
-    m_nWordLine += n >= 3 ? 6 : 5;
+    m_nWordLine += 6;
 }
 
 void CPrnManager::WordTaisakuHaneKekka()

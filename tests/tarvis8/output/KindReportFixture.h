@@ -6,6 +6,8 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/EarthworkData.h"
+#include "outside/arnplan/KiriMoriData.h"
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/printlayout/Form.h"
@@ -131,6 +133,26 @@ protected:
         if (m_works)
             m_works->SetMode(-1);
         KindReportFixture::TearDown();
+    }
+    // An earthwork (kind 1) or road (kind 3) plan computed on the case with
+    // one step, its mode chosen: what the reports' header needs.
+    void OneStepPlan(int kind)
+    {
+        m_works->SetMode(kind == 1 ? 0 : 2);
+        if (kind == 1) {
+            arn::CHaidoData& plan = m_works->GetHaido();
+            plan.m_case = *m_case;
+            plan.m_nMode = 0;
+            arn::CPlanStep* step = plan.GetCondition().m_results.AddNew();
+            step->m_h = 5;
+            step->m_width = 4;
+            step->m_Fs = {1.0, 0.9};
+        } else {
+            arn::CKiriMoriData& road = m_works->GetKiriMori();
+            road.m_case = *m_case;
+            road.m_nMode = 0;
+            road.m_results[0].AddNew()->m_h = 1;
+        }
     }
     // The steps of a construction-stage plan: every one calculated, with its
     // elevation, Fs, Pr and both volumes.

@@ -2380,18 +2380,7 @@ TEST_F(KindReportsTest, TheEarthworkAndRoadReportsNameTheirFormulaOnTheirFirstPa
     const QString formula = QStringLiteral("修正Fellenius法");
     for (int kind : {1, 3}) {
         SCOPED_TRACE(kind);
-        m_works->SetMode(kind == 1 ? 0 : 2);
-        if (kind == 1) {
-            arn::CHaidoData& plan = m_works->GetHaido();
-            plan.m_case = *m_case;
-            plan.m_nMode = 0;
-            AddEarthworkStep(plan.GetCondition().m_results, 0);
-        } else {
-            arn::CKiriMoriData& road = m_works->GetKiriMori();
-            road.m_case = *m_case;
-            road.m_nMode = 0;
-            road.m_results[0].AddNew()->m_h = 1;
-        }
+        OneStepPlan(kind);
         const auto pages = Lay(kind);
         ASSERT_FALSE(pages.empty());
         const CPlacedBlock* autoCase = nullptr;

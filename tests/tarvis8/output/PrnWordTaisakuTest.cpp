@@ -147,10 +147,30 @@ TEST_F(PrnWordTaisakuTest, ComputedCounterweightFillShowsItsConditionsAndEveryRo
     EXPECT_EQ(pages, CountBlocks(log, u"ＳｅｔＲｅｔｕｒｎ") + 1);
 }
 
+TEST_F(PrnWordTaisakuTest, TheEarthworkAndRoadReportsNameTheirFormulaUnderThePlannedFactors)
+{
+    m_case->m_nCalcType = 2;
+    m_case->SetQuake(1);
+    m_case->m_PFs = {1.2, 1.05};
+    for (int kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        OneStepPlan(kind);
+        const QString name = QStringLiteral("formula%1.docx").arg(kind);
+        const TaisakuWordLog log = Write(kind, name);
+        const auto header = std::find_if(log.begin(), log.end(),
+            [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＮＱ"); });
+        ASSERT_NE(header, log.end());
+        EXPECT_EQ(Field(*header, u"ＣａｌｃＮａｍｅ").toStdString(), "修正Fellenius法");
+        int pages = 0;
+        const QString text = PdfText(name, &pages).remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(text.contains(QStringLiteral("計算式修正Fellenius法"))) << text.toStdString();
+    }
+}
+
 TEST_F(PrnWordTaisakuTest, EarthworkRowsFillTheirPagesAndSkipAbsentSteps)
 {
-    // Lines before the first row: title 3, sub-heading 1, header 3 or 4,
-    // heading 1, conditions 3 (kind 2: fill soil 11 and a spacer first),
+    // Lines before the first row: title 3, sub-heading 1, header 4 or 5 (the
+    // factors and the formula), heading 1, conditions 3 (kind 2: fill soil 11 and a spacer first),
     // spacer 1, sub-heading 1, head 2 + q. A row goes on while the page
     // has lines up to 40, after a break under a new head.
     struct Row
@@ -158,8 +178,8 @@ TEST_F(PrnWordTaisakuTest, EarthworkRowsFillTheirPagesAndSkipAbsentSteps)
         int kind, quake, records;
         std::vector<int> rows;
     };
-    for (const Row& r : {Row {1, 0, 25, {25}}, Row {1, 0, 64, {25, 38, 1}}, Row {2, 1, 11, {11}},
-             Row {2, 1, 49, {11, 37, 1}}, Row {2, 2, 13, {12, 1}}}) {
+    for (const Row& r : {Row {1, 0, 24, {24}}, Row {1, 0, 64, {24, 38, 2}}, Row {2, 1, 10, {10}},
+             Row {2, 1, 49, {10, 37, 2}}, Row {2, 2, 13, {11, 2}}}) {
         m_works->SetMode(r.kind - 1);
         arn::CHaidoData& plan = r.kind == 1 ? m_works->GetHaido() : m_works->GetMorido();
         plan.m_case = *m_case;
@@ -242,7 +262,7 @@ TEST_F(PrnWordTaisakuTest, EarthworkConditionVariantsAndHeaderLines)
         k.m_results.SetSize(0);
         // The rows that fill the first page when every block keeps its lines.
         const int q = r.quake ? 1 : 0;
-        const int fits = 40 - (3 + 1 + (r.quake == 1 ? 4 : 3) + 1 + 3 + 1 + 1 + 2 + q);
+        const int fits = 40 - (3 + 1 + (r.quake == 1 ? 5 : 4) + 1 + 3 + 1 + 1 + 2 + q);
         for (int i = 0; i < fits + 1; ++i)
             AddTaisakuStep(k.m_results, i)->m_angle = 2;
         const TaisakuWordLog log = Write(1, QStringLiteral("variant.docx"));
@@ -341,7 +361,7 @@ TEST_F(PrnWordTaisakuTest, RoadResultsOpenTheirPageAndHoldFiftyOneLowerLines)
 
 TEST_F(PrnWordTaisakuTest, GroundwaterAndKickUpRowsFillTheirPages)
 {
-    // Before the rows: title 3, sub-heading 1, header 3 or 4, then heading 1
+    // Before the rows: title 3, sub-heading 1, header 4 or 5, then heading 1
     // and conditions 3 (kick-up: conditions 5 without a heading), spacer 1,
     // sub-heading 1, head 2 + q (kick-up 3); rows go on while the page has
     // lines up to 40.
@@ -353,13 +373,13 @@ TEST_F(PrnWordTaisakuTest, GroundwaterAndKickUpRowsFillTheirPages)
         std::vector<int> rows;
     };
     for (const Row& r : {Row {4, 0, 64, u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＨＥＡＤ＿２",
-                             u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＤＡＴＡ＿３", {25, 38, 1}},
-             Row {4, 2, 61, u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＨＥＡＤ＿５", u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＤＡＴＡ＿６",
-                 {24, 37}},
+                             u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＤＡＴＡ＿３", {24, 38, 2}},
+             Row {4, 2, 60, u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＨＥＡＤ＿５", u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＤＡＴＡ＿６",
+                 {23, 37}},
              Row {4, 1, 24, u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＨＥＡＤ＿５", u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＤＡＴＡ＿６",
-                 {23, 1}},
-             Row {5, 0, 24, u"ＶＰ＿Ｈａｎｅａｇｅ＿ＨＥＡＤ＿１", u"ＶＰ＿Ｈａｎｅａｇｅ＿ＤＡＴＡ＿２", {23, 1}},
-             Row {5, 1, 60, u"ＶＰ＿Ｈａｎｅａｇｅ＿ＨＥＡＤ＿４", u"ＶＰ＿Ｈａｎｅａｇｅ＿ＤＡＴＡ＿５", {22, 37, 1}},
+                 {22, 2}},
+             Row {5, 0, 24, u"ＶＰ＿Ｈａｎｅａｇｅ＿ＨＥＡＤ＿１", u"ＶＰ＿Ｈａｎｅａｇｅ＿ＤＡＴＡ＿２", {22, 2}},
+             Row {5, 1, 60, u"ＶＰ＿Ｈａｎｅａｇｅ＿ＨＥＡＤ＿４", u"ＶＰ＿Ｈａｎｅａｇｅ＿ＤＡＴＡ＿５", {21, 37, 2}},
              Row {5, 2, 0, u"ＶＰ＿Ｈａｎｅａｇｅ＿ＨＥＡＤ＿１", u"ＶＰ＿Ｈａｎｅａｇｅ＿ＤＡＴＡ＿２", {0}}}) {
         m_works->SetMode(r.kind - 1);
         arn::CPlanStepArray* list = nullptr;
@@ -489,8 +509,8 @@ TEST_F(PrnWordTaisakuTest, PerDateLevelsSpreadTheGaugesOverPagesOfColumns)
     EXPECT_EQ(Field(*gauges[1], u"Ｙ２"), QString());
     EXPECT_EQ(CountBlocks(log, u"ＳｅｔＲｅｔｕｒｎ"), 1);
 
-    // One gauge and 26 dates: title 3, sub-heading 1, header 4, heading 1
-    // and the two heads 6 leave 25 rows; the next page repeats the names.
+    // One gauge and 26 dates: title 3, sub-heading 1, header 5, heading 1
+    // and the two heads 6 leave 24 rows; the next page repeats the names.
     arn::CPerDateGroundWaterData& one = m_works->GetPerDate(0);
     one = arn::CPerDateGroundWaterData();
     one.m_case = *m_case;
@@ -504,7 +524,7 @@ TEST_F(PrnWordTaisakuTest, PerDateLevelsSpreadTheGaugesOverPagesOfColumns)
         date.m_levels = {6.5};
     }
     log = Write(16, QStringLiteral("perdate.docx"));
-    EXPECT_EQ(RowsPerPage(log, CString(u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＤＡＴＡ＿８")), (std::vector<int> {25, 1}));
+    EXPECT_EQ(RowsPerPage(log, CString(u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＤＡＴＡ＿８")), (std::vector<int> {24, 2}));
     EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿１"), 2);
     EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿１０"), 1);
     // No calculation yet: no results.
@@ -618,16 +638,17 @@ TEST_F(PrnWordTaisakuTest, PileKickUpBlocksFollowTheStatesAndTheLayout)
         const char16_t* data;
         int rowsFirstPage; // of 40 rows
     };
-    // Before the rows: title 3, header 3 or 4, heading 1, range 3, spacer 1,
-    // heading 1, conditions 5 or 6, spacer 1, head 3.
+    // Before the rows: title 3, header 4 or 5, heading 1, range 3, spacer 1,
+    // heading 1, conditions 6 (each strength on a line of its own), spacer 1,
+    // head 3.
     for (const Row& r : {Row {0, 0, u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿１", u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿５",
-                             u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿６", 19},
+                             u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿６", 17},
              Row {1, 0, u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿２", u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿１１",
-                 u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿１２", 18},
+                 u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿１２", 16},
              Row {2, 1, u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿３", u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿８",
-                 u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿９", 18},
+                 u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿９", 17},
              Row {1, 1, u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿４", u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＨＥＡＤ＿１４",
-                 u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿１５", 17}}) {
+                 u"ＶＰ＿ＴａｉｓａｋｕＨａｎｅ＿ＤＡＴＡ＿１５", 16}}) {
         pile.m_case.SetQuake(r.quake);
         pile.m_nLayout = r.layout;
         pile.m_range[0].m_results.SetSize(1);
