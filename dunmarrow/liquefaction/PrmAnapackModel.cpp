@@ -55,6 +55,20 @@ CString Fmt(const char16_t* format, double v)
     return s;
 }
 
+// The label of an arrow that points down, in the vertical font selected:
+// it runs down beside the shaft and ends a little above the head. A label
+// longer than the shaft starts at the arrow's top, and none runs out of the
+// figure's bottom.
+void ShaftText(CDrawOperator& op, double x, double from, double to, const CString& text)
+{
+    const double u = op.UnitL();
+    const double lift = kTextOffset * u;
+    const double length = op.ConvLenL(std::abs(op.DC().GetTextExtent(text).cx));
+    double y = std::max(to - lift - length, from + u);
+    y = std::min(y, op.Bottom() - u - length);
+    op.TextOutW(x, y, text);
+}
+
 void Polygon(CDrawOperator& op, std::initializer_list<F::Pos<double>> points)
 {
     F::PosAry<double> list;
@@ -120,7 +134,10 @@ void CPrmAnapack::DrawModel(CDC* pDC, CRect rect, int type, CDataRef* ref, int b
     op.SetCenterPointD(centre);
 
     const int adjust = SystemConfig::GetAdjustDraw();
-    const int g = ModelFontHeight(rect.Height(), bPrint, bWord, adjust);
+    // The labels of neighbouring arrows stand 3/48 of the width apart: a
+    // narrow figure takes a font they fit in side by side.
+    const int g = std::min(
+        ModelFontHeight(rect.Height(), bPrint, bWord, adjust), std::max(1, 4 * op.ConvLenD(3 * op.WidthL() / 48) / 5));
     CFont figureFont;
     CreateModelFont(figureFont, g, 0);
     CFont verticalFont;
@@ -169,9 +186,6 @@ void CPrmAnapack::DrawModel(CDC* pDC, CRect rect, int type, CDataRef* ref, int b
     dc.SelectObject(&hollow);
     dc.Rectangle(&frame);
 
-    CFont titleFont;
-    CreateModelFont(titleFont, int(1.5 * adjust), 0);
-    dc.SelectObject(&titleFont);
     dc.SelectClipRgn(nullptr);
     CString title(u"判定時の地形モデル ：");
     if (m_nModel == 0)
@@ -180,6 +194,18 @@ void CPrmAnapack::DrawModel(CDC* pDC, CRect rect, int type, CDataRef* ref, int b
         title += u" 地盤高加算";
     else if (m_nModel == 2)
         title += u" 地盤高控除";
+    // The title is no wider than the figure it heads.
+    int titleHeight = int(1.5 * adjust);
+    CFont titleFont;
+    CreateModelFont(titleFont, titleHeight, 0);
+    dc.SelectObject(&titleFont);
+    for (int i = 0; i < 20 && titleHeight > 1 && std::abs(dc.GetTextExtent(title).cx) > frame.Width(); ++i) {
+        titleHeight = titleHeight * 9 / 10;
+        dc.SelectObject(&figureFont);
+        titleFont.DeleteObject();
+        CreateModelFont(titleFont, titleHeight, 0);
+        dc.SelectObject(&titleFont);
+    }
     dc.TextOut(frame.left, frame.top + cy / 2, title);
 
     if (oldFont)
@@ -327,13 +353,12 @@ void CPrmAnapack::DrawModelJudgeLiquid(CDrawOperator& op, CFont* font, double de
     const double xD = m.left + 13 * m.WL / 48;
     const double s = m_bInspectSurface ? 0.0 : m.Surface(m_nModel);
     const double yl = m_nModel == 1 ? s - m.u / 2 : -m.u / 2;
-    const double lift = kTextOffset * m.u;
     if (!CData::IsRefArch(type) && !m_bOverJudge) {
         op.Arrow(xW, s, xW, s + 5 * m.HL / 12);
-        op.TextOutW(xW, s + 5 * m.HL / 12 - lift, CString(u" 水位 10m以内"));
+        ShaftText(op, xW, s, s + 5 * m.HL / 12, CString(u" 水位 10m以内"));
     }
     op.Arrow(xD, s, xD, s + 23 * m.HL / 48);
-    op.TextOutW(xD, s + 23 * m.HL / 48 - lift,
+    ShaftText(op, xD, s, s + 23 * m.HL / 48,
         IsValidValue(depth) ? Fmt(u" 深度 %2.3fm以内", depth) : CString(u" 深度 未設定"));
 
     CFont* vertical = dc.SelectObject(font);
@@ -353,14 +378,13 @@ void CPrmAnapack::DrawModelSigmaV(CDrawOperator& op) const
     const double xB = m.right - 8 * m.WL / 48;
     const double S = m.Surface(m_nModel);
     const double e = m.base;
-    const double lift = kTextOffset * m.u;
     op.Arrow(xA, S, xA, e);
     if (m_nModel == 1 || m_nModel == 2) {
         op.Arrow(xB, 0, xB, e);
-        op.TextOutW(xA, e - lift, CString(u" σv, σ'v"));
-        op.TextOutW(xB, e - lift, CString(u" σ'vb"));
+        ShaftText(op, xA, S, e, CString(u" σv, σ'v"));
+        ShaftText(op, xB, 0, e, CString(u" σ'vb"));
     } else {
-        op.TextOutW(xA, e - lift, CString(u" σv, σ'v (=σ'vb)"));
+        ShaftText(op, xA, S, e, CString(u" σv, σ'v (=σ'vb)"));
     }
 }
 
@@ -370,7 +394,7 @@ void CPrmAnapack::DrawModelPL(CDrawOperator& op, double depth) const
     const double xP = m.right - 18 * m.WL / 48;
     const double s = m_bInspectSurface ? 0.0 : m.Surface(m_nModel);
     op.Arrow(xP, s, xP, s + 23 * m.HL / 48);
-    op.TextOutW(xP, s + 23 * m.HL / 48 - kTextOffset * m.u,
+    ShaftText(op, xP, s, s + 23 * m.HL / 48,
         IsValidValue(depth) ? Fmt(u" PL算出深度 %2.1fmまで", depth) : CString(u" PL算出深度 未設定"));
 }
 
@@ -380,5 +404,5 @@ void CPrmAnapack::DrawModelRD(CDrawOperator& op) const
     const double xR = m.right - 14 * m.WL / 48;
     const double S = m.Surface(m_nModel);
     op.ArrowEnd(xR, S, xR, S + 13 * m.u);
-    op.TextOutW(xR, S + 13 * m.u - kTextOffset * m.u, CString(u" rd低減"));
+    ShaftText(op, xR, S, S + 13 * m.u, CString(u" rd低減"));
 }

@@ -160,7 +160,7 @@ BOOL CCmdLiquidJudgeCondDlg::OnInitDialog()
     m_delH.SetDoubleMode(6, 3, 0, 99.999, BLANK_DOUBLE);
     m_load.SetDoubleMode(5, 2, 0, 99.99, BLANK_DOUBLE);
     m_depth.SetDoubleMode(8, 3, 0, 9999.999, BLANK_DOUBLE);
-    for (CExpStatic* s : {&m_formula, &m_naFirst, &m_naSecond, &m_loadUnit}) {
+    for (CExpStatic* s : {&m_formula, &m_gravel, &m_naFirst, &m_naSecond, &m_loadUnit}) {
         s->SetFontFrom(this);
         s->SetMarkup(1);
     }

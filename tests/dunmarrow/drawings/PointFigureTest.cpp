@@ -282,3 +282,56 @@ TEST(ModelFigure, DisplayFlagsAreSavedOnce)
 }
 
 } // namespace
+
+// The labels of the model figure stand clear of each other and inside the
+// figure at the judgement dialog's size and at a small one; the title above
+// the frame is no wider than it. The figure font of the screen is clamped to
+// a range of the draw adjustment, so a small figure would keep texts too
+// large for the room between its arrows.
+TEST(ModelFigure, LabelsStandApartInsideTheFigure)
+{
+    SystemConfig::SetAdjustDraw(350);
+    CDataRefRoadH24 ref;
+    const struct
+    {
+        int type, model;
+        bool topLoad;
+    } points[] = {{0, 0, false}, {0, 1, true}, {0, 2, true}, {3, 0, false}};
+    const CSize sizes[] = {{307, 404}, {160, 210}};
+    for (const CSize size : sizes) {
+        for (const auto& c : points) {
+            SCOPED_TRACE(testing::Message() << size.cx << "x" << size.cy << " type " << c.type << " model " << c.model);
+            auto p = MakePoint(c.type, 2, {{20, 18, 19, 9}}, {{1, 10}});
+            p->SetModel(c.model);
+            p->SetDelH(1.5);
+            p->bTopLoad() = c.topLoad ? 1 : 0;
+            p->SetTopLoad(10);
+            CDCRecorder rec;
+            CDC dc;
+            dc.AttachRecorder(&rec, 96, 96, CSize(size.cx, size.cy + 40));
+            const CRect figure(0, 40, size.cx, size.cy + 40);
+            p->DrawModel(&dc, figure, c.type, &ref, 0, 0);
+            const std::vector<DCRecord> texts = rec.OfKind(DCRecord::Text);
+            ASSERT_GE(texts.size(), 10u);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const DCRecord& a = texts[i];
+                const QString name = a.text;
+                if (name.startsWith(QStringLiteral("判定時の地形モデル"))) {
+                    EXPECT_GE(a.rect.left, figure.left) << name.toStdString();
+                    EXPECT_LE(a.rect.right, figure.right) << name.toStdString();
+                    EXPECT_LE(a.rect.bottom, figure.top) << name.toStdString();
+                    EXPECT_GE(a.rect.top, 0) << name.toStdString();
+                } else {
+                    CRect inside;
+                    inside.IntersectRect(a.rect, figure);
+                    EXPECT_EQ(inside, a.rect) << name.toStdString() << " leaves the figure";
+                }
+                for (size_t j = i + 1; j < texts.size(); ++j) {
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(a.rect, texts[j].rect))
+                        << name.toStdString() << " / " << texts[j].text.toStdString();
+                }
+            }
+        }
+    }
+}

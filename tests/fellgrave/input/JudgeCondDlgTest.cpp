@@ -5,7 +5,12 @@
 #include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidJudgeCondDlg.h"
 #include "dialogs/liquefaction/LiquidJudgeCondPage.h"
+#include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "model/PrmSoil.h"
+#include "stage/ExpStatic.h"
+
+#include <algorithm>
 
 using namespace judgecond;
 using resultfixture::ResultProject;
@@ -167,4 +172,33 @@ TEST_F(JudgeCondDlgTest, EachNaCaseHasItsFormula)
             dlg.EndDialog(IDCANCEL);
         });
     }
+}
+
+// The gravel's formula is drawn with its indices lowered, not as the marks
+// that stand for them, and whole within its label.
+TEST_F(JudgeCondDlgTest, TheGravelFormulaReadsWhole)
+{
+    testsupport::JapaneseDialogFace face;
+    Start(0, {0, 2, 3});
+    AddPoint(CString(u"B-1"), 6);
+    Run([&](CCmdLiquidJudgeCondDlg& dlg) {
+        auto* gravel = dynamic_cast<CExpStatic*>(dlg.GetDlgItem(CCmdLiquidJudgeCondDlg::IDC_NA_GRAVEL));
+        ASSERT_NE(gravel, nullptr);
+        CRect client;
+        gravel->GetClientRect(&client);
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 96, 96, CSize(client.Width() + 100, client.Height()));
+        gravel->PaintLabel(&dc, client);
+        QString drawn;
+        int right = 0;
+        for (const DCRecord& r : rec.OfKind(DCRecord::Text)) {
+            drawn += r.text;
+            right = std::max(right, r.rect.right);
+        }
+        EXPECT_EQ(drawn, QString::fromUtf16(u"Na = ｛1－0.36 log10(D50/2)｝N1")) << drawn.toStdString();
+        EXPECT_LE(right, client.right);
+        EXPECT_GT(rec.OfKind(DCRecord::Text).size(), 1u) << "the indices apart";
+        dlg.EndDialog(IDCANCEL);
+    });
 }
