@@ -1,6 +1,7 @@
 // CCalcResArray record (layout 1): int32 layout, int32 n, n x CCase record.
 #include "outside/arncalc/CalcResArray.h"
 
+#include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/Record.h"
 
@@ -35,10 +36,22 @@ void CCalcResArray::DeleteAll() { m_res.RemoveAll(); }
 
 int CCalcResArray::Add(const CCase& c, const CConditionList*) { return m_res.Add(std::make_unique<CCase>(c)); }
 
+int CCalcResArray::AddNewest(const CCase& c)
+{
+    const CString formula = CCalcDriver::CalcNameFromCase(c);
+    for (int i = GetSize() - 1; i >= 0; --i) {
+        const CCase& r = *GetAt(i);
+        if (r.GetCaseName() == c.GetCaseName() && r.GetCFID() == c.GetCFID()
+            && CCalcDriver::CalcNameFromCase(r) == formula)
+            m_res.RemoveAt(i);
+    }
+    return m_res.Add(std::make_unique<CCase>(c));
+}
+
 void CCalcResArray::Add(const CCalcResArray& other, const CConditionList*)
 {
     for (int i = 0; i < other.GetSize(); ++i)
-        m_res.Add(std::make_unique<CCase>(*other.GetAt(i)));
+        AddNewest(*other.GetAt(i));
 }
 
 void CCalcResArray::DeleteAt(int i)

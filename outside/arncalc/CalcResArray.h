@@ -25,7 +25,12 @@ public:
 
     // Keeps its own copy of the case; returns its index.
     int Add(const CCase& c, const CConditionList* cl = nullptr);
-    // Appends copies of every result of another store.
+    // Keeps a copy of the case in place of the earlier runs it supersedes:
+    // those of the same case, C-φ number and formula, which a list of the
+    // results could not tell from it. Returns its index (the last).
+    int AddNewest(const CCase& c);
+    // Appends copies of every result of another store, each as the newest
+    // run of its case.
     void Add(const CCalcResArray& other, const CConditionList* cl = nullptr);
     void DeleteAll();
     int GetSize() const { return m_res.GetSize(); }

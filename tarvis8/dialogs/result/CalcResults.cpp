@@ -54,7 +54,9 @@ void ConvertCalcResultSiUnit()
         arn::CUnitFilter::IsEnableSIUnit() != 0, arn::CUnitFilter::GetCoefValue());
 }
 
-void AddCalcResult(const arn::CCase& c, const arn::CConditionList& cl) { TheStores().PendingCalcResults.Add(c, &cl); }
+// A case computed again in the same dialog supersedes its earlier run, so
+// that only its newest run is marked as new and committed.
+void AddCalcResult(const arn::CCase& c, const arn::CConditionList&) { TheStores().PendingCalcResults.AddNewest(c); }
 
 void CommitCalcResults(const arn::CConditionList& cl, int clear)
 {

@@ -95,6 +95,7 @@ TEST_F(ViewTest, SimpleModeResultComputesShowsAndRecomputesATypedPlannedFactor)
 
     std::vector<UINT> dialogs;
     int pendingAtOpen = -1, pendingAfterTyping = -1, savedBefore = GetCalcResArray()->GetSize();
+    double typedPFs = 0;
     m_script = [&](CDialog& d) {
         dialogs.push_back(d.GetTemplateId());
         if (d.GetTemplateId() == CCalcSelectExpansionDlg::IDD) {
@@ -127,6 +128,8 @@ TEST_F(ViewTest, SimpleModeResultComputesShowsAndRecomputesATypedPlannedFactor)
         EXPECT_EQ(SafetyRateSimpleShown(d, D::IDC_PR), CString(u"-"));
         EXPECT_DOUBLE_EQ(dlg.Field(Fill::kFs).GetValue(), fs) << "Fs does not hang on p.Fs";
         pendingAfterTyping = GetPendingCalcResArray()->GetSize();
+        const arn::CCase* newest = GetPendingCalcResArray()->GetAt(pendingAfterTyping - 1);
+        typedPFs = newest ? newest->m_PFs[0] : 0;
         // "印刷" opens the result list; "閉じる" saves and ends the command.
         d.SendMessage(WM_COMMAND, D::IDC_PRINT, 0);
         d.SendMessage(WM_COMMAND, D::IDC_CLOSE, 0);
@@ -138,7 +141,9 @@ TEST_F(ViewTest, SimpleModeResultComputesShowsAndRecomputesATypedPlannedFactor)
     EXPECT_EQ(dialogs,
         std::vector<UINT>({CCalcSelectExpansionDlg::IDD, CCalcSafetyRateSimpleDlg::IDD, CSaftyItiranDlg::IDD}));
     EXPECT_GE(pendingAtOpen, 1);
-    EXPECT_EQ(pendingAfterTyping, pendingAtOpen + 1) << "each typed factor adds one more pending result";
+    // The case computed again takes the place of its earlier run.
+    EXPECT_EQ(pendingAfterTyping, pendingAtOpen);
+    EXPECT_EQ(typedPFs, -9e32) << "the newest run is the one with the typed factor";
     EXPECT_EQ(GetPendingCalcResArray()->GetSize(), 0) << "closing saves the pending results";
     EXPECT_GT(GetCalcResArray()->GetSize(), savedBefore);
 }

@@ -66,6 +66,50 @@ TEST(CalcResultStoreTest, PrintItemsAndSelectionAnswerOnlyInsideTheirRange)
     ClearCalcResults();
 }
 
+TEST(CalcResultStoreTest, ACaseComputedAgainIsListedOnceAsItsNewestRun)
+{
+    arn::CConditionList cl;
+    auto run = [](const char16_t* name, double fs, double pfs) { return SaftyItiranResult(name, 0, fs, pfs, 5); };
+    auto names = [] {
+        QStringList list;
+        for (int i = 0; i < GetCalcResultSize(); ++i)
+            list << GetCalcResult(i)->GetCaseName().ToQString() + QLatin1Char('/')
+                    + QString::number(GetCalcResult(i)->m_Fs[0]);
+        return list;
+    };
+    ClearCalcResults();
+    // A designated slip computed and closed, then computed again as it was
+    // (the conditions changed its Fs): one row, the new run, marked.
+    AddCalcResult(run(u"A", 1.10, 1.2), cl);
+    CommitCalcResults(cl, 1);
+    AddCalcResult(run(u"A", 1.15, 1.2), cl);
+    CommitCalcResults(cl, 0);
+    EXPECT_EQ(names(), QStringList({QStringLiteral("A/1.15")}));
+    EXPECT_EQ(CSaftyItiranTable::NewestRows(*GetPendingCalcResArray(), *GetCalcResArray()), std::vector<int>({1}));
+    ClearCalcResults();
+
+    // In one dialog: the planned factor typed again recomputes A; B beside it.
+    AddCalcResult(run(u"A", 1.10, 1.2), cl);
+    AddCalcResult(run(u"B", 1.30, 1.2), cl);
+    AddCalcResult(run(u"A", 1.12, 1.3), cl);
+    EXPECT_EQ(GetPendingCalcResArray()->GetSize(), 2);
+    CommitCalcResults(cl, 0);
+    EXPECT_EQ(names(), QStringList({QStringLiteral("B/1.3"), QStringLiteral("A/1.12")}));
+    EXPECT_EQ(CSaftyItiranTable::NewestRows(*GetPendingCalcResArray(), *GetCalcResArray()), std::vector<int>({1, 2}));
+    ClearCalcResults();
+
+    // Another formula or another C-φ set is another row of the list.
+    arn::CCase bishop = run(u"A", 1.20, 1.2);
+    bishop.m_nCalcType = arn::CCase::kBishop;
+    arn::CCase set2 = run(u"A", 1.25, 1.2);
+    set2.m_nCFID = 2;
+    for (const arn::CCase& c : {run(u"A", 1.10, 1.2), bishop, set2})
+        AddCalcResult(c, cl);
+    CommitCalcResults(cl, 1);
+    EXPECT_EQ(GetCalcResultSize(), 3);
+    ClearCalcResults();
+}
+
 TEST(CalcResultStoreTest, SafetySectionsAreInTheSiteRecordFromVersion370)
 {
     ClearCalcResults();
