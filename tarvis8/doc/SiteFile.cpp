@@ -20,6 +20,7 @@
 #include "framework/CodePage.h"
 #include "framework/File.h"
 #include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
@@ -203,6 +204,13 @@ void CSiteFile::LoadCases(CArchive& ar, CSite& site, int v)
                 set->SetChildReps(&sc.pArcCase->GetChildReps());
             }
             sc.pArcCase->SerialResult(sc.serialResult);
+        }
+        // The Fs contours are not in the file: drawn again from the stored
+        // circles as the search drew them, so the case shows what it showed.
+        if (arn::CRepMesh* mesh = sc.pArcCase->GetResultMesh()) {
+            const arn::CArcSetRadius* set = site.repeat->GetActiveArcset(sc.pArcCase.get());
+            if (!set || set->WhatKind() != arn::CArcSetRadius::kPass2)
+                mesh->CreateContour(sc.pArcCase->GetKey());
         }
         if (v >= 200)
             sc.pTansuiArc->Serialize(ar);

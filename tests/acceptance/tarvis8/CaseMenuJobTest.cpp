@@ -10,6 +10,8 @@
 #include "common/TestSupport.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/print/ArcAnchorPrintDlg.h"
+#include "framework/DCRecorder.h"
+#include "framework/GdiObject.h"
 #include "framework/ui/print/PrintInfo.h"
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arninput/Helpers.h"
@@ -30,7 +32,29 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <functional>
+#include <map>
+#include <tuple>
+
 namespace {
+
+// The pages of a PDF, each without its spaces.
+QStringList SpacelessPages(const QString& pdf)
+{
+    QStringList pages = testsupport::PdfLayoutText(pdf).split(u'\f');
+    for (QString& page : pages)
+        page.remove(QRegularExpression(QStringLiteral("\\s")));
+    return pages;
+}
+
+// The number of the first page (from 0) that holds the mark, -1 when none.
+qsizetype FirstPageWith(const QStringList& pages, const QRegularExpression& mark)
+{
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        if (pages[p].contains(mark))
+            return p;
+    return -1;
+}
 
 class CaseMenuJob : public SlopeJobTest
 {
@@ -148,6 +172,57 @@ protected:
         EXPECT_EQ(m_boxes.LastText(), CString(u"Word 出力は完了しました。"));
         m_boxes.Clear();
     }
+    // What the case view paints: how many records of each kind are drawn with
+    // each pen colour and style (texts by their colour).
+    static std::map<std::tuple<int, COLORREF, int>, int> PaintedPens(CARNwinView* view)
+    {
+        CDCRecorder rec;
+        PaintInto(view, rec);
+        std::map<std::tuple<int, COLORREF, int>, int> pens;
+        for (const DCRecord& r : rec.records)
+            if (r.kind == DCRecord::Text)
+                ++pens[{int(r.kind), r.textColor, 0}];
+            else
+                ++pens[{int(r.kind), r.pen.color, r.pen.style}];
+        return pens;
+    }
+    // The active case's repeated arcs searched again from its menu, with the
+    // formula the dialog offers, in the normal state alone when asked.
+    void SearchRepeatedArcs(bool normalOnly)
+    {
+        Answer({{arn::CCalcSelectRepeatDlg::IDD,
+                    [normalOnly](CDialog& d) {
+                        testsupport::WindowDriver w(d);
+                        if (normalOnly)
+                            w.Click(arn::CCalcSelectRepeatDlg::IDC_QUAKE_NORMAL);
+                        if (d.GetModalResult() < 0)
+                            w.Click(IDOK);
+                    }},
+            {CCalcRepeatedArcDlg::IDD, [](CDialog& d) {
+                 d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_FORMULA, 0);
+                 d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
+                 d.EndDialog(IDCANCEL);
+             }}});
+        ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"繰り返し円弧計算"}));
+        m_script = nullptr;
+    }
+    // The geotextile report's summary page on paper and as Word wrote it
+    // (converted in the job's folder `word`), each handed to `check` with its
+    // index among the report's pages.
+    void CheckGeotextSummary(const QString& pdf, const QString& docx, const QString& word,
+        const std::function<void(const QString& page, qsizetype index, bool paper)>& check) const
+    {
+        const QString dir = m_dir.filePath(word);
+        QDir().mkpath(dir);
+        for (const QString& report : {pdf, testsupport::WordAsPdf(docx, dir)}) {
+            SCOPED_TRACE(QFileInfo(report).fileName().toStdString());
+            const QStringList pages = SpacelessPages(report);
+            const qsizetype summary
+                = FirstPageWith(pages, QRegularExpression(QStringLiteral("ジオテキスタイルを考慮した安定計算")));
+            ASSERT_GE(summary, 0);
+            check(pages[summary], summary, report == pdf);
+        }
+    }
     // Nothing was reported along the way.
     void CheckShownBoxes() const
     {
@@ -244,6 +319,13 @@ TEST_F(CaseMenuJob, TheAnchorCheckRunsFromTheCaseMenuAndPrintsItsResults)
     const QString anchored = QString(arn::GetTextStr(result, 3, 1)).trimmed();
     ASSERT_FALSE(fs.isEmpty());
     ASSERT_EQ(anchored, QString::number(works->GetAnchor().GetResult().m_AFs[0], 'f', 3));
+    // The force the slope needs at its planned factor without the anchors,
+    // by hand from the circle's resisting and sliding forces of the
+    // Fellenius form: Pr = pFs·ΣT − ΣS.
+    const arn::CArcAnchorResult& r = works->GetAnchor().GetResult();
+    const double pfs = works->GetAnchor().m_pFs[0];
+    const QString pr = QString(arn::GetTextStr(result, 6, 1)).trimmed();
+    EXPECT_EQ(pr, QString::number(pfs * r.m_T[0] - r.m_S[0], 'f', 2)) << "S " << r.m_S[0] << " T " << r.m_T[0];
     // Its print items, then the report through the preview to a PDF.
     const QString pdf = m_dir.filePath(QStringLiteral("アンカー照査.pdf"));
     const PdfPrinter printer(pdf);
@@ -266,6 +348,9 @@ TEST_F(CaseMenuJob, TheAnchorCheckRunsFromTheCaseMenuAndPrintsItsResults)
     const QString printed = PrintedText(pdf);
     for (const QString& needle : {QStringLiteral("A-2断面"), fs, anchored})
         EXPECT_TRUE(printed.contains(needle)) << needle.toStdString() << "\n" << printed.toStdString();
+    // The summary states that force as the dialog and the list of circles do.
+    const QString needed = QStringLiteral("必要抑止力Pr") + pr;
+    EXPECT_TRUE(printed.contains(needed)) << needed.toStdString() << "\n" << printed.toStdString();
     flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
     DispatchPostedMessages();
     EXPECT_EQ(works->GetMode(), -1);
@@ -378,28 +463,6 @@ TEST_F(CaseMenuJob, TheCutDuringConstructionRunsFromTheCaseMenuAndPrintsItsResul
     EXPECT_TRUE(QString(m_boxes.LastText()).startsWith(QStringLiteral("現在選択のケースを施工後地形として")));
 }
 
-namespace {
-
-// The pages of a PDF, each without its spaces.
-QStringList SpacelessPages(const QString& pdf)
-{
-    QStringList pages = testsupport::PdfLayoutText(pdf).split(u'\f');
-    for (QString& page : pages)
-        page.remove(QRegularExpression(QStringLiteral("\\s")));
-    return pages;
-}
-
-// The number of the first page (from 0) that holds the mark, -1 when none.
-qsizetype FirstPageWith(const QStringList& pages, const QRegularExpression& mark)
-{
-    for (qsizetype p = 0; p < pages.size(); ++p)
-        if (pages[p].contains(mark))
-            return p;
-    return -1;
-}
-
-} // namespace
-
 TEST_F(CaseMenuJob, TheResidentialLandMethodPrintsAndWritesTheFactorsItComputed)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
@@ -481,25 +544,18 @@ TEST_F(CaseMenuJob, TheGeotextileLayersPrintAndWriteTheFactorsTheyGive)
     const QString pdf = m_dir.filePath(QStringLiteral("ジオテキスタイル.pdf"));
     const QString docx = m_dir.filePath(QStringLiteral("ジオテキスタイル.docx"));
     ASSERT_NO_FATAL_FAILURE(PrintAndWriteOptionReport(*flow, pdf, docx));
-    const QString dir = m_dir.filePath(QStringLiteral("word"));
-    QDir().mkpath(dir);
     const QString printed = PrintedText(pdf);
     // The layers stand one above another at 11, 9.5 and 8 m.
     for (const QString& y : {QStringLiteral("11.000"), QStringLiteral("9.500"), QStringLiteral("8.000")})
         EXPECT_TRUE(printed.contains(y)) << y.toStdString() << "\n" << printed.toStdString();
     // The report's first page (after Word's title page) gives the factors
     // the dialog shows, without and with the layers.
-    for (const QString& report : {pdf, testsupport::WordAsPdf(docx, dir)}) {
-        SCOPED_TRACE(QFileInfo(report).fileName().toStdString());
-        const QStringList pages = SpacelessPages(report);
-        const qsizetype summary
-            = FirstPageWith(pages, QRegularExpression(QStringLiteral("ジオテキスタイルを考慮した安定計算")));
-        ASSERT_GE(summary, 0);
-        EXPECT_LE(summary, report == pdf ? 0 : 1);
+    CheckGeotextSummary(pdf, docx, QStringLiteral("word"), [&shown](const QString& page, qsizetype index, bool paper) {
+        EXPECT_LE(index, paper ? 0 : 1);
         for (const QStringList& state : shown)
             for (const QString& fs : state)
-                EXPECT_TRUE(pages[summary].contains(fs)) << fs.toStdString() << "\n" << pages[summary].toStdString();
-    }
+                EXPECT_TRUE(page.contains(fs)) << fs.toStdString() << "\n" << page.toStdString();
+    });
     flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
     DispatchPostedMessages();
     EXPECT_EQ(works->GetMode(), -1);
@@ -514,20 +570,7 @@ TEST_F(CaseMenuJob, AGeotextileOfANormalOnlySearchReportsTheNormalStateAlone)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
     m_frame->ActivateCaseAt(2);
-    Answer({{arn::CCalcSelectRepeatDlg::IDD,
-                [](CDialog& d) {
-                    testsupport::WindowDriver w(d);
-                    w.Click(arn::CCalcSelectRepeatDlg::IDC_QUAKE_NORMAL);
-                    if (d.GetModalResult() < 0)
-                        w.Click(IDOK);
-                }},
-        {CCalcRepeatedArcDlg::IDD, [](CDialog& d) {
-             d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_FORMULA, 0);
-             d.SendMessage(WM_COMMAND, CCalcRepeatedArcDlg::IDC_CALC, 0);
-             d.EndDialog(IDCANCEL);
-         }}});
-    ASSERT_NO_FATAL_FAILURE(Menu({u"計算(&C)", u"繰り返し円弧計算"}));
-    m_script = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SearchRepeatedArcs(true));
     ASSERT_EQ(Docs()[2]->GetArcCase()->GetKey().m_nQuake, 0);
     arn::CTaisakukou* works = Docs()[2]->GetTaisakukou();
     arn::CAnchorFlowDlg* flow = nullptr;
@@ -539,23 +582,41 @@ TEST_F(CaseMenuJob, AGeotextileOfANormalOnlySearchReportsTheNormalStateAlone)
     const QString pdf = m_dir.filePath(QStringLiteral("ジオテキスタイル常時.pdf"));
     const QString docx = m_dir.filePath(QStringLiteral("ジオテキスタイル常時.docx"));
     ASSERT_NO_FATAL_FAILURE(PrintAndWriteOptionReport(*flow, pdf, docx));
-    const QString dir = m_dir.filePath(QStringLiteral("word-normal"));
-    QDir().mkpath(dir);
     const QString afs = QString::number(r.m_AFs[0], 'f', 3);
-    for (const QString& report : {pdf, testsupport::WordAsPdf(docx, dir)}) {
-        SCOPED_TRACE(QFileInfo(report).fileName().toStdString());
-        const QStringList pages = SpacelessPages(report);
-        const qsizetype summary
-            = FirstPageWith(pages, QRegularExpression(QStringLiteral("ジオテキスタイルを考慮した安定計算")));
-        ASSERT_GE(summary, 0);
-        const QString& page = pages[summary];
+    CheckGeotextSummary(pdf, docx, QStringLiteral("word-normal"), [&afs](const QString& page, qsizetype, bool) {
         EXPECT_TRUE(page.contains(QStringLiteral("常時"))) << page.toStdString();
         EXPECT_TRUE(page.contains(afs)) << afs.toStdString() << "\n" << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("OK"))) << page.toStdString();
-        EXPECT_FALSE(page.contains(QStringLiteral("地震時"))) << page.toStdString();
-        EXPECT_FALSE(page.contains(QStringLiteral("OUT"))) << page.toStdString();
-    }
+        for (const QString& seismic : {QStringLiteral("地震時"), QStringLiteral("OUT"), QStringLiteral("設計水平震度")})
+            EXPECT_FALSE(page.contains(seismic)) << seismic.toStdString() << "\n" << page.toStdString();
+    });
     flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
     DispatchPostedMessages();
     EXPECT_EQ(works->GetMode(), -1);
+}
+
+// The sample's repeated-arc case searched again, saved and opened again:
+// its view draws the grid of centres and the Fs contours it drew before.
+TEST_F(CaseMenuJob, TheRepeatedArcCaseDrawsItsCentresAndContoursAgainOnceReopened)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_frame->ActivateCaseAt(2);
+    ASSERT_NO_FATAL_FAILURE(SearchRepeatedArcs(false));
+    ASSERT_TRUE(Docs()[2]->GetArcCase()->GetKey().m_bContour) << "the sample's search draws no contours";
+    const auto computed = PaintedPens(ViewOf(Docs()[2]));
+    // The dotted grid of centres and the solid contours in the range's blue.
+    const COLORREF blue = RGB(0, 128, 255);
+    EXPECT_GT(computed.count({int(DCRecord::Polyline), blue, PS_DOT}), 0u) << "no grid of centres";
+    EXPECT_GT(computed.count({int(DCRecord::Polyline), blue, PS_SOLID}), 0u) << "no contours";
+
+    const QString path = m_dir.filePath(QStringLiteral("再計算.tv8"));
+    m_fileAnswers.push_back(path);
+    ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"名前を付けて保存(&A)..."}));
+    ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"新規の現場作成(&N)"}));
+    m_fileAnswers.push_back(path);
+    ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"開く(&O)..."}));
+    ASSERT_EQ(Docs().size(), 3u);
+    m_frame->ActivateCaseAt(2);
+    EXPECT_EQ(PaintedPens(ViewOf(Docs()[2])), computed);
+    CheckShownBoxes();
 }

@@ -154,11 +154,7 @@ TEST_F(ViewTest, NewmarkAsksBeforeAnotherResultGoes)
     m_script = [&](CDialog& d) {
         ++dialogs;
         CDCRecorder rec;
-        CDC dc;
-        CRect client;
-        m_view->GetClientRect(&client);
-        dc.AttachRecorder(&rec, 96, 96, CSize(client.Width(), client.Height()));
-        m_view->OnDraw(&dc);
+        PaintInto(m_view, rec);
         for (const DCRecord& r : rec.records)
             terrainLines += r.kind == DCRecord::Polyline && r.pen.color == RGB(0, 128, 0);
         Screenshot(m_view, QStringLiteral("newmark-open.png"));

@@ -6,6 +6,7 @@
 #include "doc/ARNwinDoc.h"
 #include "frame/ChildFrame.h"
 #include "framework/DC.h"
+#include "framework/DCRecorder.h"
 #include "framework/Input.h"
 #include "framework/WinUser.h"
 #include "outside/arncalc/ArcCase.h"
@@ -217,6 +218,16 @@ protected:
     {
         view->ViewInfo().m_ptScroll = CPoint(0, 0);
         return view->ViewInfo().DPtoLP(x, y);
+    }
+
+    // What the view paints over its client area, at 96 dots per inch.
+    static void PaintInto(CARNwinView* view, CDCRecorder& rec)
+    {
+        CRect client;
+        view->GetClientRect(&client);
+        CDC dc;
+        dc.AttachRecorder(&rec, 96, 96, CSize(client.Width(), client.Height()));
+        view->OnDraw(&dc);
     }
 
     // The view as a person sees it, the whole client area, saved for a look
