@@ -1,5 +1,6 @@
 // The slice figure of the case view.
 #include "framework/DC.h"
+#include "framework/Font.h"
 #include "framework/GdiObject.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ViewInf.h"
@@ -24,12 +25,21 @@ void CSliceList::Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const
     CPen* oldPen = dc->SelectObject(&pen);
     const int oldBk = dc->SetBkMode(TRANSPARENT);
     const UINT oldAlign = dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
+    // The texts take the size of the section's other texts (its axis
+    // numbers), whatever font the target had selected.
+    const int m = std::max(1, view.GetFontMultiple());
+    CFont font;
+    font.CreateFont(12 * m, 6 * m, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, CString(u"MS Gothic"));
+    CFont* oldFont = dc->SelectObject(&font);
     const int lineHeight = std::max(dc->GetTextExtent(CString(u"0")).cy, 1);
     // Half a digit's width between the texts of neighbouring slices, on
     // every side (a slope puts them at other heights).
     const int gap = std::max(dc->GetTextExtent(CString(u"0")).cx / 4, 1);
-    CRect lastStack;
-    bool written = false;
+    // The texts stay inside the drawing's clip (a printed figure's frame).
+    CRect inside;
+    dc->GetClipBox(&inside);
+    inside.NormalizeRect();
+    std::vector<CRect> written;
 
     for (size_t i = 0; i < m_slices.size(); ++i) {
         const CSlice& s = m_slices[i];
@@ -76,15 +86,30 @@ void CSliceList::Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const
             width = std::max(width, dc->GetTextExtent(line).cx);
         const int stackHeight = int(lines.size()) * lineHeight;
         CRect stack(anchor.x - width / 2, anchor.y - stackHeight, anchor.x + (width + 1) / 2, anchor.y);
-        stack.NormalizeRect();
+        // A stack that would run past the clip's sides or top is moved in;
+        // one that cannot fit at all is left out.
+        CPoint at = anchor;
+        if (!inside.IsRectEmpty()) {
+            const int dx = stack.left < inside.left ? inside.left - stack.left
+                : stack.right > inside.right        ? inside.right - stack.right
+                                                    : 0;
+            const int dy = stack.top < inside.top ? inside.top - stack.top : 0;
+            stack.OffsetRect(dx, dy);
+            at.Offset(dx, dy);
+            if (stack.left < inside.left || stack.right > inside.right || stack.bottom > inside.bottom)
+                continue;
+        }
         stack.InflateRect(gap, gap);
-        if (written && CRect().IntersectRect(stack, lastStack))
+        // Clear of every stack written before, not only its neighbour's: a
+        // slope or a stack moved in can reach over several slices.
+        if (std::any_of(
+                written.begin(), written.end(), [&](const CRect& r) { return CRect().IntersectRect(stack, r); }))
             continue;
         for (size_t k = 0; k < lines.size(); ++k)
-            dc->TextOut(anchor.x, anchor.y - int(lines.size() - 1 - k) * lineHeight, lines[k]);
-        lastStack = stack;
-        written = true;
+            dc->TextOut(at.x, at.y - int(lines.size() - 1 - k) * lineHeight, lines[k]);
+        written.push_back(stack);
     }
+    dc->SelectObject(oldFont);
     dc->SetTextAlign(oldAlign);
     dc->SetBkMode(oldBk);
     dc->SelectObject(oldPen);

@@ -76,11 +76,14 @@ TEST(SliceFigure, OutlinesAndTheChosenValues)
     EXPECT_EQ(rec.OfKind(DCRecord::Polyline).back().points.size(), 4u);
     EXPECT_EQ(rec.OfKind(DCRecord::Polyline).front().points.size(), 3u);
 
-    // Drawn wide enough every slice has its texts.
+    // Drawn wide enough every slice has its texts (on a target that wide:
+    // texts off the target are left out).
     v.m_ptRB = CPoint(40000, 20000);
     v.CalcScale(cl);
     rec.Clear();
-    list.Draw(&dc, v, info);
+    CDC wideDc;
+    wideDc.AttachRecorder(&rec, 96, 96, CSize(40000, 20000));
+    list.Draw(&wideDc, v, info);
     const auto wide = rec.OfKind(DCRecord::Text);
     ASSERT_EQ(int(wide.size()), 2 * n);
     EXPECT_EQ(wide[2 * n - 2].text, QString::number(n));

@@ -3,7 +3,9 @@
 // are filled on paper (a PDF drawn back by pdftoppm), the section's axis
 // numbers are texts of the PDF, and the settings a figure changes are put
 // back after it or, for the document's, when the manager lets go.
+#include "framework/DCRecorder.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -82,13 +84,19 @@ protected:
         m_manager->SetInsAll(m_layout.get(), &m_info);
         m_manager->SetCase(m_case);
     }
-    // The page printed to a PDF with its figures, the PDF's path.
-    QString Print(const QString& name)
+    // The page printed to a PDF with its figures, the PDF's path; what the
+    // figures draw is also given to the recorder.
+    QString Print(const QString& name, CDCRecorder* recorder = nullptr)
     {
         const QString pdf = m_dir.filePath(name);
         CString error;
         EXPECT_TRUE(CPdfRun::Write(
-            *m_layout, CString(pdf), [this](CInsAll3&, CDC& dc, UINT) { m_manager->DrawPageFigures(nullptr, &dc, 0); },
+            *m_layout, CString(pdf),
+            [this, recorder](CInsAll3&, CDC& dc, UINT) {
+                dc.SetRecorder(recorder);
+                m_manager->DrawPageFigures(nullptr, &dc, 0);
+                dc.SetRecorder(nullptr);
+            },
             &error))
             << error.ToUtf8();
         // With VELKO_GRAB_DIR set the PDF is kept to look at.
@@ -147,6 +155,53 @@ TEST_F(PrnFiguresTest, TheSectionTheSlicedSectionAndTheResistanceFiguresFillThei
     m_layout->GetPage(1)->m_nContent = 0;
     for (int n : FrameInk(Print(QStringLiteral("none.pdf"))))
         EXPECT_EQ(n, 0);
+}
+
+TEST_F(PrnFiguresTest, TheNumbersOfThirtySlicesTakeTheAxisNumbersSizeAndStayApartInsideTheFrame)
+{
+    // No slice wider than a thirtieth of the slip.
+    arn::CSliceList probe;
+    ASSERT_EQ(probe.SetSliceArray(Cl(), *m_case), arn::kCalcOk);
+    double l = 0, t = 0, r = 0, b = 0;
+    probe.GetRect(l, t, r, b);
+    const double keptDist = arn::CSliceList::m_regDist;
+    const int keptOn = arn::CSliceList::m_bEnRegDist;
+    arn::CSliceList::m_regDist = (r - l) / 30;
+    arn::CSliceList::m_bEnRegDist = 1;
+    arn::CSliceList list;
+    list.SetSliceArray(Cl(), *m_case);
+    const int slices = list.GetSize();
+    Cl().m_gridMode = 1;
+    Cl().m_gridPitchX = Cl().m_gridPitchY = 10;
+    Cl().m_numPitchX = Cl().m_numPitchY = 20;
+    m_view->DrawOption().flag[0] = 1;
+    m_view->DrawOption().flag[arn::SHOWINFO::kNumber] = 1;
+    Lay({{u"スライス付断面図", 0, 0, 175, 112}});
+    CDCRecorder rec;
+    Print(QStringLiteral("thirty.pdf"), &rec);
+    arn::CSliceList::m_regDist = keptDist;
+    arn::CSliceList::m_bEnRegDist = keptOn;
+    ASSERT_GE(slices, 30);
+
+    // The numbers stand on their slices (centred, bottom up); the axis
+    // numbers hang below the ground line or stand left of it.
+    std::vector<DCRecord> numbers, axis;
+    for (const DCRecord& text : rec.OfKind(DCRecord::Text))
+        (text.textAlign == (TA_CENTER | TA_BOTTOM) ? numbers : axis).push_back(text);
+    ASSERT_FALSE(axis.empty());
+    // Thirty numbers do not fit side by side in 175 mm: some are left out,
+    // never fewer than a third.
+    ASSERT_GE(int(numbers.size()), slices / 3);
+    for (const DCRecord& n : numbers) {
+        EXPECT_EQ(n.font.pixelSize(), axis.front().font.pixelSize()) << n.text.toStdString();
+        ASSERT_TRUE(n.clipped);
+        EXPECT_TRUE(n.clip.boundingRect().contains(QRect(n.rect.left, n.rect.top, n.rect.Width(), n.rect.Height())))
+            << n.text.toStdString();
+    }
+    for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = i + 1; j < numbers.size(); ++j)
+            EXPECT_FALSE(CRect().IntersectRect(numbers[i].rect, numbers[j].rect))
+                << numbers[i].text.toStdString() << " " << numbers[j].text.toStdString();
 }
 
 TEST_F(PrnFiguresTest, ThePlannedGroundLineSectionIsDrawnOnlyForItsReportKinds)
