@@ -3,6 +3,7 @@
 #include "framework/DC.h"
 #include "framework/Font.h"
 #include "framework/GdiObject.h"
+#include "geometry/CommonFunc.h"
 #include "geometry/DrawSetM.h"
 #include "geometry/PenScope.h"
 #include "geometry/ViewInfo.h"
@@ -54,6 +55,19 @@ double CPrmSection::GetEditBottom() const
     for (const auto& line : danmenTikei.strata)
         take(*line);
     return bottom;
+}
+
+double CPrmSection::GetRecognitionBottom(double gridBottom) const
+{
+    const double edit = GetEditBottom();
+    double groundLow = BLANK_DOUBLE, groundHigh = BLANK_DOUBLE;
+    danmenTikei.ground.GetRangeY(groundLow, groundHigh);
+    // A whole-metre bottom below a boundary typed at a fraction of a metre
+    // would add a thin stratum under it that nobody drew.
+    if (IsValidValue(edit) && IsValidValue(groundLow) && edit < groundLow
+        && (!IsValidValue(gridBottom) || edit <= gridBottom))
+        return edit;
+    return RoundDownToPitch(std::min(edit, gridBottom), 1.0);
 }
 
 bool CPrmSection::CreatePolygon(double bottom)

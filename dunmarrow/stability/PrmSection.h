@@ -48,6 +48,13 @@ public:
 
     CDPointM GetNearPointSimple(CDPointM p) const;
     double GetEditBottom() const;
+    // The level stratum recognition closes the section at, given the
+    // bottom bound of the case's grid range: the lower of the edit bottom
+    // and that bound, rounded down to a whole metre; but where a boundary
+    // line reaches below the whole ground line and the grid goes no lower,
+    // the lowest boundary is the base the user drew, and the section
+    // closes at its level exactly.
+    double GetRecognitionBottom(double gridBottom) const;
     // Stratum recognition: the ground between the terrain line, the stratum
     // lines and the bottom level becomes the soil blocks, keeping the
     // properties and IDs of the blocks they came from. False only for an

@@ -172,7 +172,7 @@ long CManageStage::CmdMeasureGeoPolygon()
     }
     CPrmSection& section = active->m_prmSection;
     // The recognition never stops above the grid's bottom bound.
-    const double bottom = RoundDownToPitch(std::min(section.GetEditBottom(), active->m_prmGrid.dRangeY1), 1.0);
+    const double bottom = section.GetRecognitionBottom(active->m_prmGrid.dRangeY1);
     if (!section.CreatePolygon(bottom)) {
         if (section.danmenTikei.ground.GetSize() == 0)
             AfxMessageBox(CString(u"地形線がありません。"), MB_ICONINFORMATION);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace testsupport;
 
 namespace {
@@ -72,6 +74,49 @@ TEST(StratumRecognition, NamesKeepsAndSplits)
     EXPECT_EQ(near.y, 2.5);
     CPrmSection empty;
     EXPECT_FALSE(empty.GetNearPointSimple(CDPointM(0, 0)).IsValid());
+}
+
+// Where the recognition closes the section: a whole metre below its lowest
+// point or the grid's bottom, unless a boundary drawn below the whole ground
+// is the lowest of all and the grid goes no lower; the section then closes
+// at that boundary, and its bands are all the strata there are.
+TEST(StratumRecognition, ClosesAtABaseBoundaryTypedAtAFractionOfAMetre)
+{
+    const double blank = BLANK_DOUBLE;
+    struct Case
+    {
+        const char* what;
+        std::vector<double> strata; // flat boundaries from x 0 to 20
+        double grid;
+        double bottom;
+    } cases[] = {
+        {"ground only", {}, 0, 0},
+        {"ground only, grid above its lowest point", {}, 10.5, 10},
+        {"a boundary at -11.5", {5, -11.5}, 0, -11.5},
+        {"a boundary at -11.5 and no grid bound", {5, -11.5}, blank, -11.5},
+        {"a boundary at -11.5, the grid lower", {5, -11.5}, -11.7, -12},
+        {"a boundary at -11.5, the grid at it", {5, -11.5}, -11.5, -11.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPrmSection s;
+        Line(s.danmenTikei.ground, {{0, 10.5}, {20, 10.5}});
+        for (double y : c.strata)
+            AddStratum(s, y);
+        EXPECT_DOUBLE_EQ(s.GetRecognitionBottom(c.grid), c.bottom);
+    }
+    // Two bands between the ground, the boundaries and the base, and no
+    // sliver below the base.
+    CPrmSection s;
+    Line(s.danmenTikei.ground, {{0, 10.5}, {20, 10.5}});
+    AddStratum(s, 5);
+    AddStratum(s, -11.5);
+    ASSERT_TRUE(s.CreatePolygon(s.GetRecognitionBottom(0)));
+    ASSERT_EQ(s.danmenTikei.blocks.GetSize(), 2);
+    double area = 0;
+    for (int i = 0; i < 2; ++i)
+        area += s.danmenTikei.blocks.GetAt(i)->GetArea();
+    EXPECT_NEAR(area, 20 * (10.5 + 11.5), 1e-9);
 }
 
 TEST(FlAreas, DivisionLinesAndAreas)
