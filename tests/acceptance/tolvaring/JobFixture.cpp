@@ -3,9 +3,17 @@
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
 
+#include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
+#include "dialogs/countermeasure/CmdMeasureArwSoilDlg.h"
+#include "countermeasure/PrmMeasure.h"
 #include "framework/Wnd.h"
+#include "geometry/CommonFunc.h"
+#include "model/Case.h"
+#include "stage/ErrorListDlg.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMainWindow>
@@ -141,4 +149,80 @@ void JobFixture::Settle()
 {
     DispatchPostedMessages();
     QCoreApplication::processEvents();
+}
+
+void JobFixture::TypeCell(testsupport::WindowDriver& w, int grid, long col, long row, const QString& text)
+{
+    w.ClickCell(grid, col, row);
+    w.Type(grid, text);
+    w.Key(grid, Qt::Key_Return);
+}
+
+void JobFixture::ChooseInCell(testsupport::WindowDriver& w, int grid, long col, long row, const QString& item)
+{
+    w.ClickCell(grid, col, row);
+    w.Key(grid, Qt::Key_F2);
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr) << "F2 opens no list in cell " << col << "," << row;
+    const int index = list->findText(item);
+    ASSERT_GE(index, 0) << "no item " << item.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    w.Key(grid, Qt::Key_Return);
+    // The turn of the event loop that follows (the grid may have been laid
+    // out afresh, its list's editor goes then).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void JobFixture::TypeOver(testsupport::WindowDriver& w, int id, const QString& text)
+{
+    w.Key(id, Qt::Key_A, Qt::ControlModifier);
+    w.Type(id, text);
+}
+
+void JobFixture::EnterWallPlace(
+    const WallPlace& place, const std::function<void(testsupport::WindowDriver&, CSpread7&)>& layers)
+{
+    using testsupport::WindowDriver;
+    auto number = [](double v) { return QString::number(v, 'g', 15); };
+    Choose({u"対策工(&M)", u"矢板工法", u"矢板配置..."});
+    auto* layout = dynamic_cast<CCmdMeasureArwHaichiDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_HAICHI));
+    ASSERT_NE(layout, nullptr) << "the sheet-pile layout does not open";
+    {
+        using P = CCmdMeasureArwHaichiPosDlg;
+        WindowDriver w(*layout->PosPage());
+        TypeOver(w, P::IDC_PASSIVE_X, number(place.passiveX));
+        TypeOver(w, P::IDC_DRIVE_X, number(place.driveX));
+        w.Focus(P::IDC_PASSIVE_X);
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_HAICHI));
+    const CPrmMeasure* wall = Stage().GetActiveCase()->m_measures.GetSelMeasure();
+    ASSERT_EQ(wall->type, 4) << "the menu works on the wall";
+    ASSERT_DOUBLE_EQ(wall->arw.passiveX, place.passiveX) << "the typed passive side did not reach the wall";
+    ASSERT_DOUBLE_EQ(wall->arw.driveX, place.driveX) << "the typed driving position did not reach the wall";
+    ASSERT_TRUE(IsValidValue(wall->arw.driveY)) << "the driving position has no ground elevation";
+
+    Choose({u"対策工(&M)", u"矢板工法", u"土質条件..."});
+    CDialog* soil = Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_SOIL);
+    ASSERT_NE(soil, nullptr) << "the sheet-pile soil conditions do not open";
+    {
+        using S = CCmdMeasureArwSoilDlg;
+        WindowDriver w(*soil);
+        for (const auto& [id, value] : {std::pair {int(S::IDC_BU), place.bu}, std::pair {int(S::IDC_BB), place.bb},
+                 std::pair {int(S::IDC_H), place.h}, std::pair {int(S::IDC_N), place.n},
+                 std::pair {int(S::IDC_GT), place.gt}})
+            TypeOver(w, id, number(value));
+        ExpectBox(u"地形モデルから、受働側地表面の情報を入力しますか？");
+        w.Click(S::IDC_FROM_SECTION);
+        ASSERT_NO_FATAL_FAILURE(layers(w, dynamic_cast<S&>(*soil).Grid()));
+    }
+    OnModal(CErrorListDlg::IDD, [](CDialog& d) {
+        std::string errors;
+        for (const CString& e : dynamic_cast<CErrorListDlg&>(d).m_errors)
+            errors += e.ToUtf8() + "; ";
+        ADD_FAILURE() << "the soil conditions are refused: " << errors;
+        WindowDriver(d).Click(IDOK);
+    });
+    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_SOIL));
 }

@@ -20,6 +20,12 @@
 #include <string>
 #include <vector>
 
+namespace testsupport {
+class WindowDriver;
+}
+
+class CSpread7;
+
 class JobFixture : public ::testing::Test
 {
 protected:
@@ -51,6 +57,28 @@ protected:
     void Settle();
     // OK pressed on the modeless dialog of the slot, which closes it.
     void CloseWithOk(CManageStage::Slot slot);
+
+    // A grid cell clicked, typed into and left with Return.
+    static void TypeCell(testsupport::WindowDriver& w, int grid, long col, long row, const QString& text);
+    // An item of a grid's list cell chosen: the cell clicked, its list
+    // opened with F2, the item picked and Return pressed.
+    static void ChooseInCell(testsupport::WindowDriver& w, int grid, long col, long row, const QString& item);
+    // A field's text selected and typed over.
+    static void TypeOver(testsupport::WindowDriver& w, int id, const QString& text);
+
+    // The place of the selected sheet-pile wall and the levee behind it, as
+    // "矢板配置..." and "土質条件..." take them: the wall's position page
+    // typed, then the levee's crest width, slope width, height, gradient and
+    // unit weight, the passive side's layers taken from the section (the
+    // question answered yes) and set row by row by layers; an input error
+    // list on OK fails the step.
+    struct WallPlace
+    {
+        double passiveX, driveX;
+        double bu, bb, h, n, gt;
+    };
+    void EnterWallPlace(
+        const WallPlace& place, const std::function<void(testsupport::WindowDriver&, CSpread7&)>& layers);
 
     // The sample project beside the program, as the job of the whole tool
     // leaves it.

@@ -28,14 +28,12 @@
 #include "dialogs/liquefaction/LiquidTestTable.h"
 #include "dialogs/countermeasure/PrintMeasureInfoDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
-#include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectCondDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
 #include "dialogs/countermeasure/ArwGroundTable.h"
 #include "dialogs/countermeasure/ArwSoilTable.h"
 #include "dialogs/countermeasure/CmdMeasureArwGroundDlg.h"
-#include "dialogs/countermeasure/CmdMeasureArwSoilDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
 #include "dialogs/countermeasure/CmdMeasureMtdSetDlg.h"
 #include "dialogs/countermeasure/CmdMeasureScpDasetuDlg.h"
@@ -48,7 +46,6 @@
 #include "framework/ui/WidgetPeer.h"
 #include "view/LiquidView.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
-#include "stage/ErrorListDlg.h"
 #include "stage/InputBoxDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
 #include "dialogs/section/CmdAntei0CrackDlg.h"
@@ -745,57 +742,21 @@ void LiquefactionJob::SheetPiles()
     // A second improvement entry, made a sheet-pile wall.
     ASSERT_NO_FATAL_FAILURE(NewMeasure(CCmdMeasureMtdSetDlg::IDC_SHEET_PILE, 4));
 
-    // The wall at the land-side toe, its passive ground before it, both
-    // typed on the position page.
-    Choose({u"対策工(&M)", u"矢板工法", u"矢板配置..."});
-    auto* layout = dynamic_cast<CCmdMeasureArwHaichiDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_HAICHI));
-    ASSERT_NE(layout, nullptr) << "the sheet-pile layout does not open";
-    {
-        using P = CCmdMeasureArwHaichiPosDlg;
-        WindowDriver w(*layout->PosPage());
-        w.Type(P::IDC_PASSIVE_X, jobrecords::Text(jobrecords::kWall.passiveX).ToQString());
-        w.Type(P::IDC_DRIVE_X, jobrecords::Text(jobrecords::kWall.driveX).ToQString());
-        w.Focus(P::IDC_PASSIVE_X);
-    }
-    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_HAICHI));
-    const CPrmMesArw& arw = Active()->m_measures.GetSelMeasure()->arw;
-    ASSERT_DOUBLE_EQ(arw.passiveX, jobrecords::kWall.passiveX) << "the typed passive side did not reach the wall";
-    ASSERT_DOUBLE_EQ(arw.driveX, jobrecords::kWall.driveX) << "the typed driving position did not reach the wall";
-    ASSERT_TRUE(IsValidValue(arw.driveY)) << "the driving position has no ground elevation";
-
-    // The levee behind it and the passive side's layers from the section.
-    Choose({u"対策工(&M)", u"矢板工法", u"土質条件..."});
-    CDialog* soil = Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_SOIL);
-    ASSERT_NE(soil, nullptr) << "the sheet-pile soil conditions do not open";
-    {
-        using S = CCmdMeasureArwSoilDlg;
-        WindowDriver w(*soil);
-        const auto& levee = jobrecords::kWallLevee;
-        for (const auto& [id, value] : {std::pair {int(S::IDC_BU), levee.bu}, std::pair {int(S::IDC_BB), levee.bb},
-                 std::pair {int(S::IDC_H), levee.h}, std::pair {int(S::IDC_N), levee.n},
-                 std::pair {int(S::IDC_GT), levee.gt}})
-            w.Type(id, jobrecords::Text(value).ToQString());
-        ExpectBox(u"地形モデルから、受働側地表面の情報を入力しますか？");
-        w.Click(S::IDC_FROM_SECTION);
-        // The sand above the clay is the upper layer of the support depth,
-        // the clay bears the reaction, and the sand's liquefaction
-        // resistance FLB is typed.
-        CSpread7& g = dynamic_cast<S&>(*soil).Grid();
+    // The wall at the land-side toe, its passive ground before it, the
+    // levee behind it and the passive side's layers from the section: the
+    // sand above the clay is the upper layer of the support depth, the clay
+    // bears the reaction, and the sand's liquefaction resistance FLB is
+    // typed.
+    const auto& levee = jobrecords::kWallLevee;
+    const WallPlace place {
+        jobrecords::kWall.passiveX, jobrecords::kWall.driveX, levee.bu, levee.bb, levee.h, levee.n, levee.gt};
+    ASSERT_NO_FATAL_FAILURE(EnterWallPlace(place, [](WindowDriver&, CSpread7& g) {
         ASSERT_EQ(g.GetMaxRows(), 3) << "the section's fill, sand and clay at the wall";
         using T = CArwSoilTable;
         g.UserPress(T::COL_SUPPORT, 2);
         g.UserPress(T::COL_REACTION, 3);
         ASSERT_TRUE(g.UserEdit(T::COL_FLB, 2, jobrecords::Text(jobrecords::kWallLevee.flb)));
-    }
-    // An input error list would say what the layers miss.
-    OnModal(CErrorListDlg::IDD, [](CDialog& d) {
-        std::string errors;
-        for (const CString& e : dynamic_cast<CErrorListDlg&>(d).m_errors)
-            errors += e.ToUtf8() + "; ";
-        ADD_FAILURE() << "the soil conditions are refused: " << errors;
-        WindowDriver(d).Click(IDOK);
-    });
-    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_SOIL));
+    }));
 
     // The design seismic coefficient, and kH given for the clay, the one
     // layer that bears the reaction.

@@ -13,7 +13,6 @@
 #include "dialogs/countermeasure/ArwGroundTable.h"
 #include "dialogs/countermeasure/ArwSoilTable.h"
 #include "dialogs/countermeasure/CmdMeasureArwGroundDlg.h"
-#include "dialogs/countermeasure/CmdMeasureArwHaichiDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwResultDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectCondDlg.h"
 #include "dialogs/countermeasure/CmdMeasureArwSelectDlg.h"
@@ -26,7 +25,6 @@
 #include "dialogs/countermeasure/PrintEntryArwDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "dialogs/section/CmdAnteiAllMesDlg.h"
-#include "stage/ErrorListDlg.h"
 #include "stage/InputBoxDlg.h"
 #include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
 #include "dialogs/project/CmdCommonDlg.h"
@@ -46,7 +44,6 @@
 #include "model/Case.h"
 #include "stage/SpreadHelpers.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -66,38 +63,6 @@ class NewEngineerJob : public JobFixture
 protected:
     CPrmAnalyzeArray& Points() { return Core().m_Core.m_CoreLiquid.m_PrmAnalyzeArray; }
     CCase* Active() { return Stage().GetActiveCase(); }
-    // A grid cell clicked, typed into and left with Return.
-    static void TypeCell(WindowDriver& w, int grid, long col, long row, const QString& text)
-    {
-        w.ClickCell(grid, col, row);
-        w.Type(grid, text);
-        w.Key(grid, Qt::Key_Return);
-    }
-    // An item of a grid's list cell chosen: the cell clicked, its list
-    // opened with F2, the item picked and Return pressed.
-    static void ChooseInCell(WindowDriver& w, int grid, long col, long row, const QString& item)
-    {
-        w.ClickCell(grid, col, row);
-        w.Key(grid, Qt::Key_F2);
-        auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
-        ASSERT_NE(list, nullptr) << "F2 opens no list in cell " << col << "," << row;
-        const int index = list->findText(item);
-        ASSERT_GE(index, 0) << "no item " << item.toStdString();
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-        w.Key(grid, Qt::Key_Return);
-        // The turn of the event loop that follows (the grid may have been
-        // laid out afresh, its list's editor goes then).
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-    // A field's text selected and typed over.
-    static void TypeOver(WindowDriver& w, int id, const QString& text)
-    {
-        w.Key(id, Qt::Key_A, Qt::ControlModifier);
-        w.Type(id, text);
-    }
-
     void NewProject();
     void ImportSection();
     void Standard();
@@ -379,34 +344,13 @@ void NewEngineerJob::SandPiles()
 
 void NewEngineerJob::SheetPiles()
 {
-    // The wall at the toe of the fill, the passive ground beyond it.
-    Choose({u"対策工(&M)", u"矢板工法", u"矢板配置..."});
-    auto* layout = dynamic_cast<CCmdMeasureArwHaichiDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_HAICHI));
-    ASSERT_NE(layout, nullptr) << "the sheet-pile layout does not open";
-    ASSERT_EQ(Active()->m_measures.GetSelMeasure()->type, 4) << "the menu works on the wall";
-    {
-        using P = CCmdMeasureArwHaichiPosDlg;
-        WindowDriver w(*layout->PosPage());
-        TypeOver(w, P::IDC_PASSIVE_X, QStringLiteral("50"));
-        TypeOver(w, P::IDC_DRIVE_X, QStringLiteral("42"));
-        w.Focus(P::IDC_PASSIVE_X);
-    }
-    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_HAICHI));
-    const CPrmMesArw& arw = Active()->m_measures.GetSelMeasure()->arw;
-    ASSERT_DOUBLE_EQ(arw.driveX, 42);
-
-    Choose({u"対策工(&M)", u"矢板工法", u"土質条件..."});
-    CDialog* soil = Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_SOIL);
-    ASSERT_NE(soil, nullptr) << "the sheet-pile soil conditions do not open";
-    {
+    // The wall at the toe of the fill, the passive ground beyond it; the
+    // sand above the clay is the upper layer of the support depth, the
+    // clay bears the reaction, and the sand is liquefiable with its FL and
+    // FLB typed.
+    const WallPlace place {50, 42, 20, 20, 15, 1.33, 18};
+    ASSERT_NO_FATAL_FAILURE(EnterWallPlace(place, [](WindowDriver& w, CSpread7& g) {
         using S = CCmdMeasureArwSoilDlg;
-        WindowDriver w(*soil);
-        for (const auto& [id, text] : {std::pair {int(S::IDC_BU), "20"}, std::pair {int(S::IDC_BB), "20"},
-                 std::pair {int(S::IDC_H), "15"}, std::pair {int(S::IDC_N), "1.33"}, std::pair {int(S::IDC_GT), "18"}})
-            TypeOver(w, id, QString::fromLatin1(text));
-        ExpectBox(u"地形モデルから、受働側地表面の情報を入力しますか？");
-        w.Click(S::IDC_FROM_SECTION);
-        CSpread7& g = dynamic_cast<S&>(*soil).Grid();
         using T = CArwSoilTable;
         ASSERT_EQ(g.GetMaxRows(), 3) << "the layers at the wall";
         w.ClickCell(S::IDC_GRID, T::COL_SUPPORT, 2);
@@ -414,15 +358,7 @@ void NewEngineerJob::SheetPiles()
         ASSERT_NO_FATAL_FAILURE(ChooseInCell(w, S::IDC_GRID, T::COL_STATE, 2, QString::fromUtf16(u"液状化層")));
         TypeCell(w, S::IDC_GRID, T::COL_FL, 2, QStringLiteral("0.8"));
         TypeCell(w, S::IDC_GRID, T::COL_FLB, 2, QStringLiteral("0.9"));
-    }
-    OnModal(CErrorListDlg::IDD, [](CDialog& d) {
-        std::string errors;
-        for (const CString& e : dynamic_cast<CErrorListDlg&>(d).m_errors)
-            errors += e.ToUtf8() + "; ";
-        ADD_FAILURE() << "the soil conditions are refused: " << errors;
-        WindowDriver(d).Click(IDOK);
-    });
-    ASSERT_NO_FATAL_FAILURE(CloseWithOk(CManageStage::SLOT_MEASURE_ARW_SOIL));
+    }));
 
     Choose({u"対策工(&M)", u"矢板工法", u"地盤反力係数..."});
     auto* ground = dynamic_cast<CCmdMeasureArwGroundDlg*>(Stage().GetSlot(CManageStage::SLOT_MEASURE_ARW_GROUND));
