@@ -107,7 +107,12 @@ bool CPrmAnalyze::setDrawInfo(CRect rect, tagBORINGDRAWINFO& info, int bPrint, i
             info.hHeader = 3 * u;
             info.fontSize = 3 * u / 5;
         }
-        info.hMeter = u;
+        // The paper's windows of 45 m (44 m under the tall header) fill
+        // the frame at a 48th of its height a metre; a shorter window, a
+        // log that ends within the first, is stretched to fill it too.
+        const int n = info.depthBottom - info.depthTop;
+        const int rows = bTallHeader ? 44 : 45;
+        info.hMeter = n > 0 && n < rows ? (H - info.hHeader) / n : u;
         info.wLeft = W / 2;
         info.wN10 = info.wLeft / c;
         const int d = info.wLeft / (test ? 5 : 4);

@@ -194,19 +194,23 @@ TEST_F(PageFigures, TheCircleFigureLeavesTheCasesChosenCirclesAsTheyWere)
 // The first page's figure of a log shorter than its window is drawn to the
 // metre below the log's deepest depth, so the log fills the figure: rows to
 // 15.15 m over soil layers to 20 m give a window of 0 to 20 m, its metres
-// numbered every 5 m to 15. A log of 90 m keeps the paper's fixed window of
-// 0 to 45 m, numbered to 40.
+// numbered every 5 m to 15, and the metres stretched so that the window
+// fills the frame under its head of 3/48 of the frame's height: 15 m lies
+// 3/48 + 15/20 x 45/48 = 0.766 of the way down. A log of 90 m keeps the
+// paper's fixed window of 0 to 45 m at a 48th of the frame a metre, numbered
+// to 40: 35 m lies 3/48 + 35/48 = 0.792 down.
 TEST_F(PageFigures, TheFirstBoringWindowFitsAShortLog)
 {
     struct Case
     {
         std::initializer_list<Boring> rows;
         const char* shown; // a depth numbered
+        double at; // where its number stands, a fraction of the frame's height from its top
         const char* beyond; // a depth not numbered (nor an N value)
     };
     const Case cases[] = {
-        {{{2.15, 5}, {5.15, 8}, {10.15, 12}, {15.15, 20}}, "15", "25"},
-        {{{2, 5}, {5, 8}, {10, 12}, {30, 20}, {60, 30}, {80, 40}, {90, 45}}, "35", "45"},
+        {{{2.15, 5}, {5.15, 8}, {10.15, 12}, {15.15, 20}}, "15", 0.766, "25"},
+        {{{2, 5}, {5, 8}, {10, 12}, {30, 20}, {60, 30}, {80, 40}, {90, 45}}, "35", 0.792, "45"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -215,9 +219,17 @@ TEST_F(PageFigures, TheFirstBoringWindowFitsAShortLog)
         m_layout.GetPage(1)->m_items[0].name = CString(u"FL図");
         CDCRecorder rec;
         Preview(&rec);
+        // The figure's frame: the log's and the FL graph's boxes together.
+        QRect frame;
+        for (const DCRecord& r : rec.OfKind(DCRecord::Rectangle))
+            frame |= QRect(QPoint(r.rect.left, r.rect.top), QPoint(r.rect.right, r.rect.bottom));
+        ASSERT_FALSE(frame.isEmpty());
         std::vector<QString> texts;
-        for (const DCRecord& r : rec.OfKind(DCRecord::Text))
+        for (const DCRecord& r : rec.OfKind(DCRecord::Text)) {
             texts.push_back(r.text);
+            if (r.text == QString::fromUtf8(c.shown))
+                EXPECT_NEAR(((r.rect.top + r.rect.bottom) / 2.0 - frame.top()) / frame.height(), c.at, 0.01);
+        }
         auto has
             = [&](const char* t) { return std::find(texts.begin(), texts.end(), QString::fromUtf8(t)) != texts.end(); };
         EXPECT_TRUE(has(c.shown));

@@ -1465,3 +1465,35 @@ TEST_F(SampleReports, ThePaperSummaryFigureIsReadableInItsFrame)
         EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
     }
 }
+
+// The sample's log ends at 12.45 m: the FL list's figure shows it over a
+// window of 0 to 13 m that fills the frame under its head of 3/48 of the
+// frame's height, so the depth of the last layer, written at its boundary,
+// lies 3/48 + 12.45/13 x 45/48 = 0.960 of the way down the frame; at the
+// fixed scale of the 45 m window it would lie at 3/48 + 12.45/48 = 0.322.
+TEST_F(SampleReports, TheFlListFigureFitsTheSamplesLog)
+{
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bJudge = 1;
+    const Printed printed = Print(QStringLiteral("fl-list"));
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(printed.pdf);
+    const QStringList pages = Text(printed.pdf).split(u'\f');
+    bool seen = false;
+    for (size_t p = 0; p < printed.frames.size(); ++p) {
+        if (int(p) >= pages.size() || !pages[int(p)].contains(QStringLiteral("液状化判定結果一覧")))
+            continue;
+        for (size_t f = 0; f < printed.frames[p].size(); ++f) {
+            if (printed.frameNames[p][f] != CString(u"FL図"))
+                continue;
+            const CRect& r = printed.frames[p][f];
+            const QRectF frame(QPointF(r.left / 20.0, -r.top / 20.0), QPointF(r.right / 20.0, -r.bottom / 20.0));
+            for (const testsupport::PdfWord& w : words) {
+                if (w.page != int(p) + 1 || w.text != QStringLiteral("12.45") || !frame.contains(w.box.center()))
+                    continue;
+                seen = true;
+                EXPECT_NEAR((w.box.center().y() - frame.top()) / frame.height(), 0.960, 0.015);
+            }
+        }
+    }
+    EXPECT_TRUE(seen) << "no FL list figure shows the last layer's depth";
+}
