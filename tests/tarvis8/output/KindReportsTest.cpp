@@ -5,6 +5,8 @@
 #include "outside/arncalc/SliceList.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/printlayout/Form.h"
+#include "outside/printlayout/FormReader.h"
+#include "outside/arninput/PathHelpers.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/LayoutPage.h"
 #include "report/PrnManager.h"
@@ -34,6 +36,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
 #include "tarvis8/output/GeotextSlopeFixture.h"
 #include "tarvis8/output/KindReportFixture.h"
 
@@ -2391,5 +2394,54 @@ TEST_F(KindReportsTest, TheEarthworkAndRoadReportsNameTheirFormulaOnTheirFirstPa
         EXPECT_EQ(SlotOf(autoCase, 7).toStdString(), formula.toStdString());
         EXPECT_EQ(SlotOf(autoCase, 4).toStdString(), Fixed(1.2, 14).toStdString());
         EXPECT_EQ(SlotOf(autoCase, 5).toStdString(), Fixed(1.05, 14).toStdString());
+    }
+}
+
+namespace {
+
+bool SegmentCrossesBox(const CFormItem& line, double l, double t, double r, double b)
+{
+    // Sampled finely against a box widened by half the line's width.
+    const double pad = line.lineWidth / 2;
+    for (int i = 0; i <= 400; ++i) {
+        const double u = i / 400.0;
+        const double x = line.x + (line.x2 - line.x) * u, y = line.y + (line.y2 - line.y) * u;
+        if (x >= l - pad && x <= r + pad && y >= t - pad && y <= b + pad)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The earthworks' condition figure: no label of the sketch (left of the
+// values' column) lies on one of its lines. A label is taken as wide as
+// its full-width characters and one em high in the middle of its box.
+TEST(EarthworkConditionFigure, NoLabelOfTheSketchLiesOnItsLines)
+{
+    const std::map<int, QString> slotTexts {{16, QStringLiteral("基面幅")}, {17, QStringLiteral("基面高変化")},
+        {18, QStringLiteral("法肩")}, {19, QStringLiteral("基面高")}, {20, QStringLiteral("基面幅変化")},
+        {21, QStringLiteral("法勾配変化")}};
+    const QString folder = arn::GetAppPathFolder().ToQString() + QStringLiteral("/PrnFiles/");
+    for (const char* name : {"HaidoJouken.gfm", "MoridoJouken.gfm"}) {
+        CString error;
+        const auto form = ReadFormFile(CString(folder + QString::fromLatin1(name)), &error);
+        ASSERT_NE(form, nullptr) << name << " " << error.ToUtf8();
+        for (const CFormBlock& block : form->blocks)
+            for (const CFormItem& label : block.items) {
+                if ((label.kind != FormItemKind::Text && label.kind != FormItemKind::Field) || label.x >= 100)
+                    continue;
+                const QString text = label.kind == FormItemKind::Text ? label.content.text.ToQString()
+                    : slotTexts.count(label.content.slot)             ? slotTexts.at(label.content.slot)
+                                                                      : QString();
+                const double em = label.content.style.pt * 25.4 / 72;
+                const double l = label.x, r = label.x + text.size() * em;
+                const double t = label.y + label.h / 2 - em / 2, b = t + em;
+                for (const CFormItem& line : block.items)
+                    if (line.kind == FormItemKind::Line)
+                        EXPECT_FALSE(!text.isEmpty() && SegmentCrossesBox(line, l, t, r, b))
+                            << name << " block " << block.name.ToUtf8() << " " << text.toStdString() << " on ("
+                            << line.x << "," << line.y << ")-(" << line.x2 << "," << line.y2 << ")";
+            }
     }
 }
