@@ -171,6 +171,10 @@ BOOL CCadExport2Dlg::OnInitDialog()
     for (long row : kCadExportGreyRows)
         arn::SetBackColor(&m_grid, kColItem, row, kCadExportGreyBack);
     FillControls();
+    // The automatic datum line follows the section as it is now, not the
+    // one last saved.
+    if (m_pCadSetting && m_pCadSetting->m_bAutoDL)
+        m_pCadSetting->m_DL = m_output.AutoDL();
     BuildDrawing(true);
     return TRUE;
 }
@@ -193,7 +197,7 @@ void CCadExport2Dlg::FillControls()
     CheckRadioButton(IDC_LEFT_SIDE, IDC_RIGHT_SIDE, s.m_nSoilTableSide == 1 ? IDC_RIGHT_SIDE : IDC_LEFT_SIDE);
     CheckRadioButton(IDC_METRE, IDC_MILLIMETRE, s.m_bUnitMeter == 1 ? IDC_METRE : IDC_MILLIMETRE);
     CheckDlgButton(IDC_AUTO_DL, s.m_bAutoDL ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemText(IDC_DL, CCadExportForm::FormatDL(s.m_bAutoDL ? CCadExportForm::AutoDL(m_pConditionList) : s.m_DL));
+    SetDlgItemText(IDC_DL, CCadExportForm::FormatDL(s.m_bAutoDL ? m_output.AutoDL() : s.m_DL));
     if (CWnd* dl = GetDlgItem(IDC_DL))
         dl->EnableWindow(s.m_bAutoDL ? FALSE : TRUE);
 }
@@ -212,7 +216,7 @@ void CCadExport2Dlg::ReadControls()
     GetDlgItemText(IDC_DL, f.dl);
     f.side = IsDlgButtonChecked(IDC_RIGHT_SIDE) == BST_CHECKED ? 1 : 0;
     f.metres = IsDlgButtonChecked(IDC_MILLIMETRE) != BST_CHECKED;
-    CCadExportForm::Read(f, CCadExportForm::AutoDL(m_pConditionList), *m_pCadSetting);
+    CCadExportForm::Read(f, m_output.AutoDL(), *m_pCadSetting);
     for (long row = 1; row <= m_grid.GetMaxRows(); ++row)
         ReadRow(row);
 }
@@ -273,7 +277,7 @@ void CCadExport2Dlg::OnAutoDL()
 {
     const bool on = IsDlgButtonChecked(IDC_AUTO_DL) == BST_CHECKED;
     if (on) {
-        SetDlgItemText(IDC_DL, CCadExportForm::FormatDL(CCadExportForm::AutoDL(m_pConditionList)));
+        SetDlgItemText(IDC_DL, CCadExportForm::FormatDL(m_output.AutoDL()));
         ReadControls();
         Rebuild();
     } else if (m_pCadSetting) {

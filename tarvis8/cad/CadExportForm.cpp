@@ -1,28 +1,11 @@
 #include "cad/CadExportForm.h"
 
 #include "outside/arninput/CadSetting.h"
-#include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
-#include "outside/arninput/Shape.h"
-#include "outside/arninput/UnitFilter.h"
 
 #include <QString>
 
 #include <cmath>
-
-double CCadExportForm::AutoDL(const arn::CConditionList* cl)
-{
-    if (!cl)
-        return 0.0;
-    double low = INFINITY;
-    for (int i = 0; i < cl->GetShapeSize(arn::kTerrain); ++i) {
-        const arn::CShape& s = *cl->GetShape(arn::kTerrain, i);
-        for (int k = 0; k < s.GetSize(); ++k)
-            if (arn::isvalids(s.GetAt(k)->y))
-                low = std::min(low, s.GetAt(k)->y);
-    }
-    return std::isfinite(low) ? arn::CUnitFilter::GetRoundDownByValue(low, 10.0) : 0.0;
-}
 
 void CCadExportForm::Read(const Fields& f, double autoDL, arn::CCadSetting& setting)
 {

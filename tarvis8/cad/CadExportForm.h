@@ -1,13 +1,12 @@
 #pragma once
 // CCadExportForm: what the save-as-CAD dialog decides without its window:
-// the fields of its controls read back into the CAD settings, the datum
-// line found from the terrain, the file type proposed and its filter
-// entry, and whether any layer goes out at all.
+// the fields of its controls read back into the CAD settings, the file
+// type proposed and its filter entry, and whether any layer goes out at
+// all.
 #include "framework/String.h"
 
 namespace arn {
 class CCadSetting;
-class CConditionList;
 } // namespace arn
 
 class CCadExportForm
@@ -25,9 +24,6 @@ public:
         bool metres = true;
     };
 
-    // The lowest point of the terrain shapes rounded down to a multiple of
-    // 10 m; 0 without a terrain shape or a point.
-    static double AutoDL(const arn::CConditionList* cl);
     // The fields into the settings: the title trimmed, the DL the automatic
     // one while "自動設定" is on, else the typed one to one decimal (blank
     // when empty or not a number).

@@ -171,7 +171,8 @@ public:
     double ModelFactor() const;
     // The section with its ruler (model metres at the settings' scale):
     // the drawing range, every shape of the section and the bound case's
-    // strata polygons, widened by the ruler's ticks and values.
+    // strata polygons, widened by the ruler's ticks and values and by the
+    // datum line with its labels.
     bool GetSectionBox(double& l, double& b, double& r, double& t) const;
     // Whether the section with its ruler fits inside the inner frame of
     // the settings' paper at scale 1:`scale`, under the title's room.
@@ -182,6 +183,10 @@ public:
     // Empty when the section fits the paper at the chosen scale; else the
     // message that refuses the output and names the scale that fits.
     CString SectionTooLargeText() const;
+    // The automatic datum line: the lowest point of the section (its
+    // drawing range and everything drawn on it) rounded down to a multiple
+    // of 10 m; 0 without a section.
+    double AutoDL() const;
 
     // ---- the stability cross-section ----
     void DrawSection();
@@ -257,8 +262,13 @@ public:
     // centre and radius, a text a line (the centre and radius once when
     // both states have the same circle); empty without a least circle.
     std::vector<CString> LeastCircleTexts() const;
-    // Those texts at the top of the inner frame on the side the soil
-    // table leaves free (layer 15).
+    // The safety factor of each state a case of a designated slip face
+    // computed, a text a line; empty for a repeated-arc case or without a
+    // result.
+    std::vector<CString> SlipFsTexts() const;
+    // Those texts (a repeated-arc case's, else the designated slip's) at
+    // the top of the inner frame on the side the soil table leaves free
+    // (layer 15).
     void DrawLeastCircleText();
 
     // ---- sheet furniture ----

@@ -127,9 +127,31 @@ std::vector<CString> CCadOutput::LeastCircleTexts() const
     return texts;
 }
 
+std::vector<CString> CCadOutput::SlipFsTexts() const
+{
+    std::vector<CString> texts;
+    if (!m_pCase || m_pCase->IsRepeatCaseSetting())
+        return texts;
+    // The states the case computes, as far as its calculation left a value.
+    const int quake = m_pCase->GetQuake();
+    const bool computed[2]
+        = {quake != 2 && arn::isvalids(m_pCase->m_Fs[0]), quake != 0 && arn::isvalids(m_pCase->m_Fs[1])};
+    for (int s = 0; s < 2; ++s) {
+        if (!computed[s])
+            continue;
+        // The second state's factor stands under the first's.
+        CString line = CString(s == 1 && computed[0] ? u"　　　 Fs=" : u"安全率 Fs=")
+            + CadMeshValueText(m_pCase->m_Fs[size_t(s)], false);
+        if (quake == 1)
+            line += CString(s == 0 ? u" (常時)" : u" (地震時)");
+        texts.push_back(line);
+    }
+    return texts;
+}
+
 void CCadOutput::DrawLeastCircleText()
 {
-    const std::vector<CString> texts = LeastCircleTexts();
+    const std::vector<CString> texts = m_pCase && m_pCase->IsRepeatCaseSetting() ? LeastCircleTexts() : SlipFsTexts();
     if (texts.empty() || !m_pSetting || !UseLayer(arn::CCadSetting::kLayerTable))
         return;
     // At the top of the inner frame under the title, on the side the soil

@@ -18,6 +18,7 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/SpStratum.h"
 #include "outside/arninput/SpTopograph.h"
+#include "outside/arninput/UnitFilter.h"
 
 #include <algorithm>
 #include <array>
@@ -192,7 +193,22 @@ bool CCadOutput::SectionBoxAt(int scale, double& l, double& b, double& r, double
     b = std::min(b, yb - reach.below);
     r = std::max(r, xr + reach.right);
     t = std::max(t, yt + reach.above);
+    // The datum line's stubs run at its level within the range, its labels
+    // stand on them.
+    if (const double dl = m_pSetting->m_DL; arn::isvalids(dl)) {
+        const double text = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerDLText) * scale / 1000.0;
+        b = std::min(b, dl);
+        t = std::max(t, dl + text);
+    }
     return true;
+}
+
+double CCadOutput::AutoDL() const
+{
+    double l = 0, b = 0, r = 0, t = 0;
+    if (!GetSectionExtent(l, b, r, t) || !arn::isvalids(b))
+        return 0.0;
+    return arn::CUnitFilter::GetRoundDownByValue(b, 10.0);
 }
 
 bool CCadOutput::GetSectionBox(double& l, double& b, double& r, double& t) const

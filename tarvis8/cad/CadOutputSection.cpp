@@ -85,10 +85,9 @@ void CCadOutput::DrawSection()
         DrawAnchor();
         DrawAnchorText();
         DrawGeotext();
-        if (repeated) {
+        if (repeated)
             DrawRepMesh();
-            DrawLeastCircleText();
-        }
+        DrawLeastCircleText();
         DrawSlice();
         DrawSliceInfo();
     }

@@ -525,18 +525,57 @@ TEST_F(ViewTest, TheSectionDxfDrawsTheGeotextilesAndKeepsTheStrataInsideTheSecti
     }
 }
 
+// The automatic datum line lies under the lowest point of the section,
+// its drawing range included, rounded down to 10 m; drawn there, its
+// stubs and labels stay inside the inner frame. A cut whose ground runs
+// down to y 5 over strata down to y -3, on A1 at 1:200 (font scale 1 m).
+TEST(CadSectionSheet, TheAutomaticDatumLineLiesUnderTheWholeSection)
+{
+    EXPECT_DOUBLE_EQ(CCadOutput().AutoDL(), 0.0);
+    const struct
+    {
+        double rangeBottom, dl;
+    } cases[] = {{-15, -20}, {0, -10}, {10, -10}, {-30, -30}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.rangeBottom);
+        SheetFixture sheet(1);
+        sheet.setting.m_nScale = 2;
+        sheet.cl.m_xMin = -10;
+        sheet.cl.m_xMax = 80;
+        sheet.cl.m_yMin = k.rangeBottom;
+        sheet.cl.m_yMax = 50;
+        const auto add = [&](int kind, std::initializer_list<std::pair<double, double>> points) {
+            arn::CShape* s = sheet.cl.CreateShape(kind, CString(u"線"));
+            for (auto [x, y] : points)
+                s->Add(x, y);
+        };
+        add(arn::kTerrain, {{0, 5}, {20, 5}, {35, 20}, {40, 20}, {52, 38}, {70, 38}});
+        add(1, {{0, 2}, {20, 2}, {35, 14}, {45, 18}, {70, 32}});
+        add(1, {{0, -3}, {30, 0}, {70, 22}});
+        EXPECT_DOUBLE_EQ(sheet.out.AutoDL(), k.dl);
+
+        sheet.setting.m_DL = k.dl;
+        sheet.out.DrawDLLine();
+        sheet.out.DrawDL();
+        sheet.out.DrawTitleFrame();
+        const auto border = sheet.Lines(arn::CCadSetting::kLayerBorder);
+        ASSERT_EQ(border.size(), 1U);
+        const double bottom = border[0][2].y, top = border[0][0].y;
+        int marks = 0;
+        for (const CadFigure& f : sheet.cad.Figures())
+            if (f.layer == sheet.setting.GetLayerSetting(arn::CCadSetting::kLayerDLLine)->m_nLayerID
+                || f.layer == sheet.setting.GetLayerSetting(arn::CCadSetting::kLayerDLText)->m_nLayerID)
+                for (const CadPoint& p : f.points) {
+                    ++marks;
+                    EXPECT_NEAR(p.y, k.dl, 1e-9);
+                    EXPECT_TRUE(p.y >= bottom && p.y <= top) << p.y << " outside " << bottom << " .. " << top;
+                }
+        EXPECT_GE(marks, 6); // two stubs of two points, two labels
+    }
+}
+
 TEST(CadSectionSheet, ExportFormReadsFiltersAndDatumLine)
 {
-    arn::CConditionList cl;
-    EXPECT_DOUBLE_EQ(CCadExportForm::AutoDL(&cl), 0.0);
-    EXPECT_DOUBLE_EQ(CCadExportForm::AutoDL(nullptr), 0.0);
-    arn::CShape* terrain = cl.CreateShape(arn::kTerrain, CString(u"地形"));
-    terrain->Add(0, 23.7);
-    terrain->Add(10, 13.2);
-    EXPECT_DOUBLE_EQ(CCadExportForm::AutoDL(&cl), 10.0);
-    terrain->Add(20, -3.5);
-    EXPECT_DOUBLE_EQ(CCadExportForm::AutoDL(&cl), -10.0);
-
     const std::pair<const char16_t*, int> filters[]
         = {{u"dwg", 2}, {u"dxf", 3}, {u"sfc", 4}, {u"p21", 5}, {u"cfv", 1}, {u"", 1}, {u"jww", 1}};
     for (auto [ext, index] : filters)
@@ -1159,4 +1198,43 @@ TEST_F(ViewTest, TheSectionDxfIsWrittenInTheUnitChosen)
     EXPECT_NEAR(mm.frameLeft / m.frameLeft, 1000, 1e-6);
     ASSERT_GT(m.titleHeight, 0);
     EXPECT_NEAR(mm.titleHeight / m.titleHeight, 1000, 1e-6);
+}
+
+// A designated slip computed in both states, then in the normal state
+// only: the DXF of its section writes the Fs of each computed state on
+// the tables' layer, as the repeated arcs write their least circles.
+TEST_F(ViewTest, TheDesignatedSlipSectionWritesTheFsOfEachComputedState)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSeismicTarget(1));
+    QTemporaryDir dir;
+    QString chosen;
+    const AnswerFileDialog answer(chosen);
+    const auto tableFs = [&](const QString& name) {
+        chosen = dir.filePath(name);
+        EXPECT_EQ(RunCadExport(m_view, m_script, [](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); }), IDOK);
+        QStringList texts;
+        for (const QJsonValue& t : testsupport::DxfDump(chosen)[QStringLiteral("texts")].toArray())
+            if (t.toObject()[QStringLiteral("layer")].toString() == QStringLiteral("TABLE")
+                && t.toObject()[QStringLiteral("text")].toString().contains(QStringLiteral("Fs=")))
+                texts << t.toObject()[QStringLiteral("text")].toString();
+        return texts;
+    };
+    RunDesignatedSlip(m_view);
+    const std::array<double, 2> fs = m_case->m_Fs;
+    ASSERT_TRUE(arn::isvalids(fs[0]) && arn::isvalids(fs[1]));
+    QStringList both = tableFs(QStringLiteral("both.dxf"));
+    ASSERT_EQ(both.size(), 2) << both.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(both[0].startsWith(QStringLiteral("安全率 Fs=")) && both[0].endsWith(QStringLiteral(" (常時)")))
+        << both[0].toStdString();
+    EXPECT_TRUE(both[1].endsWith(QStringLiteral(" (地震時)"))) << both[1].toStdString();
+    for (int s = 0; s < 2; ++s)
+        EXPECT_NEAR(NumberAfter(both[s], QStringLiteral("Fs=")), fs[size_t(s)], 0.0005) << both[s].toStdString();
+
+    m_case->SetQuake(0);
+    RunDesignatedSlip(m_view);
+    ASSERT_TRUE(arn::isvalids(m_case->m_Fs[0]));
+    const QStringList normal = tableFs(QStringLiteral("normal.dxf"));
+    ASSERT_EQ(normal.size(), 1) << normal.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(normal[0].contains(QStringLiteral("地震時"))) << normal[0].toStdString();
+    EXPECT_NEAR(NumberAfter(normal[0], QStringLiteral("Fs=")), m_case->m_Fs[0], 0.0005);
 }
