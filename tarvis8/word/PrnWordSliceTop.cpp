@@ -123,33 +123,22 @@ void CPrnManager::WordSliceTop(int i, arn::CSliceList* list)
     CSliceSection s;
     if (!m_pCase || !s.Make(report, i, list))
         return;
-    arn::CDPoint start = s.start, end = s.end;
-    start.SetDigit(3);
-    end.SetDigit(3);
-    const int last = s.crackSection ? s.last : s.first;
     WordPut(CString(u"ＶＰ＿ＳｌｉｃｅＴｏｐ＿ＨＥＡＤ"));
     m_nWordLine += 2;
-    double lastC = 0, lastPhi = 0;
-    for (int k = s.first; k <= last; ++k) {
-        double c = 0, phi = 0;
-        s.list->GetCF(k, &c, &phi);
-        if (k == s.first) {
-            WordSet(CString(u"Ｘｓ"), SliceTopWordR(start.x, 33));
-            WordSet(CString(u"Ｙｓ"), SliceTopWordR(start.y, 34));
-            WordSet(CString(u"Ｘｅ"), SliceTopWordR(end.x, 33));
-            WordSet(CString(u"Ｙｅ"), SliceTopWordR(end.y, 34));
+    for (const SliceStrengthRun& run : s.StrengthRuns()) {
+        if (run.hasEnds) {
+            WordSet(CString(u"Ｘｓ"), SliceTopWordR(run.start.x, 33));
+            WordSet(CString(u"Ｙｓ"), SliceTopWordR(run.start.y, 34));
+            WordSet(CString(u"Ｘｅ"), SliceTopWordR(run.end.x, 33));
+            WordSet(CString(u"Ｙｅ"), SliceTopWordR(run.end.y, 34));
         } else {
-            if (c == lastC && phi == lastPhi)
-                continue;
             for (const char16_t* f : {u"Ｘｓ", u"Ｙｓ", u"Ｘｅ", u"Ｙｅ"})
                 WordSet(CString(f), CString(u"-"));
         }
-        WordSet(CString(u"φ"), SliceTopWordN(arn::CUnitFilter::RoundUnit(phi, 10), 10));
-        WordSet(CString(u"ｔａｎφ"), FormatTanDeg(phi, true));
-        WordSet(CString(u"Ｃ"), SliceTopWordN(arn::CUnitFilter::RoundUnit(c, 3), 3));
+        WordSet(CString(u"φ"), SliceTopWordN(arn::CUnitFilter::RoundUnit(run.phi, 10), 10));
+        WordSet(CString(u"ｔａｎφ"), FormatTanDeg(run.phi, true));
+        WordSet(CString(u"Ｃ"), SliceTopWordN(arn::CUnitFilter::RoundUnit(run.c, 3), 3));
         WordPut(CString(u"ＶＰ＿ＳｌｉｃｅＴｏｐ＿ＤＡＴＡ"));
         m_nWordLine += 1;
-        lastC = c;
-        lastPhi = phi;
     }
 }

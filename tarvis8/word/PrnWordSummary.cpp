@@ -20,6 +20,7 @@
 #include "outside/word/WordServer.h"
 #include "report/PrnStable.h"
 #include "report/stable/CalcKindScope.h"
+#include "report/stable/SliceStrengthRun.h"
 #include "view/ARNwinView.h"
 
 #include <cmath>
@@ -247,32 +248,23 @@ void CPrnManager::WordKaniReportTable()
         SummarySection sec;
         if (!sec.Read(list, k))
             continue;
-        const int first = sec.first, last = sec.last;
         const bool isArc = sec.isArc;
-        arn::CDPoint start = sec.start, end = sec.end;
-        start.SetDigit(3);
-        end.SetDigit(3);
-        const int rowsEnd = crack && first == list.GetCrackSlice() ? last : first;
-        double prevC = 0, prevPhi = 0;
-        for (int j = first; j <= rowsEnd; ++j) {
-            const arn::CSlice* s = list.GetSlicePtr(j);
-            double coh = 0, phi = 0;
-            if (!s || !list.GetCF(j, &coh, &phi))
-                continue;
-            if (j > first && coh == prevC && phi == prevPhi)
-                continue;
-            prevC = coh;
-            prevPhi = phi;
-            if (j == first) {
-                CString no;
-                no.Format(CString("%d"), k + 1);
-                word.SetField(CString(u"Ｎｏ"), no);
-                word.SetField(CString(u"Ｘｓ"), SummaryNum(start.x, 33));
-                word.SetField(CString(u"Ｙｓ"), SummaryNum(start.y, 34));
-                word.SetField(CString(u"Ｘｅ"), SummaryNum(end.x, 33));
-                word.SetField(CString(u"Ｙｅ"), SummaryNum(end.y, 34));
+        const bool crackSection = crack && sec.first == list.GetCrackSlice();
+        const std::vector<SliceStrengthRun> runs
+            = SliceStrengthRuns(list, sec.first, sec.last, sec.start, sec.end, crackSection);
+        for (size_t r = 0; r < runs.size(); ++r) {
+            const SliceStrengthRun& run = runs[r];
+            const arn::CSlice* s = list.GetSlicePtr(run.first);
+            const double coh = run.c, phi = run.phi;
+            CString no;
+            no.Format(CString("%d"), k + 1);
+            word.SetField(CString(u"Ｎｏ"), r == 0 ? no : CString(u"〃"));
+            if (run.hasEnds) {
+                word.SetField(CString(u"Ｘｓ"), SummaryNum(run.start.x, 33));
+                word.SetField(CString(u"Ｙｓ"), SummaryNum(run.start.y, 34));
+                word.SetField(CString(u"Ｘｅ"), SummaryNum(run.end.x, 33));
+                word.SetField(CString(u"Ｙｅ"), SummaryNum(run.end.y, 34));
             } else {
-                word.SetField(CString(u"Ｎｏ"), CString(u"〃"));
                 for (const char16_t* f : {u"Ｘｓ", u"Ｙｓ", u"Ｘｅ", u"Ｙｅ"})
                     word.SetField(CString(f), CString(u"-"));
             }

@@ -11,6 +11,7 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/UnitFilter.h"
 #include "report/PrnStable.h"
+#include "report/stable/SliceStrengthRun.h"
 #include "report/stable/SlotFormat.h"
 
 namespace {
@@ -62,32 +63,25 @@ void CPrnStable::PrintKaniReportTable()
         arn::CArc arc;
         if (!list.GetKukanInfo(k, first, last, start, end, isArc, arc))
             continue;
-        start.SetDigit(3);
-        end.SetDigit(3);
         const bool crackSection = crackMethod && first == list.GetCrackSlice();
-        double lastC = 0, lastPhi = 0;
-        for (int j = first; j <= (crackSection ? last : first); ++j) {
-            const arn::CSlice* s = list.GetSlicePtr(j);
-            if (!s)
-                break;
-            double c = 0, phi = 0;
-            list.GetCF(j, &c, &phi);
-            if (j == first) {
-                SetValue(4, FN(k + 1, 4));
-                SetValue(5, FV(start.x, 8, 33));
-                SetValue(6, FV(start.y, 8, 34));
-                SetValue(7, FV(end.x, 8, 33));
-                SetValue(8, FV(end.y, 8, 34));
+        const std::vector<SliceStrengthRun> runs = SliceStrengthRuns(list, first, last, start, end, crackSection);
+        for (size_t r = 0; r < runs.size(); ++r) {
+            const SliceStrengthRun& run = runs[r];
+            const arn::CSlice* s = list.GetSlicePtr(run.first);
+            // A section's later parts are marked as its own.
+            SetValue(4, r == 0 ? FN(k + 1, 4) : CString(u"〃"));
+            if (run.hasEnds) {
+                SetValue(5, FV(run.start.x, 8, 33));
+                SetValue(6, FV(run.start.y, 8, 34));
+                SetValue(7, FV(run.end.x, 8, 33));
+                SetValue(8, FV(run.end.y, 8, 34));
             } else {
-                if (c == lastC && phi == lastPhi)
-                    continue;
-                SetValue(4, CString(u"〃"));
                 for (int slot = 5; slot <= 8; ++slot)
                     SetValue(slot, CString(u"   -"));
             }
-            SetValue(9, FRB(arn::CUnitFilter::RoundUnit(c, 3), 8, 3));
-            SetValue(10, FRB(arn::CUnitFilter::RoundUnit(phi, 10), 8, 10));
-            SetValue(11, FRB(TanDeg(phi), 8, 11));
+            SetValue(9, FRB(arn::CUnitFilter::RoundUnit(run.c, 3), 8, 3));
+            SetValue(10, FRB(arn::CUnitFilter::RoundUnit(run.phi, 10), 8, 10));
+            SetValue(11, FRB(TanDeg(run.phi), 8, 11));
             // A code outside the table leaves the column empty.
             const char16_t* source = KaniStrengthSource(s->m_nStrengthType);
             SetValue(12, source ? CString(source) : CString());
@@ -102,8 +96,6 @@ void CPrnStable::PrintKaniReportTable()
             }
             PlaceBlock(kKaniTableForm, CString(u"2"));
             ++counter;
-            lastC = c;
-            lastPhi = phi;
         }
     }
     PlaceBlock(kKaniTableForm, CString(u"3"));

@@ -116,34 +116,22 @@ void CPrnStable::PrintSliceTopSegment(int section, arn::CSliceList* list)
     CSliceSection s;
     if (!s.Make(*this, section, list))
         return;
-    arn::CDPoint start = s.start, end = s.end;
-    start.SetDigit(3);
-    end.SetDigit(3);
-    const int last = s.crackSection ? s.last : s.first;
     SetValue(7, m_strUnit);
     PlaceBlock(kSliceTopForm, CString(u"3"));
-    double lastC = 0, lastPhi = 0;
-    for (int k = s.first; k <= last; ++k) {
-        double c = 0, phi = 0;
-        if (!s.list->GetCF(k, &c, &phi))
-            continue;
-        if (k == s.first) {
-            SetValue(0, V(start.x, 8, 33));
-            SetValue(1, V(start.y, 8, 34));
-            SetValue(2, V(end.x, 8, 33));
-            SetValue(3, V(end.y, 8, 34));
+    for (const SliceStrengthRun& run : s.StrengthRuns()) {
+        if (run.hasEnds) {
+            SetValue(0, V(run.start.x, 8, 33));
+            SetValue(1, V(run.start.y, 8, 34));
+            SetValue(2, V(run.end.x, 8, 33));
+            SetValue(3, V(run.end.y, 8, 34));
         } else {
-            if (c == lastC && phi == lastPhi)
-                continue;
             for (int slot = 0; slot < 4; ++slot)
                 SetValue(slot, kDash3);
         }
-        SetValue(4, RB(arn::CUnitFilter::RoundUnit(phi, 10), 8, 10));
-        SetValue(5, RB(TanDeg(phi), 8, 11));
-        SetValue(6, RB(arn::CUnitFilter::RoundUnit(c, 3), 8, 3));
+        SetValue(4, RB(arn::CUnitFilter::RoundUnit(run.phi, 10), 8, 10));
+        SetValue(5, RB(TanDeg(run.phi), 8, 11));
+        SetValue(6, RB(arn::CUnitFilter::RoundUnit(run.c, 3), 8, 3));
         PlaceBlock(kSliceTopForm, CString(u"4"));
-        lastC = c;
-        lastPhi = phi;
     }
     PlaceBlock(kSliceTopForm, CString(u"5"));
 }

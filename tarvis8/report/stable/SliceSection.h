@@ -8,8 +8,10 @@
 #include "outside/arninput/ArbitST.h"
 
 #include "report/PrnARN.h"
+#include "report/stable/SliceStrengthRun.h"
 
 #include <memory>
+#include <vector>
 
 class CPrnStable;
 
@@ -90,6 +92,13 @@ public:
     // Opens row j: its number (slot 0) and geometry (slots 1-7); out gets
     // the arbitrary forces on the slice. Returns how many count.
     int BeginRow(CPrnStable& report, const arn::CSlice& slice, int j, arn::CArbitSTArray& out, ArbitRule rule) const;
+
+    // The section's stretches of one strength from its start to its end,
+    // the crack section as one body.
+    std::vector<SliceStrengthRun> StrengthRuns() const
+    {
+        return SliceStrengthRuns(*list, first, last, start, end, crackSection);
+    }
 
     // The number a slice shows: sub-slices of the crack block share c0's.
     int SliceNumber(int j) const;

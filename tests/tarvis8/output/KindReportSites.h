@@ -39,6 +39,19 @@ inline void DesignatedSlipCase(arn::CConditionList& cl, arn::CCase& c)
         slip->Add(x, y);
 }
 
+// A level stratum boundary at y from x0 to x1 over a stiffer stratum (c 20,
+// φ 30) with the top stratum's unit weights.
+inline void StiffStratumBelow(arn::CConditionList& cl, double y, double x0, double x1)
+{
+    arn::CShape* line = cl.CreateShape(arn::kStratumLine, CString(u"境界"));
+    line->Add(x0, y);
+    line->Add(x1, y);
+    arn::CStratumProp* stiff = cl.AddNewStratumProp();
+    *stiff = *cl.GetStratumProp(0);
+    stiff->m_c = 20;
+    stiff->m_phi = 30;
+}
+
 // The slice-table site: terrain (0, 10) (10, 10) (20, 5) (40, 5), one
 // stratum boundary at y = 4, no water level, a slip (5, 10) (8, 4) (10, 3)
 // (20, 3) (22.5, 4) (25, 5) through the stratum (γ 18, c 5, φ 25) and

@@ -16,6 +16,7 @@
 #include "report/PrnManager.h"
 #include "report/stable/InputZahyo.h"
 #include "tarvis8/frame/ShellFixture.h"
+#include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
 
 #include <QFile>
@@ -331,6 +332,51 @@ TEST_F(WordSliceSumTest, StraightSectionsShowSlopeAndIntercept)
     EXPECT_EQ(Field(*heads[1], u"ａ"), f(1));
     EXPECT_EQ(Field(*heads[1], u"ｂ"), f(-10));
     EXPECT_EQ(Field(*heads[0], u"Ｎｏ"), CString(u"1"));
+}
+
+TEST_F(WordSliceSumTest, ASectionThroughTwoStrataListsEachPartWithItsOwnStrength)
+{
+    // The section y = -x + 10 meets the boundary y = 5 at x 5; below it the
+    // stiffer stratum (c 20, φ 30).
+    AddSliceSumShape(arn::kTerrain, u"地形", {{-10, 10}, {30, 10}});
+    AddSliceSumShape(arn::kSlideFace, u"すべり1", {{0, 10}, {10, 0}, {20, 10}});
+    MakeSliceSumCase();
+    StiffStratumBelow(Cl(), 5, -10, 30);
+    CPrnManager manager;
+    Bound(manager);
+    manager.WordSliceTop(0, nullptr);
+    const auto rows = Named(manager.GetWord()->GetLog(), u"ＶＰ＿ＳｌｉｃｅＴｏｐ＿ＤＡＴＡ");
+    ASSERT_EQ(rows.size(), 2u);
+    const auto f
+        = [](double v, int code) { return CString(QString::number(v, 'f', arn::CUnitFilter::ValidDigit(code))); };
+    const double want[2][6] = {{0, 10, 5, 5, 25, 10}, {5, 5, 10, 0, 30, 20}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(Field(*rows[i], u"Ｘｓ"), f(want[i][0], 33)) << i;
+        EXPECT_EQ(Field(*rows[i], u"Ｙｓ"), f(want[i][1], 34)) << i;
+        EXPECT_EQ(Field(*rows[i], u"Ｘｅ"), f(want[i][2], 33)) << i;
+        EXPECT_EQ(Field(*rows[i], u"Ｙｅ"), f(want[i][3], 34)) << i;
+        EXPECT_EQ(Field(*rows[i], u"φ"), f(want[i][4], 10)) << i;
+        EXPECT_EQ(Field(*rows[i], u"Ｃ"), f(want[i][5], 3)) << i;
+    }
+    // The summary's slip table: the second section, y = x - 10, comes back
+    // up through the boundary at x 15; each later part is marked "〃".
+    CPrnManager summary;
+    Bound(summary);
+    summary.WordKaniReport(0);
+    const auto parts = Named(summary.GetWord()->GetLog(), u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２");
+    ASSERT_EQ(parts.size(), 4u);
+    const char16_t* const numbers[4] = {u"1", u"〃", u"2", u"〃"};
+    const double ends[4][6]
+        = {{0, 10, 5, 5, 25, 10}, {5, 5, 10, 0, 30, 20}, {10, 0, 15, 5, 30, 20}, {15, 5, 20, 10, 25, 10}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(Field(*parts[i], u"Ｎｏ"), CString(numbers[i])) << i;
+        EXPECT_EQ(Field(*parts[i], u"Ｘｓ"), f(ends[i][0], 33)) << i;
+        EXPECT_EQ(Field(*parts[i], u"Ｙｓ"), f(ends[i][1], 34)) << i;
+        EXPECT_EQ(Field(*parts[i], u"Ｘｅ"), f(ends[i][2], 33)) << i;
+        EXPECT_EQ(Field(*parts[i], u"Ｙｅ"), f(ends[i][3], 34)) << i;
+        EXPECT_EQ(Field(*parts[i], u"φ"), f(ends[i][4], 10)) << i;
+        EXPECT_EQ(Field(*parts[i], u"Ｃ"), f(ends[i][5], 3)) << i;
+    }
 }
 
 TEST_F(WordSliceSumTest, SummariesByStateAndFormula)

@@ -496,7 +496,10 @@ TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
         return word.GetLog();
     };
     {
-        // Normal and seismic, the slip line in three straight sections.
+        // Normal and seismic, the slip line in three straight sections; the
+        // boundary y = 13 - 0.1x crosses the second (y = 12 - 0.25(x - 22))
+        // at (30, 10) and the third (y = 9 + 0.1(x - 34)) at (37, 9.3), so
+        // those two list two parts each.
         m_case->m_PFs = {1.2, -9e32};
         CPrnManager manager;
         std::vector<std::string> names;
@@ -505,13 +508,14 @@ TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
             "ＶＰ＿Ｇｅｎｂａ＿０", "ＶＰ＿Ｇｙｏｋａｎ＿２", "ＶＰ＿Ｇｙｏｋａｎ＿３", "ＶＰ＿Ｐｉｃｔｕｒｅ＿１４",
             "ＶＰ＿Ｇｙｏｋａｎ＿３", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿１１", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿５",
             "ＳｅｔＲｅｔｕｒｎ", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿１", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２",
-            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿Ｇｙｏｋａｎ＿２",
-            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿３", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４",
-            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿５"};
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２",
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿Ｇｙｏｋａｎ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿３",
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４",
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿５"};
         EXPECT_EQ(names, want);
         // Cover page, then 5 + 1 + 1 + 15 + 1 lines; the tables' page:
-        // head 4, rows 3, spacing 1, head 4, rows 3 and the total.
-        EXPECT_EQ(manager.GetWordLine(), 16);
+        // head 4, rows 5, spacing 1, head 4, rows 3 and the total.
+        EXPECT_EQ(manager.GetWordLine(), 18);
         ASSERT_EQ(log.size(), want.size());
         EXPECT_EQ(log[5].pictures, std::vector<CString> {CString("DANMEN")});
         EXPECT_EQ(log[7].fields.at(CString(u"ＳｉｋｉＮａｍｅ")), CString(u"Fellenius法"));
@@ -522,9 +526,20 @@ TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
         EXPECT_EQ(log[11].fields.at(CString(u"Ｘｓ")), CString(u"12.000"));
         EXPECT_EQ(log[11].fields.at(CString(u"Ｙｅ")), CString(u"12.000"));
         EXPECT_EQ(log[11].fields.at(CString(u"ａｒｃＴｙｐｅ")), CString(u"直線"));
-        EXPECT_EQ(log[19].fields.at(CString(u"Ｎｏ")), CString(u"合計"));
+        // Each part with its own ends and its stratum's c and φ (upper
+        // 10 and 20, lower 15 and 25).
+        const char16_t* const parts[5][7] = {{u"1", u"12.000", u"20.000", u"22.000", u"12.000", u"10.00", u"20.00"},
+            {u"2", u"22.000", u"12.000", u"30.000", u"10.000", u"10.00", u"20.00"},
+            {u"〃", u"30.000", u"10.000", u"34.000", u"9.000", u"15.00", u"25.00"},
+            {u"3", u"34.000", u"9.000", u"37.000", u"9.300", u"15.00", u"25.00"},
+            {u"〃", u"37.000", u"9.300", u"44.000", u"10.000", u"10.00", u"20.00"}};
+        const char16_t* const fields[7] = {u"Ｎｏ", u"Ｘｓ", u"Ｙｓ", u"Ｘｅ", u"Ｙｅ", u"Ｃ", u"φ"};
+        for (size_t r = 0; r < 5; ++r)
+            for (size_t f = 0; f < 7; ++f)
+                EXPECT_EQ(log[11 + r].fields.at(CString(fields[f])), CString(parts[r][f])) << r << " " << f;
+        EXPECT_EQ(log[21].fields.at(CString(u"Ｎｏ")), CString(u"合計"));
         // The section widths: 10 + 12 + 10.
-        EXPECT_EQ(log[19].fields.at(CString(u"ｄ")), CString(u"32.000"));
+        EXPECT_EQ(log[21].fields.at(CString(u"ｄ")), CString(u"32.000"));
     }
     {
         // Seismic only, the slice figure on: the figure with its slices and

@@ -17,6 +17,7 @@
 #include "report/PrnARN.h"
 #include "report/PrnStable.h"
 #include "tarvis8/frame/ShellFixture.h"
+#include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
 
 namespace {
@@ -237,6 +238,35 @@ TEST_F(SliceSummaryTest, TheSectionsOpenWithTheirLinesAndStrengthAndSumToTheLibr
         }
         EXPECT_EQ(subtotals[i]->Slot(11), Value(S, 11, 28)) << i;
         EXPECT_EQ(subtotals[i]->Slot(13), Value(T, 11, 29)) << i;
+    }
+}
+
+TEST_F(SliceSummaryTest, ASectionThroughTwoStrataListsEachPartWithItsOwnStrength)
+{
+    // A boundary at y = 5 over a stiffer stratum (c 20, φ 30): the first
+    // section, y = -0.6x + 12, crosses it at x = 7 / 0.6 = 11.667; the
+    // other two lie wholly below it.
+    StiffStratumBelow(Cl(), 5, 0, 50);
+    double fs = 0, fsq = 0;
+    arn::CSliceList list;
+    ASSERT_NO_FATAL_FAILURE(Library(0, fs, fsq, list));
+    m_case->SetQuake(0);
+    const std::vector<SliceSummaryBlock> blocks = Lay([](CPrnStable& r) { r.PrintSliceInfo(); });
+    const auto headers = Of(blocks, QStringLiteral("SliceTop.gfm"), QStringLiteral("1"));
+    ASSERT_EQ(headers.size(), 3u);
+    EXPECT_EQ(headers[0]->Slot(9), (CString(u"Fs = ") + Fs(fs)).ToQString());
+    // Start, end, φ, tan φ (tan 25° = 0.466, tan 30° = 0.577), c.
+    const QStringList want[4] = {{"5.000", "9.000", "11.667", "5.000", "25.00", "0.466", "5.00"},
+        {"11.667", "5.000", "15.000", "3.000", "30.00", "0.577", "20.00"},
+        {"15.000", "3.000", "25.000", "1.000", "30.00", "0.577", "20.00"},
+        {"25.000", "1.000", "40.000", "2.000", "30.00", "0.577", "20.00"}};
+    const auto rows = Of(blocks, QStringLiteral("SliceTop.gfm"), QStringLiteral("4"));
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        QStringList got;
+        for (int slot = 0; slot <= 6; ++slot)
+            got << rows[i]->Slot(slot).trimmed();
+        EXPECT_EQ(got, want[i]) << i;
     }
 }
 

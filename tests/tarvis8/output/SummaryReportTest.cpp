@@ -265,6 +265,33 @@ TEST_F(SummaryReportTest, TheSummaryOfTheDesignatedSlipPrintsToPdf)
     EXPECT_TRUE(row.match(text).hasMatch()) << text.toStdString();
 }
 
+TEST_F(SummaryReportTest, ASectionThroughTwoStrataListsEachPartWithItsOwnStrength)
+{
+    // The designated slip's first section, y = -0.6x + 12, crosses the
+    // boundary y = 5 at x = 7 / 0.6 = 11.667; below it c 20, φ 30.
+    DesignatedSlipCase(Cl(), *m_case);
+    StiffStratumBelow(Cl(), 5, 0, 50);
+    const std::array<int, 12> items = CalcPrintItems();
+    CalcPrintItems().fill(0);
+    CalcPrintItems()[0] = 1;
+    const std::vector<SummaryLaid> laid = Lay(0);
+    CalcPrintItems() = items;
+    // No, start, end, c, φ, tan φ (tan 25° = 0.466, tan 30° = 0.577).
+    const QStringList want[4] = {{"1", "5.000", "9.000", "11.667", "5.000", "5.00", "25.00", "0.466"},
+        {"〃", "11.667", "5.000", "15.000", "3.000", "20.00", "30.00", "0.577"},
+        {"2", "15.000", "3.000", "25.000", "1.000", "20.00", "30.00", "0.577"},
+        {"3", "25.000", "1.000", "40.000", "2.000", "20.00", "30.00", "0.577"}};
+    const auto rows = Named(laid, QStringLiteral("KaniReport.gfm:2"));
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        QStringList got;
+        for (int slot = 4; slot <= 11; ++slot)
+            got << rows[i]->Slot(slot).trimmed();
+        EXPECT_EQ(got, want[i]) << i;
+        EXPECT_EQ(rows[i]->Slot(12), QStringLiteral("地層値")) << i;
+    }
+}
+
 TEST_F(SummaryReportTest, TheSavedResultListChoosesItsBlocksPagesAndNumbers)
 {
     // C-φ sets 0 and 1 in the list; a case carries number 5, beyond them.
