@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 using namespace arn;
 using testsupport::LoadBytes;
@@ -613,6 +614,81 @@ TEST_F(Slope, SoilRemovalCutsTheHeadDownToItsBase)
     g.m_level = 11;
     plan.Keisan(cl, c);
     EXPECT_EQ(g.m_results.GetAt(0)->m_Fs[0], -9e32);
+}
+
+TEST(Earthwork, SoilRemovalOnADesignatedSlipWeighsTheCutMass)
+{
+    // Ground (0, 10) (20, 10) (40, 25) (60, 25), one stratum (γt 18, c 10,
+    // φ 20, no water), the slip (20, 10) (34, 14) (48, 25); Fellenius:
+    // Fs = (c ΣL + tan φ Σ W cos α) / Σ W sin α, Pr = 1.2 Σ W sin α − (c ΣL +
+    // tan φ Σ W cos α). Segment 1: run 14, rise 4; segment 2: run 14, rise 11.
+    CConditionList cl;
+    CCase c;
+    CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
+    for (auto [x, y] : {std::pair {0.0, 10.0}, {20.0, 10.0}, {40.0, 25.0}, {60.0, 25.0}})
+        t->Add(x, y);
+    CStratumProp* p = cl.GetStratumProp(0);
+    p->m_gammaT = p->m_gammaSat = 18;
+    p->m_c = 10;
+    p->m_phi = 20;
+    CShape* f = cl.CreateShape(kSlideFace, CString(u"すべり面"));
+    for (auto [x, y] : {std::pair {20.0, 10.0}, {34.0, 14.0}, {48.0, 25.0}})
+        f->Add(x, y);
+    c.SetActive(kTerrain, 0);
+    c.SetActive(kSlideFace, 0);
+    c.SetQuake(0);
+    const double l1 = std::hypot(14, 4), l2 = std::hypot(14, 11), tanPhi = std::tan(20 * std::numbers::pi / 180);
+    auto fellenius = [&](double a1, double a2, double& pr) {
+        const double w1 = 18 * a1, w2 = 18 * a2;
+        const double drive = w1 * 4 / l1 + w2 * 11 / l2;
+        const double resist = 10 * (l1 + l2) + tanPhi * (w1 * 14 / l1 + w2 * 14 / l2);
+        pr = 1.2 * drive - resist;
+        return resist / drive;
+    };
+    // The whole mass: segment 1 (0.75 − 4/14)·14²/2 = 45.5; segment 2 the
+    // ground (6 · 22.75 + 8 · 25 = 336.5) less the slip (14 · 14 + 11/14 ·
+    // 14²/2 = 273), 63.5.
+    double prWhole = 0;
+    const double fsWhole = fellenius(45.5, 63.5, prWhole);
+
+    CHaidoData plan;
+    plan.m_nMode = 0; // base level varies
+    CEarthworkCondition& k = plan.GetCondition();
+    k.m_nRef = 0;
+    k.m_x = 40;
+    k.m_y = 25;
+    k.m_height = 15;
+    // 1:1.5 from the shoulder runs above the 1:1.33 ground down to the toe
+    // level at x 17.5: only the ground in front of the slip's toe is dug
+    // down to the base, 2.5 · 10 + 15 · 10 / 2 = 100 for base 0, 7 · 7 +
+    // 10.5 · 7 / 2 = 85.75 for base 3; the slip's mass stays whole.
+    k.m_gradN = 1.5;
+    k.m_min = 0;
+    k.m_max = 3;
+    k.m_pitch = 3;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(k.m_results.GetSize(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const CPlanStep& s = *k.m_results.GetAt(i);
+        EXPECT_NEAR(s.m_cut, i == 0 ? 100 : 85.75, 1e-9) << i;
+        EXPECT_NEAR(s.m_Fs[0], fsWhole, 1e-6) << i;
+        EXPECT_NEAR(s.m_Pr[0], prWhole, 1e-4) << i;
+    }
+    // 1:0.5 down to a base at 16 (x 35.5 to where the ground is 16, x 28)
+    // takes the head off: segment 1 keeps (0.75 − 4/14) · 8²/2 + 6 · 6 −
+    // 4/14 · (14² − 8²)/2 = 32; segment 2 the ground 1.5 · 16 + 4.5 · 20.5
+    // + 8 · 25 = 316.25 less 273, 43.25.
+    k.m_gradN = 0.5;
+    k.m_min = k.m_max = 16;
+    plan.Keisan(cl, c);
+    ASSERT_EQ(k.m_results.GetSize(), 1);
+    const CPlanStep& cut = *k.m_results.GetAt(0);
+    double prCut = 0;
+    EXPECT_NEAR(cut.m_width, 7.5, 1e-9);
+    EXPECT_NEAR(cut.m_cut, 7.5 * 5.625 / 2 + 4.5 * 5.625 / 2, 1e-9);
+    EXPECT_NEAR(cut.m_Fs[0], fellenius(32, 43.25, prCut), 1e-6);
+    EXPECT_NEAR(cut.m_Pr[0], prCut, 1e-4);
+    EXPECT_GT(cut.m_Fs[0], fsWhole + 0.1);
 }
 
 TEST_F(Slope, CounterweightFillAddsItsMaterialAtTheToe)
