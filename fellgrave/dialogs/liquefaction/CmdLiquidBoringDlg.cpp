@@ -21,7 +21,6 @@ namespace {
 
 constexpr short kDeleteKey = 0x2E;
 constexpr COLORREF kMagenta = 0xFF00FF;
-const char16_t* const kDiscardQuestion = u"表示中の地点で入力した内容は破棄されます。\nよろしいですか？";
 
 void Label(CDialogTemplate& t, const char16_t* text, int x, int y, int cx)
 {
@@ -294,12 +293,8 @@ void CCmdLiquidBoringDlg::OnCancel()
 {
     // Cancel (a second Escape too) throws away the rows typed on the shown
     // point unless a point was written already; the user says so first.
-    if (!IsWrittenBack()) {
-        ReadPage(false);
-        if (HasUncommittedEdits() && AfxMessageBox(CString(kDiscardQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return;
-    }
-    CCmdLiquidLogDlg::OnCancel();
+    if (MayDiscardShownEdits())
+        CCmdLiquidLogDlg::OnCancel();
 }
 
 BOOL CCmdLiquidBoringDlg::PreTranslateMessage(MSG* msg)

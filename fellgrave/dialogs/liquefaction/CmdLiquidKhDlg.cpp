@@ -375,7 +375,8 @@ void CCmdLiquidKhDlg::OnCancel()
         EndDialog(IDCANCEL);
         return;
     }
-    CCmdLiquidLogDlg::OnCancel();
+    if (MayDiscardShownEdits())
+        CCmdLiquidLogDlg::OnCancel();
 }
 
 // ---- the drawing

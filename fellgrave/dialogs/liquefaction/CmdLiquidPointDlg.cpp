@@ -64,6 +64,17 @@ bool CCmdLiquidPointDlg::HasUncommittedEdits()
     return shown && target && !IsSamePoint(*shown, *target);
 }
 
+bool CCmdLiquidPointDlg::MayDiscardShownEdits()
+{
+    if (m_bWritten)
+        return true;
+    ReadPage(false);
+    return !HasUncommittedEdits()
+        || AfxMessageBox(
+               CString(u"表示中の地点で入力した内容は破棄されます。\nよろしいですか？"), MB_YESNO | MB_ICONQUESTION)
+        == IDYES;
+}
+
 bool CCmdLiquidPointDlg::CommitPoint()
 {
     CPrmAnapack* shown = Shown();

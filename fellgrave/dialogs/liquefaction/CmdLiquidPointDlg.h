@@ -55,6 +55,9 @@ protected:
     bool CommitPoint();
     // Whether the shown point holds edits that the core's point has not.
     bool HasUncommittedEdits();
+    // Cancel may go on: nothing was written yet and the page is read, and
+    // the user agreed to lose the edits of the shown point if it has any.
+    bool MayDiscardShownEdits();
     // Leaves the shown point for the one delta places away.
     void Navigate(int delta);
     void OnChoosePoint();

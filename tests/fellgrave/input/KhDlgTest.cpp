@@ -237,6 +237,33 @@ TEST_F(KhDlgTest, PagingChecksTheDepthsAndWritesThePoint)
     EXPECT_EQ(Last(0x800E), 0);
 }
 
+TEST_F(KhDlgTest, CancelAsksBeforeTheLayersTypedOnThePageAreLost)
+{
+    TwoPoints();
+    EXPECT_EQ(Run<CCmdLiquidKhDlg>([&](CCmdLiquidKhDlg& dlg) {
+        testsupport::WindowDriver(dlg).Key(0, Qt::Key_Escape);
+        EXPECT_EQ(boxes.Count(), 0) << "nothing typed: nothing to ask";
+    }),
+        IDCANCEL);
+    Run<CCmdLiquidKhDlg>([&](CCmdLiquidKhDlg& dlg) {
+        testsupport::WindowDriver driver(dlg);
+        CSpread7& g = dlg.Grid();
+        ASSERT_TRUE(g.UserEdit(ColDepth, 3, CString(u"25.000")));
+        ASSERT_TRUE(g.UserEdit(ColName, 3, CString(u"砂")));
+        boxes.QueueAnswer(IDNO);
+        driver.Key(0, Qt::Key_Escape);
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.LastText(), CString(u"表示中の地点で入力した内容は破棄されます。\nよろしいですか？"));
+        EXPECT_EQ(dlg.GetModalResult(), -1) << "No keeps the dialog and the layer";
+        EXPECT_EQ(SprGetText(&g, ColName, 3), CString(u"砂"));
+        boxes.QueueAnswer(IDYES);
+        driver.Click(IDCANCEL);
+        EXPECT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(dlg.GetModalResult(), IDCANCEL);
+    });
+    EXPECT_EQ(Points().GetAt(0)->SoilInspect().GetSize(), 2);
+}
+
 TEST_F(KhDlgTest, OkWithoutAnEditCancels)
 {
     TwoPoints();
