@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -305,14 +306,76 @@ const CadPen* CV_Zl5Gen7::PenOf(const CadFigure& figure) const
     return pen >= 0 && pen < int(m_pens.size()) ? &m_pens[size_t(pen)] : nullptr;
 }
 
+bool CV_Zl5Gen7::FiguresBox(double& l, double& b, double& r, double& t) const
+{
+    l = b = std::numeric_limits<double>::infinity();
+    r = t = -std::numeric_limits<double>::infinity();
+    const auto add = [&](CadPoint p) {
+        l = std::min(l, p.x);
+        r = std::max(r, p.x);
+        b = std::min(b, p.y);
+        t = std::max(t, p.y);
+    };
+    for (const CadFigure& f : m_figures)
+        switch (f.kind) {
+        case CadFigure::Polyline:
+        case CadFigure::Arrow:
+            for (const std::vector<CadPoint>& stroke : Strokes(f))
+                for (const CadPoint& q : stroke)
+                    add(ToPaper(q.x, q.y));
+            break;
+        case CadFigure::Circle:
+        case CadFigure::Arc: {
+            // The whole circle: an arc's reach is not worth its own sums here.
+            const CadPoint c = ToPaper(f.cx, f.cy);
+            const double rr = PaperLength(f.radius);
+            add({c.x - rr, c.y - rr});
+            add({c.x + rr, c.y + rr});
+            break;
+        }
+        case CadFigure::Text: {
+            if (f.points.empty() || f.text.IsEmpty())
+                break;
+            const double w = f.text.GetLength() * f.charWidth, h = f.charHeight;
+            const int ha = f.align & 6, va = f.align & 24;
+            const double x0 = ha == 2 ? -w : ha == 6 ? -w / 2 : 0.0;
+            const double y0 = va == 0 ? -h : va == 16 ? -h / 2 : 0.0;
+            const CadPoint at = ToPaper(f.points[0].x, f.points[0].y);
+            const double c = std::cos(f.angle), s = std::sin(f.angle);
+            for (double dx : {x0, x0 + w})
+                for (double dy : {y0, y0 + h})
+                    add({at.x + dx * c - dy * s, at.y + dx * s + dy * c});
+            break;
+        }
+        }
+    return l <= r && b <= t;
+}
+
+void CV_Zl5Gen7::ShownBox(double& l, double& b, double& r, double& t) const
+{
+    l = b = 0;
+    r = m_paperW;
+    t = m_paperH;
+    double fl = 0, fb = 0, fr = 0, ft = 0;
+    if (m_zoomed && FiguresBox(fl, fb, fr, ft)) {
+        l = std::min(l, fl);
+        b = std::min(b, fb);
+        r = std::max(r, fr);
+        t = std::max(t, ft);
+    }
+}
+
 void CV_Zl5Gen7::Draw(CDC* dc, const CRect& rect) const
 {
     if (dc == nullptr || rect.Width() <= 0 || rect.Height() <= 0)
         return;
-    // The whole sheet fitted into the rectangle, y upwards.
-    const double k = std::min(rect.Width() / m_paperW, rect.Height() / m_paperH);
-    const double left = rect.left + (rect.Width() - m_paperW * k) / 2;
-    const double bottom = rect.bottom - (rect.Height() - m_paperH * k) / 2;
+    // The shown box fitted into the rectangle, y upwards: what lies beyond
+    // the sheet shows beside it, not cut off at the rectangle's edge.
+    double bl = 0, bb = 0, br = 0, bt = 0;
+    ShownBox(bl, bb, br, bt);
+    const double k = std::min(rect.Width() / (br - bl), rect.Height() / (bt - bb));
+    const double left = rect.left + (rect.Width() - (br - bl) * k) / 2 - bl * k;
+    const double bottom = rect.bottom - (rect.Height() - (bt - bb) * k) / 2 + bb * k;
     auto at = [&](double x, double y) {
         const CadPoint p = ToPaper(x, y);
         return CPoint(int(std::lround(left + p.x * k)), int(std::lround(bottom - p.y * k)));

@@ -118,6 +118,14 @@ public:
     double PaperWidth() const { return m_paperW; }
     double PaperHeight() const { return m_paperH; }
     CadPoint ToPaper(double x, double y) const;
+    // The box (sheet millimetres, y up) that the figures reach: a text as
+    // wide as its characters at its character width and as high as its
+    // characters, placed by its alignment and turned by its angle; false
+    // without a figure.
+    bool FiguresBox(double& l, double& b, double& r, double& t) const;
+    // The box the preview shows: the sheet, and after ZoomAll whatever of
+    // the drawing lies beyond it as well.
+    void ShownBox(double& l, double& b, double& r, double& t) const;
     // Sheet millimetres a model length covers.
     double PaperLength(double len) const;
     // The lines of a polyline or arrow figure (model units): the line

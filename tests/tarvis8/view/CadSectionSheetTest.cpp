@@ -1238,3 +1238,48 @@ TEST_F(ViewTest, TheDesignatedSlipSectionWritesTheFsOfEachComputedState)
     EXPECT_FALSE(normal[0].contains(QStringLiteral("地震時"))) << normal[0].toStdString();
     EXPECT_NEAR(NumberAfter(normal[0], QStringLiteral("Fs=")), m_case->m_Fs[0], 0.0005);
 }
+
+// The tester's cut, 90 m across and 65 m high with its ruler, on A1: at
+// 1:100 (84.1 m by 59.4 m) the preview shows the ruler past the sheet and
+// the output is refused; at 1:200 the preview shows the sheet alone with
+// everything inside its frame, and the output is written.
+TEST_F(ViewTest, TheCadPreviewAndTheFitCheckMeasureTheSameSection)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    Cl().m_xMin = -10;
+    Cl().m_xMax = 80;
+    Cl().m_yMin = -15;
+    Cl().m_yMax = 50;
+    arn::CCadSetting& site = m_app->GetCadCurrent();
+    site.m_nPaper = 1;
+    QTemporaryDir dir;
+    QString chosen;
+    const AnswerFileDialog answer(chosen);
+    for (const auto& [scale, fits] : {std::pair {3, false}, std::pair {2, true}}) {
+        SCOPED_TRACE(scale);
+        site.m_nScale = scale;
+        chosen = dir.filePath(QStringLiteral("cut%1.dxf").arg(scale));
+        double l = 0, b = 0, r = 0, t = 0, w = 0, h = 0;
+        RunCadExport(m_view, m_script, [&](CCadExport2Dlg& d) {
+            d.GetCad().ShownBox(l, b, r, t);
+            w = d.GetCad().PaperWidth();
+            h = d.GetCad().PaperHeight();
+            if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+                d.Widget()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/fit%1.png").arg(scale));
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        ASSERT_DOUBLE_EQ(w, 841);
+        ASSERT_DOUBLE_EQ(h, 594);
+        const bool shownOnSheet = l >= -1e-6 && b >= -1e-6 && r <= w + 1e-6 && t <= h + 1e-6;
+        EXPECT_EQ(shownOnSheet, fits) << l << " " << b << " " << r << " " << t;
+        EXPECT_EQ(QFile::exists(chosen), fits);
+        if (!fits)
+            EXPECT_TRUE(m_boxes.LastText().ToQString().contains(QStringLiteral("1:200")))
+                << m_boxes.LastText().ToQString().toStdString();
+        else {
+            const QStringList outside
+                = testsupport::DxfLayersOutside(testsupport::DxfDump(chosen), QStringLiteral("FRAME"));
+            EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+        }
+    }
+}
