@@ -235,19 +235,6 @@ void CCmdLiquidKhDlg::OnCellChange(long col, long row)
 {
     if (m_bFilling || row < 1)
         return;
-    if (col == ColDepth && row >= 2) {
-        // A depth above the layer before is taken back at once: kept, it
-        // would give the layer a negative thickness.
-        const double depth = SprGetDouble(&m_grid, ColDepth, row);
-        const double above = SprGetDouble(&m_grid, ColDepth, row - 1);
-        if (IsValidValue(depth) && IsValidValue(above) && depth < above) {
-            {
-                CGridEventsOff quiet(m_grid);
-                SprClearCell(&m_grid, ColDepth, row);
-            }
-            AfxMessageBox(CString(u"深度は上の層の深度より大きい値を入力してください。"), MB_OK);
-        }
-    }
     const bool reads = col == ColDepth || col == ColAge || col == ColSoil || col == ColGmt || col == ColGmsat
         || (!m_bArch && col == ColExam) || (m_bArch && col == ColAveN);
     if (!reads)

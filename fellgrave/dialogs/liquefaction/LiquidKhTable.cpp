@@ -32,7 +32,7 @@ void FormatRowsOf(CSpread7* g, long first, long last, bool arch)
     for (long r = first; r <= last; ++r) {
         Check(g, ColBase, r);
         SprSetCellFloat(g, ColDepth, r, 3, 0, 100);
-        SprSetCellFloat(g, ColAge, r, 0, 0, 3);
+        SprSetCellFloat(g, ColAge, r, 0, 0, 2);
         SprSetCellFloat(g, ColSoil, r, 0, 0, 2);
         g->SetCol(ColName);
         g->SetCellType(SS_CELL_TYPE_TEXT);
@@ -116,8 +116,18 @@ void InitGrid(CSpread7* g, bool arch)
         SprSetColHidden(g, ColVsi, true);
     }
     FormatRowsOf(g, 1, kMinRows, arch);
-    g->NumberRule
-        = arn::SoilColumnsRule({{ColGmt, arn::SoilValue::UnitWeight}, {ColGmsat, arn::SoilValue::UnitWeight}});
+    // A depth above the layer before would give the layer a negative
+    // thickness: it is refused as it is typed, and the cell keeps its value.
+    g->NumberRule = [g,
+                        soil = arn::SoilColumnsRule({{ColGmt, arn::SoilValue::UnitWeight},
+                            {ColGmsat, arn::SoilValue::UnitWeight}})](long col, long row, double value) {
+        if (col == ColDepth && row >= 2) {
+            const double above = SprGetDouble(g, ColDepth, row - 1);
+            if (IsValidValue(above) && value < above)
+                return CString(u"深度は上の層の深度より大きい値を入力してください。");
+        }
+        return soil(col, row, value);
+    };
     g->SetReDraw(TRUE);
 }
 

@@ -205,8 +205,10 @@ TEST_F(KhDlgTest, PagingChecksTheDepthsAndWritesThePoint)
         CSpread7& g = dlg.Grid();
         // A depth above the layer before (5 m) is refused as it is typed,
         // with a word: kept, the layer would be 1 m thick upwards.
-        EXPECT_TRUE(g.UserEdit(ColDepth, 2, CString(u"4")));
-        EXPECT_EQ(SprGetText(&g, ColDepth, 2), CString());
+        const CString held = SprGetText(&g, ColDepth, 2);
+        EXPECT_FALSE(g.UserEdit(ColDepth, 2, CString(u"4")));
+        EXPECT_EQ(SprGetText(&g, ColDepth, 2), held) << "the depth held";
+        EXPECT_FALSE(held.IsEmpty());
         EXPECT_EQ(boxes.LastText(), CString(u"深度は上の層の深度より大きい値を入力してください。"));
         EXPECT_FALSE(g.DisplayText(ColHeight, 2).ToQString().startsWith(u'-')) << g.DisplayText(ColHeight, 2).ToUtf8();
 
@@ -331,9 +333,12 @@ TEST_F(KhDlgTest, BuildingFormShowsTheCorrectionOrItsGreyCopy)
         driver.Tick(CCmdLiquidKhDlg::IDC_INP_CSB);
         EXPECT_FALSE(SprIsLocked(&g, ColCsb, 1));
 
-        // A depth above the layer before is erased at once.
-        EXPECT_TRUE(g.UserEdit(ColDepth, 2, CString(u"3")));
-        EXPECT_EQ(SprGetText(&g, ColDepth, 2), CString());
+        // A depth above the layer before is refused at once; the cell keeps
+        // the depth held.
+        const CString held = SprGetText(&g, ColDepth, 2);
+        EXPECT_FALSE(g.UserEdit(ColDepth, 2, CString(u"3")));
+        EXPECT_EQ(SprGetText(&g, ColDepth, 2), held);
+        EXPECT_FALSE(held.IsEmpty());
         dlg.EndDialog(IDCANCEL);
     });
 }
@@ -395,6 +400,55 @@ TEST_F(KhDlgTest, RightClickMarkersKeepToTheirHeadersAsTheTableScrolls)
         // A narrower age column moves the soil columns and their marker left.
         view->setColumnWidth(view->ColumnAt(ColAge), view->columnWidth(view->ColumnAt(ColAge)) / 2);
         onTheirHeaders("narrower age column");
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+// An entry the table refuses is told, and the cell shows again the value
+// the point holds, in every column that takes a typed value; an age or soil
+// code has no meaning beyond 2.
+TEST_F(KhDlgTest, ARefusedEntryShowsTheHeldValueAgain)
+{
+    TwoPoints();
+    Run<CCmdLiquidKhDlg>([&](CCmdLiquidKhDlg& dlg) {
+        testsupport::WindowDriver w(dlg);
+        auto* view = dynamic_cast<CSpreadView*>(w.Control(CCmdLiquidKhDlg::IDC_GRID));
+        ASSERT_NE(view, nullptr);
+        const tagSOIL& second = *dlg.WorkingCopy().GetAt(0)->SoilInspect().GetAt(1);
+        const auto displayed = [&](long col) {
+            return view->model()->index(view->RowAt(2), view->ColumnAt(col)).data(Qt::DisplayRole).toString();
+        };
+        const struct
+        {
+            long col;
+            const char16_t* typed;
+            const char16_t* told; // null: the column's range
+        } cases[] = {{ColDepth, u"150", nullptr}, {ColDepth, u"x", u"数値を入力してください。"},
+            {ColDepth, u"4", u"深度は上の層の深度より大きい値を入力してください。"},
+            {ColAge, u"3", u"0 から 2 までの数値を入力してください。"}, {ColSoil, u"3", nullptr},
+            {ColSoil, u"-1", nullptr}, {ColGmt, u"0", u"単位体積重量は 0 より大きい数値で入力してください。"},
+            {ColGmt, u"120", nullptr}, {ColGmsat, u"abc", nullptr}};
+        CMessageBoxRecorder boxes;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString() + " in column " + std::to_string(c.col));
+            const QString before = displayed(c.col);
+            const tagSOIL held = second;
+            ASSERT_FALSE(before.isEmpty());
+            boxes.Clear();
+            w.ClickCell(CCmdLiquidKhDlg::IDC_GRID, c.col, 2);
+            w.Type(CCmdLiquidKhDlg::IDC_GRID, QString::fromUtf16(c.typed));
+            w.Key(CCmdLiquidKhDlg::IDC_GRID, Qt::Key_Return);
+            ASSERT_EQ(boxes.Count(), 1) << "refused with a word";
+            if (c.told)
+                EXPECT_EQ(boxes.LastText(), CString(c.told));
+            EXPECT_EQ(displayed(c.col), before);
+            EXPECT_EQ(second.depth, held.depth);
+            EXPECT_EQ(second.age, held.age);
+            EXPECT_EQ(second.soilType, held.soilType);
+            EXPECT_EQ(second.gmt, held.gmt);
+            EXPECT_EQ(second.gmsat, held.gmsat);
+        }
+        EXPECT_EQ(dlg.GetModalResult(), -1);
         dlg.EndDialog(IDCANCEL);
     });
 }
