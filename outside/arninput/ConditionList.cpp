@@ -367,8 +367,30 @@ int CConditionList::CreateTisoPoly(int terrainIndex)
     m_undoPolys = terrain->TakePolyArray();
     const int n = polys->GetSize();
     terrain->SetPolyArray(std::move(polys));
-    SetStratumPropOfTopograph(*terrain);
+    if (m_undoPolys && m_undoPolys->GetSize() > 0)
+        TakeStratumPropByPlace(*terrain, *m_undoPolys);
+    else
+        SetStratumPropOfTopograph(*terrain);
     return n;
+}
+
+void CConditionList::TakeStratumPropByPlace(CSpTopograph& terrain, const COwnArray<CSpStratum>& previous) const
+{
+    // A stratum keeps the property of the polygon it lies in, whatever the
+    // order the lines give the new polygons (an imported or re-recognised
+    // section would otherwise shift every property by one stratum).
+    auto* polys = terrain.GetPolyArray();
+    for (int k = 0; polys && k < polys->GetSize(); ++k) {
+        CSpStratum& poly = *polys->GetAt(k);
+        const CDPoint inner = poly.GetInnerPoint();
+        int prop = -1;
+        for (int j = 0; j < previous.GetSize() && prop == -1; ++j) {
+            const CSpStratum& old = *previous.GetAt(j);
+            if (GetStratumProp(old.GetPropIndex()) && old.ContainsPoint(inner))
+                prop = old.GetPropIndex();
+        }
+        poly.SetPropID(prop);
+    }
 }
 
 namespace {

@@ -66,6 +66,9 @@ public:
     void RemoveStratumPropNotUse();
     // Gives the polygons of the terrain the properties in their order (from the top).
     void SetStratumPropOfTopograph(CSpTopograph& terrain);
+    // Gives each polygon of the terrain the property of the previous polygon
+    // that covers its inner point; -1 where none does.
+    void TakeStratumPropByPlace(CSpTopograph& terrain, const COwnArray<CSpStratum>& previous) const;
 
     // C-φ sets; an id below 0 or past the end is none (-9e32 for values).
     int GetCFSize() const { return m_cf.GetSize(); }

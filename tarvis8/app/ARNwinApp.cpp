@@ -343,6 +343,15 @@ arn::CCase* CARNwinApp::CreateCase()
     CString name;
     if (n > 0) {
         c.ResetStatusFlags();
+        // The site's calculation conditions, as the input screen holds them
+        // (an imported file's seismic state, Kh and planned Fs).
+        for (const arn::CCase* other : cases)
+            if (other && other->m_bInputScreen) {
+                c.SetQuake(other->GetQuake());
+                c.m_Kh = other->m_Kh;
+                c.m_PFs = other->m_PFs;
+                break;
+            }
         const int active[3][2] = {{0, dlg.m_nTerrain}, {3, dlg.m_nSlip}, {2, dlg.m_nWater}};
         for (const auto& [kind, index] : active) {
             c.SetActive(kind, index, true);

@@ -35,6 +35,20 @@ constexpr int kConcentratedKind = 3;
 
 bool IsBlank(double v) { return v <= -1e32; }
 
+// The seismic coefficient and the planned safety factors the file gives
+// (blank ones leave the case's); the seismic state only with a seismic
+// force, so that no seismic run without one is offered.
+void TakeImportedConditions(arn::CCase& c, const CVCmnCondition& cond)
+{
+    if (!IsBlank(cond.GetKh()) && cond.GetKh() >= 0)
+        c.m_Kh = cond.GetKh();
+    if (!IsBlank(cond.GetFsp()) && cond.GetFsp() > 0)
+        c.m_PFs[0] = cond.GetFsp();
+    if (!IsBlank(cond.GetFspQ()) && cond.GetFspQ() > 0)
+        c.m_PFs[1] = cond.GetFspQ();
+    c.SetQuake(cond.GetQuake() == 1 && c.m_Kh > 0 ? 1 : 0);
+}
+
 void AddPoints(CVCmnFeature& feature, const arn::CShape& shape)
 {
     for (int i = 0; i < shape.GetSize(); ++i) {
@@ -289,8 +303,14 @@ bool CARNwinApp::ImportCommonData()
             }
         }
         cl.ChangeValidShape();
-        if (CARNwinDoc* doc = m_pMainFrame ? m_pMainFrame->GetActiveCaseDoc() : nullptr)
+        if (CARNwinDoc* doc = m_pMainFrame ? m_pMainFrame->GetActiveCaseDoc() : nullptr) {
             cl.SetVisibleFlag(*doc->GetCase());
+            // The input screen holds the file's conditions; the cases made
+            // from it start with them.
+            CVCmnCondition cond;
+            in.GetCond(cond);
+            TakeImportedConditions(*doc->GetCase(), cond);
+        }
         if (!(arn::CCase::GetGanmaW() >= 0))
             arn::CCase::SetGanmaW(m_systemData.m_dGammaW);
         if (m_pMainFrame) {

@@ -1,11 +1,14 @@
 #include "ShellFixture.h"
 #include "app/SiteState.h"
+#include "common/TestSupport.h"
+#include "doc/ARNwinDoc.h"
 #include "framework/FileDialog.h"
 #include "model/xml/VCmnStructure.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpTopograph.h"
 #include "outside/arninput/StratumProp.h"
+#include "view/ARNwinView.h"
 
 #include <QFile>
 
@@ -235,6 +238,148 @@ TEST_F(CommonDataTest, TheInputScreenIsNotExportedAndTheMenuImportAsksInTheCurre
     EXPECT_EQ(asked[0].fileName, CString(QDir::currentPath() + QStringLiteral("/*.xml")));
     EXPECT_TRUE(m_app->GetSystemData().m_strLastImport.IsEmpty());
     EXPECT_EQ(Cl().GetShapeSize(0), 1);
+}
+
+// A cut of three strata: 崩積土 between the ground and the upper line,
+// 風化岩 between the lines, 基岩 below the lower line, each a polygon of the
+// file with its own constants.
+class ImportedStrataTest : public CommonDataTest
+{
+protected:
+    void ImportCut()
+    {
+        Start();
+        m_app->GetSystemData().m_strLastImport
+            = CString(testsupport::DataDir() + QStringLiteral("/common-terrain/cut_three_strata.xml"));
+        ASSERT_TRUE(m_app->ImportCommonData());
+    }
+    // The recognition as the menu runs it, the terrain offered confirmed.
+    void Recognise()
+    {
+        m_script = [](CDialog& d) {
+            if (d.GetTemplateId() == 9030)
+                d.SendMessage(WM_COMMAND, IDOK, 0);
+            if (d.GetModalResult() < 0)
+                d.EndDialog(IDCANCEL);
+        };
+        m_frame->GetActiveCaseView()->OnStratumRecognition();
+        m_script = nullptr;
+    }
+    arn::CSpTopograph& Ground() { return *static_cast<arn::CSpTopograph*>(Cl().GetShape(0, 0)); }
+    // The property of the recognised stratum whose inner point is at x = 35
+    // nearest to y.
+    const arn::CStratumProp* PropAt(double y)
+    {
+        const auto* polys = Ground().GetPolyArray();
+        const arn::CSpStratum* best = nullptr;
+        for (int k = 0; polys && k < polys->GetSize(); ++k)
+            if (!best || std::abs(polys->GetAt(k)->GetInnerPoint().y - y) < std::abs(best->GetInnerPoint().y - y))
+                best = polys->GetAt(k);
+        return best ? Cl().GetStratumProp(best->GetPropIndex()) : nullptr;
+    }
+};
+
+// Each recognised stratum takes the constants of the file's polygon it lies
+// in, not those of the property with its position in the list.
+TEST_F(ImportedStrataTest, RecognisedStrataKeepTheConstantsOfTheirPolygons)
+{
+    ImportCut();
+    m_boxes.Clear();
+    Recognise();
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"3個の地層を認識しました。"));
+    ASSERT_EQ(Ground().GetPolyArray()->GetSize(), 3);
+    // At x = 35 the ground is at 20, the upper line at 14 and the lower one
+    // at 2.75: inner points near 17, 8.4 and below 2.75.
+    const struct
+    {
+        double y;
+        const char16_t* name;
+        double c, phi, gammaT;
+    } strata[] = {
+        {17.0, u"崩積土", 10, 25, 18},
+        {8.4, u"風化岩", 30, 30, 20},
+        {-3.6, u"基岩", 100, 35, 22},
+    };
+    for (const auto& s : strata) {
+        const arn::CStratumProp* p = PropAt(s.y);
+        ASSERT_NE(p, nullptr) << s.y;
+        EXPECT_EQ(p->m_name, CString(s.name)) << s.y;
+        EXPECT_DOUBLE_EQ(p->m_c, s.c) << s.y;
+        EXPECT_DOUBLE_EQ(p->m_phi, s.phi) << s.y;
+        EXPECT_DOUBLE_EQ(p->m_gammaT, s.gammaT) << s.y;
+    }
+}
+
+// A stratum that no polygon of the file covers gets a new property and the
+// user is told that it has none yet.
+TEST_F(ImportedStrataTest, AStratumNoPolygonCoversIsReported)
+{
+    ImportCut();
+    Ground().GetPolyArray()->RemoveAt(2); // the file without 基岩
+    m_boxes.Clear();
+    m_boxes.QueueAnswer(IDCANCEL);
+    Recognise();
+    ASSERT_GE(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Entries()[0].text,
+        CString(u"3個の地層を認識しました。\nまだ属性が設定されていない地層が "
+                u"1個あります。\n\n今すぐ地層の設定を行いますか？"));
+    EXPECT_DOUBLE_EQ(PropAt(17.0)->m_c, 10);
+    EXPECT_DOUBLE_EQ(PropAt(8.4)->m_c, 30);
+    const arn::CStratumProp* bottom = PropAt(-3.6);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_NE(bottom->m_name, CString(u"風化岩"));
+    EXPECT_NE(bottom->m_name, CString(u"崩積土"));
+}
+
+// The file's seismic state, Kh and planned safety factors reach the input
+// screen and every case made from it; a seismic state without a seismic
+// force is not taken.
+TEST_F(CommonDataTest, TheFilesConditionsReachTheCases)
+{
+    const struct
+    {
+        int quake;
+        double kh, fsp, fspQ;
+        int expectedQuake;
+        double expectedKh, expectedFsp, expectedFspQ;
+    } cases[] = {
+        {1, 0.15, 1.25, 1.05, 1, 0.15, 1.25, 1.05},
+        {0, 0.15, 1.3, 1.1, 0, 0.15, 1.3, 1.1},
+        // No Kh: normal state only; blank factors keep the defaults.
+        {1, -9e32, -9e32, -9e32, 0, 0.0, 1.2, 1.0},
+    };
+    for (const auto& k : cases) {
+        Start();
+        CVCmnStructure doc;
+        CVCmnFeature ground;
+        ground.SetGround(CString(u"地形"), 0);
+        for (auto [x, y] : {std::pair {0.0, 10.0}, {50.0, 0.0}}) {
+            CVCmnShape s;
+            s.SetVertexXY(x, y);
+            ground.AddNewShape(s);
+        }
+        doc.AddNewFeature(ground);
+        CVCmnCondition cond;
+        cond.SetQuake(k.quake);
+        cond.SetKh(k.kh);
+        cond.SetFsp(k.fsp);
+        cond.SetFspQ(k.fspQ);
+        doc.SetCond(cond);
+        doc.MakeVertex();
+        const QString path = m_dir.filePath(QStringLiteral("cond.xml"));
+        ASSERT_TRUE(doc.WriteXMLDirect(CString(path)));
+        m_app->GetSystemData().m_strLastImport = CString(path);
+        ASSERT_TRUE(m_app->ImportCommonData());
+        arn::CCase* c = NewCase(CString(u"検討"), 0, 0, 0);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->GetQuake(), k.expectedQuake) << k.quake << " " << k.kh;
+        EXPECT_DOUBLE_EQ(c->m_Kh, k.expectedKh) << k.quake << " " << k.kh;
+        EXPECT_DOUBLE_EQ(c->m_PFs[0], k.expectedFsp) << k.fsp;
+        EXPECT_DOUBLE_EQ(c->m_PFs[1], k.expectedFspQ) << k.fspQ;
+        m_app->ExitInstance();
+        m_app.reset();
+    }
 }
 
 } // namespace
