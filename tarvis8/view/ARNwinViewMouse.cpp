@@ -167,11 +167,9 @@ void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
     arn::CDPoint p = ClientToSection(point);
     const int snap = SnapMode();
     if (repeat && repeat->m_bInput && SiteState().bMouseInput) {
-        if (snap) {
-            const arn::CDPoint found = Snap(p, snap);
-            if (found.IsValidPoint())
-                p = found;
-        }
+        // Rounded as every other mouse input, so that the range's fields
+        // show the 0.001 m they take by hand.
+        p = SnapOrRound(p, snap);
         if (repeat->ClosesRange(p) && !ConfirmRangeReplace(*repeat)) {
             // The range and the circles computed over it stay.
             repeat->EndInput();

@@ -100,7 +100,9 @@ TEST_F(ViewTest, AShapeHiddenOnTheInputScreenIsNeitherSnappedToNorPicked)
     EXPECT_EQ(water->GetAt(1)->y, 30.0);
 }
 
-TEST_F(ViewTest, CentreRangeInputKeepsThePointAsClicked)
+// The corners are kept to the 0.001 m that the coordinate fields show, as
+// every other mouse input is (a range drawn at 25.0447427293 would show so).
+TEST_F(ViewTest, CentreRangeInputRoundsThePointAsClicked)
 {
     Start();
     AddSlope();
@@ -113,9 +115,13 @@ TEST_F(ViewTest, CentreRangeInputKeepsThePointAsClicked)
     const CPoint second = At(view, 50, 44);
     view->OnLButtonDown(0, second);
     EXPECT_FALSE(m_app->GetRepeatList()->m_bInput);
-    const arn::CDPoint expected = view->ClientToSection(second);
-    EXPECT_DOUBLE_EQ(set->m_x1, expected.x);
-    EXPECT_DOUBLE_EQ(set->m_y1, expected.y);
+    const arn::CDPoint clicked = view->ClientToSection(second);
+    ASSERT_GT(std::abs(clicked.x * 1000 - std::round(clicked.x * 1000)), 1e-6); // a point off the 0.001 grid
+    EXPECT_DOUBLE_EQ(set->m_x1, std::round(clicked.x * 1000) / 1000);
+    EXPECT_DOUBLE_EQ(set->m_y1, std::round(clicked.y * 1000) / 1000);
+    EXPECT_NEAR(set->m_x0, 30, 0.5);
+    EXPECT_DOUBLE_EQ(set->m_x0, std::round(set->m_x0 * 1000) / 1000);
+    EXPECT_DOUBLE_EQ(set->m_y0, std::round(set->m_y0 * 1000) / 1000);
 }
 
 TEST_F(ViewTest, WheelKeepsTheZoomRatioWithinBounds)
