@@ -6,6 +6,7 @@
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -400,6 +401,14 @@ BOOL CAnchorFlowDlg::OnInitDialog()
         SetText(&m_result, 1, 1, CString(u"常時"));
         SetText(&m_result, 1, 2, CString(u"地震時"));
     }
+    // Only the states the case computes are shown: a state it does not
+    // compute has neither a result row nor a planned safety factor.
+    const std::array<bool, 2> computed = ComputedStates();
+    for (long q = 0; q < 2; ++q) {
+        if (!m_bOrder)
+            SetRowHidden(&m_result, q + 1, !computed[size_t(q)]);
+        GetDlgItem(q == 0 ? IDC_PFS_N : IDC_PFS_Q)->EnableWindow(computed[size_t(q)]);
+    }
     const CAnchorData none;
     const CAnchorData& data = m_plan ? Data() : none;
     SetDlgItemText(IDC_PFS_N, PlanNumberText(data.m_pFs[0], 2));
@@ -512,6 +521,13 @@ void CAnchorFlowDlg::ShowSteps()
         const double pr = s.m_result.m_PrRest[0];
         SetText(&m_result, 5, row, isvalids(pr) ? std::max(pr, 0.0) : -9e32, 2);
     }
+}
+
+std::array<bool, 2> CAnchorFlowDlg::ComputedStates() const
+{
+    if (!m_case)
+        return {true, true};
+    return {m_case->HasNormal(), m_case->HasSeismic()};
 }
 
 void CAnchorFlowDlg::ShowResults()

@@ -122,6 +122,8 @@ protected:
     bool ApplyEntries(CString& message) override;
     void Compute() override;
     void ShowResults() override;
+    // The normal and the seismic state: whether the target case computes it.
+    std::array<bool, 2> ComputedStates() const;
 
 private:
     CAnchorData& Data() const;

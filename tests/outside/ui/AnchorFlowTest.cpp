@@ -382,6 +382,35 @@ TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
     EXPECT_TRUE(works->IsModified());
 }
 
+// A case of one state shows that state only: the other has neither a
+// result row nor a planned safety factor to type.
+TEST_F(AnchorFlow, OnlyTheStatesTheCaseComputesAreShown)
+{
+    const struct
+    {
+        int quake;
+        bool normal, seismic;
+    } cases[] = {{0, true, false}, {2, false, true}, {1, true, true}};
+    for (const auto& k : cases) {
+        c.SetQuake(k.quake);
+        FlowView view(*works);
+        ASSERT_TRUE(Open(&view, false));
+        CAnchorFlowDlg* dlg = Flow(false);
+        ASSERT_NE(dlg, nullptr);
+        testsupport::WindowDriver driver(*dlg);
+        CSpread7* result = Grid(*dlg, CAnchorFlowDlg::IDC_RESULT);
+        EXPECT_EQ(result->IsRowHidden(1), !k.normal) << k.quake;
+        EXPECT_EQ(result->IsRowHidden(2), !k.seismic) << k.quake;
+        EXPECT_EQ(dlg->GetDlgItem(CAnchorFlowDlg::IDC_PFS_N)->IsWindowEnabled() != 0, k.normal) << k.quake;
+        EXPECT_EQ(dlg->GetDlgItem(CAnchorFlowDlg::IDC_PFS_Q)->IsWindowEnabled() != 0, k.seismic) << k.quake;
+        if (k.quake == 0)
+            Save(*dlg, "anchor-flow-normal-only.png");
+        driver.Click(IDCANCEL);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Flow(false), nullptr);
+    }
+}
+
 TEST_F(AnchorFlow, BishopCaseShowsTheRestraintThroughNAlpha)
 {
     c.m_nCalcType = CCase::kBishop;
