@@ -41,7 +41,9 @@ int CCalcResArray::AddNewest(const CCase& c)
     const CString formula = CCalcDriver::CalcNameFromCase(c);
     for (int i = GetSize() - 1; i >= 0; --i) {
         const CCase& r = *GetAt(i);
-        if (r.GetCaseName() == c.GetCaseName() && r.GetCFID() == c.GetCFID()
+        // A run of fewer states leaves the earlier one its other state.
+        const bool covers = (c.HasNormal() || !r.HasNormal()) && (c.HasSeismic() || !r.HasSeismic());
+        if (covers && r.GetCaseName() == c.GetCaseName() && r.GetCFID() == c.GetCFID()
             && CCalcDriver::CalcNameFromCase(r) == formula)
             m_res.RemoveAt(i);
     }

@@ -27,7 +27,8 @@ public:
     int Add(const CCase& c, const CConditionList* cl = nullptr);
     // Keeps a copy of the case in place of the earlier runs it supersedes:
     // those of the same case, C-φ number and formula, which a list of the
-    // results could not tell from it. Returns its index (the last).
+    // results could not tell from it, and of no state the new run lacks.
+    // Returns its index (the last).
     int AddNewest(const CCase& c);
     // Appends copies of every result of another store, each as the newest
     // run of its case.

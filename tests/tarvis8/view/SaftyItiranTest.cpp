@@ -108,6 +108,17 @@ TEST(CalcResultStoreTest, ACaseComputedAgainIsListedOnceAsItsNewestRun)
     CommitCalcResults(cl, 1);
     EXPECT_EQ(GetCalcResultSize(), 3);
     ClearCalcResults();
+
+    // A run of one state keeps the other state's earlier run; a run of both
+    // states then supersedes both.
+    AddCalcResult(SaftyItiranResult(u"A", 0, 1.10, 1.2, 5), cl);
+    AddCalcResult(SaftyItiranResult(u"A", 2, 0.80, 1.0, 5), cl);
+    CommitCalcResults(cl, 1);
+    EXPECT_EQ(GetCalcResultSize(), 2);
+    AddCalcResult(SaftyItiranResult(u"A", 1, 1.12, 1.2, 5), cl);
+    CommitCalcResults(cl, 1);
+    EXPECT_EQ(names(), QStringList({QStringLiteral("A/1.12")}));
+    ClearCalcResults();
 }
 
 TEST(CalcResultStoreTest, SafetySectionsAreInTheSiteRecordFromVersion370)
