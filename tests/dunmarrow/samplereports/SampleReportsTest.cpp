@@ -1498,46 +1498,61 @@ TEST_F(SampleReports, TheFlListFigureFitsTheSamplesLog)
     EXPECT_TRUE(seen) << "no FL list figure shows the last layer's depth";
 }
 
-// The Word SCP report's numbered headings stand clear of the tables before
-// and after them, as of the text lines: 3 and 4 head a table, 5 follows one.
-// No table rule (a dark line across most of the text's width) lies within
-// 2 pt of a heading's box, in either font set.
-TEST_F(SampleReports, TheScpWordHeadingsStandClearOfTheirTables)
+// The Word countermeasure reports' numbered headings stand clear of the
+// tables before and after them, as of the text lines: in the sand-compaction
+// pile report 3 and 4 head a table and 5 follows one, in the gravel drain's
+// 2 heads its table. No table rule (a dark line across most of the text's
+// width) lies within 2 pt of a heading's box, in either font set.
+TEST_F(SampleReports, TheMeasureWordHeadingsStandClearOfTheirTables)
 {
-    ASSERT_TRUE(SelectMeasure(1));
-    m.m_Core.m_PrintInfo = tagPRINTINFO();
-    m.m_Core.m_PrintInfo.bSCP = 1;
-    const QString ipa = Word(QStringLiteral("scp-headings"));
-    const QString noto = QString(ipa).replace(QStringLiteral("-word.pdf"), QStringLiteral("-word-noto.pdf"));
-    for (const QString& pdf : {ipa, noto}) {
-        SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
-        const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
-        int headings = 0;
-        for (const testsupport::PdfWord& w : words) {
-            if (!QRegularExpression(QStringLiteral("^[1-5]\\.$")).match(w.text).hasMatch())
-                continue;
-            ++headings;
-            QString error;
-            constexpr int dpi = 300;
-            const QImage page = testsupport::RenderPdfPage(pdf, w.page, dpi, &error);
-            ASSERT_FALSE(page.isNull()) << error.toStdString();
-            const double k = dpi / 72.0;
-            // Rows within 2 pt of the box and 12 pt beyond it.
-            const int x0 = int(w.box.left() * k), x1 = page.width() - x0;
-            for (int y = int((w.box.top() - 12) * k); y <= int((w.box.bottom() + 12) * k); ++y) {
-                if (y < 0 || y >= page.height())
+    constexpr int kDrain = 2;
+    const struct
+    {
+        const char* name;
+        int measure;
+        int headings;
+    } reports[] = {{"scp", 1, 5}, {"gd", kDrain, 3}};
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.name);
+        if (report.measure == kDrain)
+            AddDrain();
+        ASSERT_TRUE(SelectMeasure(report.measure));
+        m.m_Core.m_PrintInfo = tagPRINTINFO();
+        m.m_Core.m_PrintInfo.bSCP = report.measure == 1;
+        m.m_Core.m_PrintInfo.bGD = report.measure == kDrain;
+        const QString ipa = Word(QString::fromLatin1(report.name) + QStringLiteral("-headings"));
+        const QString noto = QString(ipa).replace(QStringLiteral("-word.pdf"), QStringLiteral("-word-noto.pdf"));
+        for (const QString& pdf : {ipa, noto}) {
+            SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+            const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
+            int headings = 0;
+            for (const testsupport::PdfWord& w : words) {
+                if (!QRegularExpression(QStringLiteral("^[1-6]\\.$")).match(w.text).hasMatch())
                     continue;
-                int dark = 0;
-                for (int x = x0; x < x1; ++x)
-                    dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
-                if (dark < (x1 - x0) * 6 / 10)
-                    continue;
-                const double pt = y / k;
-                const double gap = pt < w.box.top() ? w.box.top() - pt : pt - w.box.bottom();
-                EXPECT_GE(gap, 2.0) << "heading " << w.text.toStdString() << " on page " << w.page << ": a table rule "
-                                    << gap << " pt from it";
+                ++headings;
+                QString error;
+                constexpr int dpi = 300;
+                const QImage page = testsupport::RenderPdfPage(pdf, w.page, dpi, &error);
+                ASSERT_FALSE(page.isNull()) << error.toStdString();
+                const double k = dpi / 72.0;
+                // Rows within 2 pt of the box and 12 pt beyond it.
+                const int x0 = int(w.box.left() * k), x1 = page.width() - x0;
+                for (int y = int((w.box.top() - 12) * k); y <= int((w.box.bottom() + 12) * k); ++y) {
+                    if (y < 0 || y >= page.height())
+                        continue;
+                    int dark = 0;
+                    for (int x = x0; x < x1; ++x)
+                        dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+                    if (dark < (x1 - x0) * 6 / 10)
+                        continue;
+                    const double pt = y / k;
+                    const double gap = pt < w.box.top() ? w.box.top() - pt : pt - w.box.bottom();
+                    EXPECT_GE(gap, 2.0) << "heading " << w.text.toStdString() << " on page " << w.page
+                                        << ": a table rule " << gap << " pt from it";
+                }
             }
+            EXPECT_EQ(headings, report.headings);
         }
-        EXPECT_EQ(headings, 5);
     }
 }
+
