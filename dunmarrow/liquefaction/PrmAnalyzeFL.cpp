@@ -142,9 +142,11 @@ void CPrmAnalyze::drawFLFigure(
     for (int k = 0; k <= 3; ++k) {
         CString label;
         label.Format(u"%d", k);
-        // The outer numbers stand on the figure's edges: centred there, the
-        // frame would cut half of them away; they keep off its lines.
-        const int half = int(pDC->GetTextExtent(label).cx) / 2 + fs / 8;
+        // The outer numbers stand near the figure's edges: centred on their
+        // lines, the frame would cut them or touch them; they keep clear of
+        // its sides by three quarters of their height.
+        const CSize extent = pDC->GetTextExtent(label);
+        const int half = int(extent.cx) / 2 + 3 * int(extent.cy) / 4;
         pDC->TextOut(std::clamp(x, rc.left + half, std::max(rc.left + half, rc.right - half)), headerY + fs, label);
         pDC->SelectObject(k == 1 ? &red : &dotted);
         Line(pDC, x, headerY, x, rc.bottom);

@@ -1556,3 +1556,39 @@ TEST_F(SampleReports, TheMeasureWordHeadingsStandClearOfTheirTables)
     }
 }
 
+// The FL graph's axis numbers keep clear of the figure's frame: on the
+// sample's FL list, "0" to "3" of the FL scale stand inside the frame, none
+// within 1.2 mm (3.4 pt) of its sides or of the line between the N and the
+// FL graphs, in the paper's 4.5-point text.
+TEST_F(SampleReports, TheFlListsAxisNumbersKeepClearOfTheFrame)
+{
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bJudge = 1;
+    const Printed printed = Print(QStringLiteral("fl-axis"));
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(printed.pdf);
+    const QStringList pages = Text(printed.pdf).split(u'\f');
+    int numbers = 0;
+    for (size_t p = 0; p < printed.frames.size(); ++p) {
+        if (int(p) >= pages.size() || !pages[int(p)].contains(QStringLiteral("液状化判定結果一覧")))
+            continue;
+        for (size_t f = 0; f < printed.frames[p].size(); ++f) {
+            if (printed.frameNames[p][f] != CString(u"FL図"))
+                continue;
+            const CRect& r = printed.frames[p][f];
+            const QRectF frame(QPointF(r.left / 20.0, -r.top / 20.0), QPointF(r.right / 20.0, -r.bottom / 20.0));
+            // The FL graph is the frame's right third; its scale stands in
+            // the head, the top 3/48 of the frame.
+            const QRectF scale(QPointF(frame.left() + frame.width() * 2 / 3, frame.top()),
+                QPointF(frame.right(), frame.top() + frame.height() * 3 / 48));
+            for (const testsupport::PdfWord& w : words) {
+                if (w.page != int(p) + 1 || !scale.contains(w.box.center())
+                    || !QRegularExpression(QStringLiteral("^[0-3]$")).match(w.text).hasMatch())
+                    continue;
+                ++numbers;
+                EXPECT_GE(frame.right() - w.box.right(), 3.4) << "\"" << w.text.toStdString() << "\"";
+                EXPECT_GE(w.box.left() - scale.left(), 3.4) << "\"" << w.text.toStdString() << "\"";
+            }
+        }
+    }
+    EXPECT_EQ(numbers, 4);
+}
