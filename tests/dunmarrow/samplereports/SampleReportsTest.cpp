@@ -1498,60 +1498,83 @@ TEST_F(SampleReports, TheFlListFigureFitsTheSamplesLog)
     EXPECT_TRUE(seen) << "no FL list figure shows the last layer's depth";
 }
 
-// The Word countermeasure reports' numbered headings stand clear of the
-// tables before and after them, as of the text lines: in the sand-compaction
+namespace {
+
+// Headings of a Word report's PDF (its words that match) with a table rule
+// (a dark line across most of the text's width) within 2 pt of their box or
+// over it; the count of headings seen goes to count.
+QStringList HeadingsOnRules(const QString& pdf, const QRegularExpression& heading, int* count)
+{
+    QStringList found;
+    *count = 0;
+    for (const testsupport::PdfWord& w : testsupport::PdfWords(pdf)) {
+        if (!heading.match(w.text).hasMatch())
+            continue;
+        ++*count;
+        QString error;
+        constexpr int dpi = 300;
+        const QImage page = testsupport::RenderPdfPage(pdf, w.page, dpi, &error);
+        if (page.isNull()) {
+            found << error;
+            continue;
+        }
+        const double k = dpi / 72.0;
+        // Rows within 2 pt of the box and 12 pt beyond it.
+        const int x0 = int(w.box.left() * k), x1 = page.width() - x0;
+        for (int y = int((w.box.top() - 12) * k); y <= int((w.box.bottom() + 12) * k); ++y) {
+            if (y < 0 || y >= page.height())
+                continue;
+            int dark = 0;
+            for (int x = x0; x < x1; ++x)
+                dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+            if (dark < (x1 - x0) * 6 / 10)
+                continue;
+            const double pt = y / k;
+            const double gap = pt < w.box.top() ? w.box.top() - pt : pt - w.box.bottom();
+            if (gap < 2.0)
+                found << QStringLiteral("%1 on page %2: a table rule %3 pt from it").arg(w.text).arg(w.page).arg(gap);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// The Word reports' headings stand clear of the tables before and after
+// them, as of the text lines, in either font set: in the sand-compaction
 // pile report 3 and 4 head a table and 5 follows one, in the gravel drain's
-// 2 heads its table. No table rule (a dark line across most of the text's
-// width) lies within 2 pt of a heading's box, in either font set.
-TEST_F(SampleReports, TheMeasureWordHeadingsStandClearOfTheirTables)
+// 2 heads its table, and the FL list's title heads its list.
+TEST_F(SampleReports, WordHeadingsStandClearOfTheirTables)
 {
     constexpr int kDrain = 2;
     const struct
     {
         const char* name;
-        int measure;
+        int measure; // 0 the judgement report
+        const char* heading;
         int headings;
-    } reports[] = {{"scp", 1, 5}, {"gd", kDrain, 3}};
+    } reports[]
+        = {{"scp", 1, "^[1-6]\\.$", 5}, {"gd", kDrain, "^[1-6]\\.$", 3}, {"judge", 0, "^液状化判定結果一覧", 1}};
     for (const auto& report : reports) {
         SCOPED_TRACE(report.name);
         if (report.measure == kDrain)
             AddDrain();
-        ASSERT_TRUE(SelectMeasure(report.measure));
+        if (report.measure != 0) {
+            ASSERT_TRUE(SelectMeasure(report.measure));
+        }
         m.m_Core.m_PrintInfo = tagPRINTINFO();
+        m.m_Core.m_PrintInfo.bJudge = report.measure == 0;
         m.m_Core.m_PrintInfo.bSCP = report.measure == 1;
         m.m_Core.m_PrintInfo.bGD = report.measure == kDrain;
         const QString ipa = Word(QString::fromLatin1(report.name) + QStringLiteral("-headings"));
         const QString noto = QString(ipa).replace(QStringLiteral("-word.pdf"), QStringLiteral("-word-noto.pdf"));
         for (const QString& pdf : {ipa, noto}) {
             SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
-            const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
-            int headings = 0;
-            for (const testsupport::PdfWord& w : words) {
-                if (!QRegularExpression(QStringLiteral("^[1-6]\\.$")).match(w.text).hasMatch())
-                    continue;
-                ++headings;
-                QString error;
-                constexpr int dpi = 300;
-                const QImage page = testsupport::RenderPdfPage(pdf, w.page, dpi, &error);
-                ASSERT_FALSE(page.isNull()) << error.toStdString();
-                const double k = dpi / 72.0;
-                // Rows within 2 pt of the box and 12 pt beyond it.
-                const int x0 = int(w.box.left() * k), x1 = page.width() - x0;
-                for (int y = int((w.box.top() - 12) * k); y <= int((w.box.bottom() + 12) * k); ++y) {
-                    if (y < 0 || y >= page.height())
-                        continue;
-                    int dark = 0;
-                    for (int x = x0; x < x1; ++x)
-                        dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
-                    if (dark < (x1 - x0) * 6 / 10)
-                        continue;
-                    const double pt = y / k;
-                    const double gap = pt < w.box.top() ? w.box.top() - pt : pt - w.box.bottom();
-                    EXPECT_GE(gap, 2.0) << "heading " << w.text.toStdString() << " on page " << w.page
-                                        << ": a table rule " << gap << " pt from it";
-                }
-            }
-            EXPECT_EQ(headings, report.headings);
+            int count = 0;
+            const QStringList touching
+                = HeadingsOnRules(pdf, QRegularExpression(QString::fromUtf8(report.heading)), &count);
+            EXPECT_TRUE(touching.isEmpty()) << touching.join(u'\n').toStdString();
+            EXPECT_EQ(count, report.headings);
         }
     }
 }
