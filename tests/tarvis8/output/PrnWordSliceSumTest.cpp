@@ -20,6 +20,7 @@
 #include "view/ARNwinView.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -156,7 +157,12 @@ TEST_F(WordSliceSumTest, TheInputAndSliceSummaryPrintAsLandscapeAndPortraitPages
     CPrnManager manager;
     manager.SetDocView(m_doc, &m_view, 0);
     manager.SetCase(m_case);
-    ASSERT_EQ(manager.PrintWord(CString(docx)), 1) << m_boxes.LastText().ToUtf8();
+    // The reports print the case's name at the head of their pages.
+    const int keptCaseName = arn::CCase::GetPrintCaseName();
+    arn::CCase::SetPrintCaseName(1);
+    const int written = manager.PrintWord(CString(docx));
+    arn::CCase::SetPrintCaseName(keptCaseName);
+    ASSERT_EQ(written, 1) << m_boxes.LastText().ToUtf8();
     const std::vector<CWordLogEntry>& log = manager.GetLastWordLog();
 
     if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
@@ -210,6 +216,22 @@ TEST_F(WordSliceSumTest, TheInputAndSliceSummaryPrintAsLandscapeAndPortraitPages
         if (pages[p].contains(QStringLiteral("スライス集計表 ("))) {
             EXPECT_TRUE(landscape[size_t(p)]) << p + 1;
         }
+
+    // The figure's page opens as the paper's does, with the case-name line
+    // and the title, and frames the figure: a line down its side longer
+    // than anything the section draws (80 mm of the picture's 95).
+    const auto figure = std::find_if(pages.begin(), pages.end(), [](const QString& page) {
+        return page.contains(QStringLiteral("スライス図")) && !page.contains(QStringLiteral("スライス集計表"));
+    });
+    ASSERT_NE(figure, pages.end());
+    const QRegularExpression space(QStringLiteral("\\s"));
+    EXPECT_TRUE(QString(*figure).remove(space).startsWith(
+        QString(m_case->GetCaseName().ToQString()).remove(space) + QStringLiteral("スライス図")))
+        << figure->toStdString();
+    QString why;
+    const QImage page = testsupport::RenderPdfPage(pdf, int(figure - pages.begin()) + 1, 40, &why);
+    ASSERT_FALSE(page.isNull()) << why.toStdString();
+    EXPECT_GE(testsupport::FirstLineCentre(page, Qt::Vertical, 80 * 40 * 10 / 254), 0);
 }
 
 TEST_F(WordSliceSumTest, ForcesOutsideTheSlipAreOutOfRangeAndTheTotalComesOnce)
