@@ -153,6 +153,13 @@ BOOL CCmdLiquidBoringDlg::OnInitDialog()
     m_help.SetBitmaps(5073, 5072, false);
     m_log.Attach(this, IDC_DRAW, &m_scroll);
 
+    // A typed depth keeps the log in depth order and within the hole: out
+    // of order it would draw a zigzag, past the drilled length N values
+    // that were never measured.
+    m_grid.NumberRule = [this](long col, long row, double value) {
+        CPrmAnapack* p = Shown();
+        return col == ColDepth && p ? DepthRefusal(&m_grid, row, value, p->digL()) : CString();
+    };
     m_grid.OnChange = [this](long col, long row) { OnCellChange(col, row); };
     m_grid.OnKeyDown = [this](short& key, short) { OnKeyDown(key); };
     m_grid.OnLeaveCell = [this](long, long, long, long, BOOL&) { m_log.Redraw(); };

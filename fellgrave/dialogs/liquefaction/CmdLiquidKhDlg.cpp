@@ -148,7 +148,9 @@ BOOL CCmdLiquidKhDlg::OnInitDialog()
 
     FillPage();
     UpdatePaging();
-    FollowBottomEdge(m_grid);
+    // The layer table is wider than its window: a wider dialog shows more
+    // of its columns.
+    FollowBottomEdge(m_grid, true);
     Invalidate();
     return TRUE;
 }

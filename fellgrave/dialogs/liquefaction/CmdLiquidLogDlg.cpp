@@ -19,20 +19,20 @@ CCmdLiquidLogDlg::CCmdLiquidLogDlg(UINT idd, CWnd* parent)
 
 CCmdLiquidLogDlg::~CCmdLiquidLogDlg() = default;
 
-void CCmdLiquidLogDlg::FollowBottomEdge(CWnd& table)
+void CCmdLiquidLogDlg::FollowBottomEdge(CWnd& table, bool widen)
 {
     CRect window;
     GetWindowRect(&window);
     m_resize.RemoveAll();
     m_resize.SetBaseRect(window.left, window.top, window.right, window.bottom, window.Width(), window.Height(),
-        window.Width(), window.Height() + 9999);
-    m_resize.AddCtrl(this, &table, false, false, false, true, true);
+        window.Width() + (widen ? 9999 : 0), window.Height() + 9999);
+    m_resize.AddCtrl(this, &table, false, false, widen, true, true);
     if (CWnd* area = GetDlgItem(m_log.AreaId()))
-        m_resize.AddCtrl(this, area, false, false, false, true, true);
-    m_resize.AddCtrl(this, &m_scroll, false, false, false, true, true);
+        m_resize.AddCtrl(this, area, widen, false, false, true, true);
+    m_resize.AddCtrl(this, &m_scroll, widen, false, false, true, true);
     for (int id : {IDOK, IDCANCEL})
         if (CWnd* w = GetDlgItem(id))
-            m_resize.AddCtrl(this, w, false, true, false, false, false);
+            m_resize.AddCtrl(this, w, widen, true, false, false, false);
 }
 
 void CCmdLiquidLogDlg::OnSize(UINT type, int cx, int cy)

@@ -24,9 +24,11 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnGetMinMaxInfo(MINMAXINFO* info) override;
     // From now on the table, the log and its scroll bar grow with the
-    // dialog's height and OK and Cancel keep to its bottom edge; the width
-    // stays, the height does not go below the opening one.
-    void FollowBottomEdge(CWnd& table);
+    // dialog's height and OK and Cancel keep to its bottom edge; the height
+    // does not go below the opening one. The width stays, unless widen: then
+    // the table takes what the dialog gains in width, and the log, its
+    // scroll bar and the buttons keep to the right edge.
+    void FollowBottomEdge(CWnd& table, bool widen = false);
     void OnPageChanged() override { m_log.Redraw(); }
 
     // Draws the point's log into the area; the depth window and the N axis

@@ -120,4 +120,20 @@ CString CheckBoring(const CPrmBoring& boring)
     return CString();
 }
 
+CString DepthRefusal(CSpread7* g, long row, double depth, double drilled)
+{
+    CString message;
+    for (long r = row - 1; r >= 1; --r) {
+        const double above = SprGetDouble(g, ColDepth, r);
+        if (!IsValidValue(above))
+            continue;
+        if (depth <= above)
+            message.Format(CString(u"深度は上の行の深度 %.3f m より大きい値を入力してください。"), above);
+        break;
+    }
+    if (message.IsEmpty() && IsValidValue(drilled) && drilled > 0 && depth > drilled + 1e-9)
+        message.Format(CString(u"深度は総掘進長 %.3f m 以下の値を入力してください。"), drilled);
+    return message;
+}
+
 } // namespace boringtable

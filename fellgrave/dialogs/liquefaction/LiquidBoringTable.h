@@ -38,5 +38,10 @@ COLORREF DesignNColor(double nInspect, double n);
 // Every depth given, the first above 0, each below the one before; the
 // message to show when not (empty when the rows are fine).
 CString CheckBoring(const CPrmBoring& boring);
+// Why a depth typed into a row is refused (empty when it is taken): it
+// must lie below the nearest depth above it and within the drilled length
+// when that is given. The rows below are left to the check of the rows, so
+// that a log pasted from the top over an older one is taken.
+CString DepthRefusal(CSpread7* grid, long row, double depth, double drilled);
 
 } // namespace boringtable

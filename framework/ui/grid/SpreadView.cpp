@@ -703,12 +703,26 @@ void CSpreadView::commitData(QWidget* editor)
 
 void CSpreadView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    QTableView::closeEditor(editor, hint);
-    if (!editor || m_refusal.editor != editor)
+    const bool refused = editor && m_refusal.editor == editor;
+    // A refused entry keeps the user on its cell: Tab does not go on to the
+    // next one, which would scroll the table (the header rows with it) and
+    // leave the user away from the cell to type again.
+    QTableView::closeEditor(editor, refused ? QAbstractItemDelegate::RevertModelCache : hint);
+    if (!refused)
         return;
     const Refusal refusal = m_refusal;
     m_refusal = Refusal();
     setFocus(Qt::OtherFocusReason);
-    if (m_grid)
-        m_grid->UserEdit(refusal.col, refusal.row, refusal.text); // refused again, and told
+    if (!m_grid)
+        return;
+    const auto life = m_grid->LifeToken();
+    m_grid->UserEdit(refusal.col, refusal.row, refusal.text); // refused again, and told
+    if (life.expired())
+        return;
+    const QModelIndex cell = m_model->index(RowAt(refusal.row), ColumnAt(refusal.col));
+    if (!cell.isValid())
+        return;
+    if (currentIndex() != cell)
+        setCurrentIndex(cell);
+    scrollTo(cell);
 }

@@ -4,8 +4,11 @@
 #include "common/WindowDriver.h"
 #include "dialogs/liquefaction/CmdLiquidBoringDlg.h"
 #include "dialogs/liquefaction/LiquidBoringTable.h"
+#include "framework/ui/grid/SpreadView.h"
 #include "model/PrmBoring.h"
 #include "stage/SpreadHelpers.h"
+
+#include <QScrollBar>
 
 using namespace boringtable;
 using resultfixture::ResultProject;
@@ -246,6 +249,79 @@ TEST_F(BoringDlgTest, TabLeavesTheWaterLevelAndTheTablesLastColumn)
         w.Key(CCmdLiquidBoringDlg::IDC_GRID, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(g.GetActiveCol(), long(ColN));
         EXPECT_EQ(g.GetActiveRow(), 2);
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+// Tab out of a refused entry keeps the user on its cell: the table does
+// not go on to the next row, which would scroll its header out of sight.
+TEST_F(BoringDlgTest, ARefusedEntryKeepsTheUserOnItsCell)
+{
+    TwoPoints();
+    Run([&](CCmdLiquidBoringDlg& dlg) {
+        testsupport::WindowDriver w(dlg);
+        auto* view = dynamic_cast<CSpreadView*>(w.Control(CCmdLiquidBoringDlg::IDC_GRID));
+        ASSERT_NE(view, nullptr);
+        CSpread7& g = dlg.Grid();
+        // The last row wholly in sight: the next one is not.
+        auto bottom = [&](long row) {
+            const int r = view->RowAt(row);
+            return view->rowViewportPosition(r) + view->rowHeight(r);
+        };
+        long row = 1;
+        while (bottom(row + 1) <= view->viewport()->height())
+            ++row;
+        ASSERT_GT(row, 3);
+        w.ClickCell(CCmdLiquidBoringDlg::IDC_GRID, ColN, row);
+        ASSERT_EQ(view->verticalScrollBar()->value(), 0);
+        w.Type(CCmdLiquidBoringDlg::IDC_GRID, QStringLiteral("x"));
+        w.Key(CCmdLiquidBoringDlg::IDC_GRID, Qt::Key_Tab);
+        EXPECT_EQ(boxes.LastText(), CString(u"数値を入力してください。"));
+        EXPECT_EQ(g.GetActiveCol(), long(ColN));
+        EXPECT_EQ(g.GetActiveRow(), row);
+        EXPECT_EQ(view->currentIndex(), view->model()->index(view->RowAt(row), view->ColumnAt(ColN)));
+        EXPECT_EQ(view->verticalScrollBar()->value(), 0) << "the header stays in sight";
+        EXPECT_EQ(SprGetText(&g, ColN, row), CString());
+        // The next entry goes into the refused cell.
+        w.Type(CCmdLiquidBoringDlg::IDC_GRID, QStringLiteral("7"));
+        w.Key(CCmdLiquidBoringDlg::IDC_GRID, Qt::Key_Return);
+        EXPECT_EQ(SprGetText(&g, ColN, row), CString(u"7"));
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(BoringDlgTest, ATypedDepthKeepsTheLogInOrderAndWithinTheHole)
+{
+    TwoPoints();
+    Points().GetAt(0)->digL() = 20.0;
+    Run([&](CCmdLiquidBoringDlg& dlg) {
+        CSpread7& g = dlg.Grid();
+        // Rows 1 to 6 lie at 1.3 to 6.3 m; the hole is 20 m deep.
+        const struct
+        {
+            long row;
+            const char16_t* typed;
+            const char16_t* shown;
+            const char16_t* message; // null: taken
+        } cases[] = {
+            {3, u"2.3", u"3.3000", u"深度は上の行の深度 2.300 m より大きい値を入力してください。"},
+            {4, u"4.0", u"4.000", nullptr},
+            {5, u"3.9", u"5.3000", u"深度は上の行の深度 4.000 m より大きい値を入力してください。"},
+            {7, u"25", u"", u"深度は総掘進長 20.000 m 以下の値を入力してください。"},
+            {7, u"20", u"20.000", nullptr},
+            {9, u"6", u"", u"深度は上の行の深度 20.000 m より大きい値を入力してください。"},
+        };
+        for (const auto& c : cases) {
+            boxes.Clear();
+            const std::string at = std::to_string(c.row) + " " + CString(c.typed).ToUtf8();
+            EXPECT_EQ(g.UserEdit(ColDepth, c.row, CString(c.typed)), c.message == nullptr) << at;
+            EXPECT_EQ(SprGetText(&g, ColDepth, c.row), CString(c.shown)) << at;
+            EXPECT_EQ(boxes.LastText(), c.message ? CString(c.message) : CString()) << at;
+        }
+        const CPrmBoring& log = dlg.WorkingCopy().GetAt(0)->boring();
+        ASSERT_EQ(log.GetSize(), 7);
+        EXPECT_EQ(log.GetAt(3)->depth, 4.0);
+        EXPECT_EQ(log.GetAt(6)->depth, 20.0);
         dlg.EndDialog(IDCANCEL);
     });
 }

@@ -204,12 +204,18 @@ TEST_F(InputLookTest, TheBoringLogAndStrataTablesGrowWithTheWindow)
         QWidget* w = d.Widget();
         const QSize opening = w->size();
         testsupport::WindowDriver(d).Resize(opening.width() + 150, opening.height() + 200);
-        EXPECT_EQ(w->width(), opening.width()) << "the width stays";
+        // The strata table is wider than its window and takes what the
+        // window gains in width, the log keeping to the right; the boring
+        // log keeps its width.
+        const int wider = d.GetTemplateId() == CCmdLiquidBoringDlg::IDD ? 0 : 150;
+        EXPECT_EQ(w->width(), opening.width() + wider);
         ASSERT_EQ(w->height(), opening.height() + 200);
         EXPECT_EQ(rectOf(grid).Height(), table.Height() + 200);
-        EXPECT_EQ(rectOf(grid).Width(), table.Width());
+        EXPECT_EQ(rectOf(grid).Width(), table.Width() + wider);
         EXPECT_EQ(rectOf(CCmdLiquidKhDlg::IDC_DRAW).Height(), area.Height() + 200);
-        EXPECT_EQ(rectOf(IDOK).top, ok.top + 200);
+        EXPECT_EQ(rectOf(CCmdLiquidKhDlg::IDC_DRAW).left, area.left + wider);
+        EXPECT_EQ(rectOf(CCmdLiquidKhDlg::IDC_DRAW).Width(), area.Width());
+        EXPECT_EQ(rectOf(IDOK).TopLeft(), ok.TopLeft() + CPoint(wider, 200));
         Save(w->grab().toImage(),
             d.GetTemplateId() == CCmdLiquidBoringDlg::IDD ? "boring-log-taller.png" : "strata-taller.png");
         testsupport::WindowDriver(d).Resize(opening.width(), opening.height() - 100);
