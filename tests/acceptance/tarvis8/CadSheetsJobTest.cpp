@@ -186,7 +186,9 @@ TEST_F(CadSheetsJob, ALayerTickedInTheGridHoldsItsFigures)
     const QJsonObject entities = testsupport::DxfDump(path)[QStringLiteral("entities")].toObject();
     EXPECT_GE(entities[QStringLiteral("SLICE")].toObject()[QStringLiteral("LWPOLYLINE")].toInt(), 2)
         << "the slices' boundaries";
-    EXPECT_FALSE(entities.contains(QStringLiteral("TABLE")));
+    // The tables' layer holds the safety factor's texts alone.
+    for (const QString& kind : entities[QStringLiteral("TABLE")].toObject().keys())
+        EXPECT_EQ(kind, QStringLiteral("TEXT"));
     EXPECT_TRUE(entities.contains(QStringLiteral("FRAME")));
     EXPECT_FALSE(entities.contains(QStringLiteral("TOPO"))) << "a box left clear";
 }
