@@ -10,6 +10,7 @@
 #include "geometry/CommonFunc.h"
 #include "geometry/ViewInfo.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,7 +18,9 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGridGrey = RGB(200, 200, 200);
-constexpr double kStop = 1e-9; // tick loops run while below the maximum plus this
+constexpr double kStop = 1e-9;
+// The axis values of a section view stand this many millimetres off the axis.
+constexpr double kValueOffsetMm = 3.75; // tick loops run while below the maximum plus this
 
 // Tick values of a linear axis from its minimum by its step. An axis with a
 // blank bound or a step that cannot advance has none: the loop would not end.
@@ -353,10 +356,33 @@ void CGdDesignChart::Draw(CViewInfo* view, const GdChartFigure& figure) const
     view->_marginRate *= 1.5;
     const double r = view->_marginRate;
     const CRect& out = view->_rectL;
-    const CRect plot(int((1 - r) * out.left + r * out.right), int(0.97 * out.top + 0.03 * out.bottom),
+    CRect plot(int((1 - r) * out.left + r * out.right), int(0.97 * out.top + 0.03 * out.bottom),
         int(0.97 * out.right + 0.03 * out.left), int((1 - r) * out.bottom + r * out.top));
     view->_standardRect = plot;
     view->_gridRect = plot;
+    {
+        // The frame holds the vertical title, the values of the y axis and
+        // half the last value of the x axis, which centres on the plot's
+        // right edge: the plot gives way to them where the margins are short.
+        CFont font;
+        view->StandardFont(font, ViewFontSize(view), 0, true);
+        Selection measure(dc);
+        measure.Select(&font);
+        const CSize cell = dc->GetTextExtent(CString(u"0"));
+        const int gap = std::max(1, std::abs(view->RPtoLP(view->Get1mmRP())));
+        int widestY = 0;
+        ForTicks(axes.dMinY, axes.dMaxY, axes.dPitchY,
+            [&](double v) { widestY = std::max(widestY, int(dc->GetTextExtent(LabelY(v)).cx)); });
+        const int lastX = dc->GetTextExtent(LabelX(axes.dMaxX)).cx;
+        const int left = out.left + gap + int(cell.cy) + gap + widestY + int((kValueOffsetMm + 1) * gap);
+        const int right = out.right - lastX / 2 - gap;
+        if (plot.left < left)
+            plot.left = left;
+        if (plot.right > right)
+            plot.right = right;
+        view->_standardRect = plot;
+        view->_gridRect = plot;
+    }
 
     TextState text(dc);
     dc->SetBkMode(TRANSPARENT);
@@ -400,7 +426,7 @@ void CGdDesignChart::DrawGrid(CViewInfo* view, CGraphData g) const
     const int d = ViewDirection(view);
     const double mm = view->Get1mmRP();
     const double tick = 3.0 * mm;
-    const double offset = 3.75 * mm;
+    const double offset = kValueOffsetMm * mm;
     const bool linearX = g.nLogX != 1;
     const bool linearY = g.nLogY != 1;
     const CDPoint centre = g.Center();
@@ -431,8 +457,10 @@ void CGdDesignChart::DrawGrid(CViewInfo* view, CGraphData g) const
             });
         dc->SelectObject(&vertical);
         dc->SetTextAlign(TA_CENTER | TA_TOP);
+        // The turned title stands a millimetre inside the frame's left edge;
+        // its top, where it is placed, faces the plot.
         const CPoint p = view->RPtoLP(g.dMinX, centre.y);
-        dc->TextOut(p.x - 7 * cw, p.y, g.strLabelY);
+        dc->TextOut(view->_rectL.left + std::abs(view->RPtoLP(mm)) + ch, p.y, g.strLabelY);
         dc->SelectObject(&normal);
     }
     if (linearX && linearY) {

@@ -239,13 +239,17 @@ TEST(GdChartDraw, OnASectionView)
         f.marks.push_back(GraphMark {CString(u"読値1:"), CDPoint(0.1, 0.5), kWhite});
         CGdDesignChart().Draw(&view, f);
 
-        // The view keeps the wider margin and the plot rectangle of the chart.
+        // The view keeps the wider margin and the plot rectangle of the
+        // chart, which gives way sideways to the texts beside it.
         EXPECT_DOUBLE_EQ(view._marginRate, 0.075 * 1.5);
         const double r = view._marginRate;
         const CRect plot(int((1 - r) * 0 + r * 4000), int(0.97 * 0 + 0.03 * -3000), int(0.97 * 4000 + 0.03 * 0),
             int((1 - r) * -3000 + r * 0));
-        EXPECT_EQ(view._gridRect, plot);
-        EXPECT_EQ(view._standardRect, plot);
+        EXPECT_EQ(view._gridRect.top, plot.top);
+        EXPECT_EQ(view._gridRect.bottom, plot.bottom);
+        EXPECT_GE(view._gridRect.left, plot.left);
+        EXPECT_LE(view._gridRect.right, plot.right);
+        EXPECT_EQ(view._standardRect, view._gridRect);
         EXPECT_EQ(view._x2, 0.6);
 
         EXPECT_EQ(Segments(rec, kBlue), 2);
@@ -271,5 +275,43 @@ TEST(GdChartDraw, OnASectionView)
         EXPECT_TRUE(Has(texts, u"0.3"));
         EXPECT_TRUE(Has(texts, u"0.8"));
         EXPECT_TRUE(Has(texts, u"a/b"));
+    }
+}
+
+TEST(GdChartDraw, OnPaperEveryTextStaysWholeInsideTheFrame)
+{
+    // Frames of a chart on the page, their y axis up.
+    const auto normal = [](CRect r) {
+        r.NormalizeRect();
+        return r;
+    };
+    for (const CRect frame : {CRect(0, 0, 2125, -1500), CRect(300, -200, 2425, -1700)}) {
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec);
+        CViewInfo view;
+        view.Init();
+        view.ModePrint();
+        view._preview = true;
+        view._dc = &dc;
+        view._rectD = view._rectL = frame;
+        GdChartFigure f = Figure();
+        f.axes.SetRangeX(0, 0.7, 0.1);
+        f.axes.SetRangeY(0, 1, 0.1);
+        CGdDesignChart().Draw(&view, f);
+
+        const CRect inside = normal(frame);
+        const DCRecord* title = TextRecord(rec, u"(umax/σ'v)ave");
+        ASSERT_NE(title, nullptr);
+        for (const DCRecord* r : {title, TextRecord(rec, u"0.7"), TextRecord(rec, u"0.9")}) {
+            ASSERT_NE(r, nullptr);
+            const CRect ink = normal(r->rect);
+            EXPECT_GT(ink.left, inside.left) << r->text.toStdString() << " " << frame.bottom;
+            EXPECT_LT(ink.right, inside.right) << r->text.toStdString() << " " << frame.bottom;
+            EXPECT_GE(ink.top, inside.top) << r->text.toStdString() << " " << frame.bottom;
+            EXPECT_LE(ink.bottom, inside.bottom) << r->text.toStdString() << " " << frame.bottom;
+        }
+        // The title stands left of the y values, clear of them.
+        EXPECT_LT(normal(title->rect).right, normal(TextRecord(rec, u"0.9")->rect).left);
     }
 }
