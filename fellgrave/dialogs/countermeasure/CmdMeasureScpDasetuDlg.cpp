@@ -274,15 +274,22 @@ void CCmdMeasureScpDasetuDlg::OnStepReference()
     ShowInterval();
 }
 
-void CCmdMeasureScpDasetuDlg::OnRatioDetail()
+bool CCmdMeasureScpDasetuDlg::CanDesign()
 {
     if (!m_pMeasure)
-        return;
+        return false;
     CString message;
     if (!m_pMeasure->CheckMeasure(MeasurePoint(), message)) {
         AfxMessageBox(message, MB_OK);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CCmdMeasureScpDasetuDlg::OnRatioDetail()
+{
+    if (!CanDesign())
+        return;
     CRefTikandetailDlg dlg;
     dlg.SetManageCore(m_pManageCore);
     dlg.DoModal();
@@ -290,6 +297,16 @@ void CCmdMeasureScpDasetuDlg::OnRatioDetail()
 
 void CCmdMeasureScpDasetuDlg::OnNDetail()
 {
+    if (!CanDesign())
+        return;
+    // The point or the depths may have been set since the dialog designed:
+    // the N values are those of the design as it stands now.
+    GetDlgData();
+    RecalcMeasure();
+    if (!m_pMeasure->scpRes.GetAnalyzeNByFL()) {
+        AfxMessageBox(CString(u"目標FLとなるN値を算出できません。砂杭径と目標FLを確認してください。"), MB_OK);
+        return;
+    }
     CRefNdetailDlg dlg;
     dlg.SetManageCore(m_pManageCore);
     dlg.DoModal();
@@ -323,7 +340,16 @@ void CCmdMeasureScpDasetuDlg::OnOK()
             m_ratio.GetDouble(), m_rounded.GetDouble(), m_given.GetDouble()};
         const CScpInterval::Result r = CScpInterval::CheckInterval(in);
         if (!r.ok) {
-            AfxMessageBox(r.message, MB_OK);
+            CString message = r.message;
+            // A target every row already meets leaves no ratio: say so
+            // rather than blame the calculation.
+            if (r.focus == CScpInterval::FieldTarget && !IsValidValue(m_targetRatio.GetDouble()) && m_pManageCore) {
+                const CString met = CScpInterval::TargetAlreadyMet(
+                    m_pMeasure->scpRes, m_pManageCore->m_Core.GetType(), b->targetFL, b->bFlEqual == 1);
+                if (!met.IsEmpty())
+                    message = met;
+            }
+            AfxMessageBox(message, MB_OK);
             const int focus = r.focus == CScpInterval::FieldTarget ? IDC_TARGET_FL
                 : r.focus == CScpInterval::FieldRatio              ? IDC_RATIO
                                                                    : IDC_GIVEN;
@@ -333,4 +359,18 @@ void CCmdMeasureScpDasetuDlg::OnOK()
         }
     }
     CloseOk();
+}
+
+void CCmdMeasureScpDasetuDlg::OnCancel()
+{
+    GetDlgData();
+    const CPrmMeasure* opened = m_backup.GetSelMeasure();
+    const CPrmMesScp* b = Block();
+    if (opened && b && !b->IsSameCalc(opened->scp)
+        && AfxMessageBox(CString(u"入力した値は破棄されます。よろしいですか？"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    // Putting the list back frees the countermeasure; the focus leaving an
+    // edit as the dialog closes must find none to design.
+    m_pMeasure = nullptr;
+    CCmdMeasureEditDlg::OnCancel();
 }

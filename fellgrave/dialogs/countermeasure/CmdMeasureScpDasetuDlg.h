@@ -57,6 +57,8 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // Values typed since the opening are given up only when the user says so.
+    void OnCancel() override;
 
 private:
     CPrmMesScp* Block() const;
@@ -71,6 +73,9 @@ private:
     void OnComparison();
     void OnTargetReference();
     void OnStepReference();
+    // The countermeasure can be designed at its point; else the check's
+    // message is shown.
+    bool CanDesign();
     void OnRatioDetail();
     void OnNDetail();
 

@@ -32,6 +32,12 @@ public:
     };
 
     static Result CheckInterval(const ScpIntervalInput& in);
+    // Why the target FL asks for no replacement ratio: every FL of the
+    // improvement range at the design quake of standard type already meets
+    // the target, named with the quake and each depth's FL, or the range
+    // judges no row at all. Empty when a row falls short of the target or
+    // nothing was designed from the target.
+    static CString TargetAlreadyMet(const CPrmMesScpRes& res, int type, double target, bool flEqual);
     // The interval of the pile of diameter ds at the ratio as for the
     // result's layout, unrounded and cut down to step; both blank when the
     // area or the ratio is blank.

@@ -108,6 +108,15 @@ protected:
         m.scp.design = 0;
         return m;
     }
+    // The interval dialog of the selected countermeasure, shown.
+    CDialog* OpenInterval()
+    {
+        stage.CmdMeasureScpSpace(&frame);
+        CDialog* d = stage.GetSlot(Slot::SLOT_MEASURE_SCP_DASETU);
+        if (d)
+            d->ShowWindow(SW_SHOW);
+        return d;
+    }
     ScpDlg* Open()
     {
         stage.CmdMeasureScpResult(&frame);
@@ -657,10 +666,8 @@ TEST_F(ScpResultDlgTest, ATargetFlLeftWithTabDesignsAgain)
     const double wanted = higher.scpRes.GetMaxAs();
     ASSERT_GT(wanted, before + 0.001) << "a higher target needs more sand";
 
-    stage.CmdMeasureScpSpace(&frame);
-    CDialog* interval = stage.GetSlot(Slot::SLOT_MEASURE_SCP_DASETU);
+    CDialog* interval = OpenInterval();
     ASSERT_NE(interval, nullptr);
-    interval->ShowWindow(SW_SHOW);
     EXPECT_EQ(Text(*interval, D::IDC_TARGET_RATIO), FormatDouble(before, 3));
     WindowDriver w(*interval);
     interval->SetDlgItemText(D::IDC_TARGET_FL, CString());
@@ -672,5 +679,96 @@ TEST_F(ScpResultDlgTest, ATargetFlLeftWithTabDesignsAgain)
     EXPECT_DOUBLE_EQ(m.scp.targetFL, 1.2);
     EXPECT_EQ(Text(*interval, D::IDC_TARGET_RATIO), FormatDouble(wanted, 3));
     EXPECT_EQ(Text(*interval, D::IDC_ROUNDED), FormatDouble(higher.scpRes.dasetuX1, 3));
+    Press(*interval, IDCANCEL);
+}
+
+TEST_F(ScpResultDlgTest, ATargetEveryDepthAlreadyMeetsIsNamedWithItsFlValues)
+{
+    using D = CCmdMeasureScpDasetuDlg;
+    CPrmMeasure& m = Designed();
+    m.scp.roundX1 = 0.1;
+    CDialog* interval = OpenInterval();
+    ASSERT_NE(interval, nullptr);
+    WindowDriver w(*interval);
+    interval->SetDlgItemText(D::IDC_TARGET_FL, CString());
+    w.Type(D::IDC_TARGET_FL, QStringLiteral("0.01"));
+    w.Key(D::IDC_TARGET_FL, Qt::Key_Tab);
+    DispatchPostedMessages();
+    ASSERT_EQ(Text(*interval, D::IDC_TARGET_RATIO), CString());
+    Press(*interval, IDOK);
+    // Refused, and the text names the quake, the target and the FL of every
+    // row from 2 to 8 m (the rows at 2.3 … 7.3 m), none outside.
+    EXPECT_NE(stage.GetSlot(Slot::SLOT_MEASURE_SCP_DASETU), nullptr);
+    const CString text = boxes.LastText();
+    EXPECT_EQ(text.Find(CString(u"改良深度 2.000〜8.000 m のレベル1のFLはすべて目標値（FL＞0.010）を満たしており")), 0)
+        << text.ToUtf8();
+    for (int i = 0; i < 15; ++i) {
+        const double depth = 1.3 + i;
+        const bool inside = depth > 2 && depth < 8;
+        CString row;
+        row.Format(CString(u"深度 %.3f m：FL = "), depth);
+        EXPECT_EQ(text.Find(row) != -1, inside) << depth;
+    }
+    EXPECT_NE(text.Find(CString(u"目標とする安全率を見直してください。")), -1);
+    Press(*interval, IDCANCEL);
+}
+
+TEST_F(ScpResultDlgTest, CancelAsksBeforeTheTypedValuesAreGivenUp)
+{
+    using D = CCmdMeasureScpDasetuDlg;
+    CPrmMeasure& m = Designed();
+    m.scp.roundX1 = 0.1;
+    CDialog* interval = OpenInterval();
+    ASSERT_NE(interval, nullptr);
+    // Cancel on what was opened closes without a question.
+    Press(*interval, IDCANCEL);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_MEASURE_SCP_DASETU), nullptr);
+    EXPECT_EQ(boxes.Count(), 0);
+
+    interval = OpenInterval();
+    ASSERT_NE(interval, nullptr);
+    interval->SetDlgItemText(D::IDC_STEP, CString());
+    WindowDriver(*interval).Type(D::IDC_STEP, QStringLiteral("0.25"));
+    boxes.QueueAnswer(IDNO);
+    Press(*interval, IDCANCEL);
+    ASSERT_EQ(stage.GetSlot(Slot::SLOT_MEASURE_SCP_DASETU), interval) << "kept open";
+    EXPECT_EQ(boxes.LastText(), CString(u"入力した値は破棄されます。よろしいですか？"));
+    EXPECT_EQ(Text(*interval, D::IDC_STEP), CString(u"0.25"));
+    boxes.QueueAnswer(IDYES);
+    Press(*interval, IDCANCEL);
+    EXPECT_EQ(stage.GetSlot(Slot::SLOT_MEASURE_SCP_DASETU), nullptr);
+    EXPECT_DOUBLE_EQ(Measures().GetSelMeasure()->scp.roundX1, 0.1);
+}
+
+TEST_F(ScpResultDlgTest, NDetailListsTheDesignAsItStandsOrSaysWhyItCannot)
+{
+    using D = CCmdMeasureScpDasetuDlg;
+    CPrmMeasure& m = Designed();
+    m.scp.roundX1 = 0.1;
+    const int pointId = m.scp.anaID;
+    // Opened before the point is chosen: nothing is designed.
+    m.scp.anaID = -1;
+    CDialog* interval = OpenInterval();
+    ASSERT_NE(interval, nullptr);
+    long rows = -1;
+    look = [&](CDialog& d) {
+        if (d.GetTemplateId() == CRefNdetailDlg::IDD)
+            rows = static_cast<CRefNdetailDlg&>(d).Grid().GetDataRowCnt();
+    };
+    Press(*interval, D::IDC_N_DETAIL);
+    EXPECT_EQ(boxes.LastText(), CString(u"解析地点が見つかりません。"));
+    EXPECT_TRUE(modalIds.empty());
+    // The point and the depths set elsewhere while the dialog stays open.
+    Measures().GetSelMeasure()->scp.anaID = pointId;
+    Press(*interval, D::IDC_N_DETAIL);
+    EXPECT_EQ(modalIds, (std::vector<UINT> {CRefNdetailDlg::IDD}));
+    EXPECT_GT(rows, 0);
+    // Without a pile diameter no N is worked out, and it says so.
+    modalIds.clear();
+    Measures().GetSelMeasure()->scp.ds = BLANK_DOUBLE;
+    Press(*interval, D::IDC_N_DETAIL);
+    EXPECT_TRUE(modalIds.empty());
+    EXPECT_EQ(boxes.LastText(), CString(u"目標FLとなるN値を算出できません。砂杭径と目標FLを確認してください。"));
+    boxes.QueueAnswer(IDYES);
     Press(*interval, IDCANCEL);
 }
