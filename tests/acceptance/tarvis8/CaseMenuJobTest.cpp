@@ -603,6 +603,9 @@ TEST_F(CaseMenuJob, TheRepeatedArcCaseDrawsItsCentresAndContoursAgainOnceReopene
     m_frame->ActivateCaseAt(2);
     ASSERT_NO_FATAL_FAILURE(SearchRepeatedArcs(false));
     ASSERT_TRUE(Docs()[2]->GetArcCase()->GetKey().m_bContour) << "the sample's search draws no contours";
+    // The shape being edited is marked while the input window shows; the
+    // frame sets the mark at its idle updates, so both paints wait for it.
+    const bool marked = GetConditionList()->IsHilight();
     const auto computed = PaintedPens(ViewOf(Docs()[2]));
     // The dotted grid of centres and the solid contours in the range's blue.
     const COLORREF blue = RGB(0, 128, 255);
@@ -617,6 +620,10 @@ TEST_F(CaseMenuJob, TheRepeatedArcCaseDrawsItsCentresAndContoursAgainOnceReopene
     ASSERT_NO_FATAL_FAILURE(Menu({u"ファイル(&F)", u"開く(&O)..."}));
     ASSERT_EQ(Docs().size(), 3u);
     m_frame->ActivateCaseAt(2);
+    QElapsedTimer idle;
+    idle.start();
+    while (GetConditionList()->IsHilight() != marked && idle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(PaintedPens(ViewOf(Docs()[2])), computed);
     CheckShownBoxes();
 }
