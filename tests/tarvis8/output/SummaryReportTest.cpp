@@ -15,6 +15,8 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/PathHelpers.h"
 #include "outside/printlayout/FormReader.h"
+#include "outside/word/DocxPackage.h"
+#include "report/PrnManager.h"
 
 #include <QRegularExpression>
 
@@ -385,6 +387,80 @@ TEST_F(SummaryReportTest, TheResidentialResultListShowsBothStatesOfEveryResult)
     const arn::CTakuchiResult* second = t.GetActiveRes(1);
     EXPECT_EQ(rows[1]->Slot(19).trimmed(), Fixed(second->Fs[1], 13));
     EXPECT_EQ(rows[1]->Slot(29).trimmed(), Fixed(second->Fs[0], 13));
+}
+
+// A section's total weight holds the surcharge on it, which the slice
+// tables' 小計 W leaves out: the section tables' heads say so, on paper and
+// in Word, so that the two totals of one report are not read as one
+// quantity.
+TEST(SummaryForms, TheSectionTablesHeadTheirWeightWithTheSurcharge)
+{
+    struct Row
+    {
+        const char* form;
+        std::vector<int> heads;
+    };
+    const Row rows[] = {
+        {"KaniReport2.gfm", {0, 3, 6, 9}},
+        {"KaniReport3.gfm", {0, 3, 6}},
+        {"KaniReportRA.gfm", {0, 3}},
+        {"KaniReportTakuchi.gfm", {0, 4, 6}},
+        {"KaniReportTakuchi2.gfm", {0}},
+    };
+    const QString folder = arn::GetAppPathFolder().ToQString() + QStringLiteral("/PrnFiles/");
+    for (const Row& r : rows) {
+        CString error;
+        const auto form = ReadFormFile(CString(folder + QString::fromLatin1(r.form)), &error);
+        ASSERT_NE(form, nullptr) << r.form << " " << error.ToUtf8();
+        for (int b : r.heads) {
+            const int index = form->FindBlock(arn::GetIntStr(b));
+            ASSERT_GE(index, 0) << r.form << " " << b;
+            QStringList heads;
+            for (const auto& item : form->blocks[size_t(index)].items)
+                for (const auto& cell : item.cells)
+                    heads << cell.content.text.ToQString();
+            EXPECT_TRUE(heads.contains(QStringLiteral("W+Q"))) << r.form << " " << b;
+            EXPECT_FALSE(heads.contains(QStringLiteral("W"))) << r.form << " " << b;
+        }
+    }
+
+    CDocxPackage package;
+    CString error;
+    ASSERT_TRUE(package.ReadFile(CPrnManager::FindPrnFolder() + CString(u"ARN_REPORT.docx"), &error)) << error.ToUtf8();
+    const QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+    const struct
+    {
+        const char16_t* block;
+        const char* head;
+    } words[] = {
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿０", "W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿３", "W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿６", "W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿９", "W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ３＿０", "W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ３＿３", "W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ３＿６", "W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＲＡ＿０", "W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＲＡ＿３", "W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＴＫ＿１Ｎ", "重量 W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＴＫ＿１Ｑ", "重量 W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＴＫ＿６", "重量 W+Q"},
+        {u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＴＫ＿８", "重量 W+Q"},
+    };
+    static const QRegularExpression text(QStringLiteral("<w:t[^>]*>([^<]*)</w:t>"));
+    for (const auto& w : words) {
+        const QString name = QString::fromUtf16(w.block);
+        const qsizetype from = doc.indexOf(QStringLiteral("{{#block ") + name + QStringLiteral("}}"));
+        ASSERT_GE(from, 0) << name.toStdString();
+        const qsizetype to = doc.indexOf(QStringLiteral("{{/block}}"), from);
+        QStringList heads;
+        for (auto m = text.globalMatch(doc.mid(from, to - from)); m.hasNext();)
+            heads << m.next().captured(1);
+        const QString head = QString::fromUtf8(w.head);
+        EXPECT_TRUE(heads.contains(head)) << name.toStdString();
+        EXPECT_FALSE(heads.contains(QString(head).replace(QStringLiteral("W+Q"), QStringLiteral("W"))))
+            << name.toStdString();
+    }
 }
 
 TEST(SummaryForms, HoldEveryBlockTheirSectionsPlace)
