@@ -144,7 +144,9 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
     const bool ratio = !CData::IsRefArch(GetType());
     const char16_t* soilTable = ratio ? u"ＬｉｑＳＣＰ＿４＿表" : u"ＬｉｑＳＣＰ＿４＿表＿建築";
     const char* soilHead = ratio ? "9" : "11";
+    // A layer the FL does not judge shows its dash, as the result dialog does.
     const CPrmMesScpSoil& layers = res.GetScpSoil();
+    const CString dash(u"－");
     out.Block(u"ＬｉｑＳＣＰ＿４", "8");
     out.Block(nullptr, soilHead);
     for (int i = 0; i < layers.GetSize(); ++i) {
@@ -153,10 +155,10 @@ void CCore::printSCP(CMeasureReportWriter& out, CData*)
             out.BreakPart(soilTable, soilHead);
         out.Cell({u"ＮＯ", 50}, FormatInt(i + 1, BLANK_INT));
         out.Dbl({u"層厚", 51}, r.H, 3);
-        out.Dbl({u"ＦＬ", 52}, r.FL, 3);
+        out.Dbl({u"ＦＬ", 52}, r.FL, 3, dash);
         out.Dbl({u"ｒｕ", 53}, r.ru, 3);
         if (ratio)
-            out.Dbl({u"抵抗比", 54}, r.value2, 3);
+            out.Dbl({u"抵抗比", 54}, r.value2, 3, dash);
         out.Dbl({u"Ｎ１", 55}, r.N1, 3);
         out.Dbl({u"Ｎ", 56}, r.N, 3);
         out.Dbl({u"φ", 57}, r.fai, 1);

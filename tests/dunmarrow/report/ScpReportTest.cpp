@@ -411,3 +411,22 @@ TEST_F(ScpReport, TheDepthThePileLengthAndTheQuantitiesArePrinted)
              QStringLiteral("砂杭1本当りの単粒度砕石3号 = 3.798 m3")})
         EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.join(u'\n').toStdString();
 }
+
+// A clay layer within the improvement is not judged: its FL and resistance
+// ratio show the result dialog's dash, not a blank, and the sand below keeps
+// its values.
+TEST_F(ScpReport, ALayerWithoutAnFlShowsItsDash)
+{
+    CPrmAnapack& point = *pr.core.m_CoreLiquid.m_PrmAnalyzeArray.GetAt(0);
+    point.SoilInspect().GetAt(0)->soilType = 0;
+    point.UpdatePlan(true);
+    pr.core.CalcLiquidAll(&pr.data, true, false);
+    Design();
+    CInsAll3 layout;
+    Paged(layout);
+    const auto rows = BlocksOf(layout, "LiqSCP.gfm", "10");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->SlotText(52).ToQString(), QStringLiteral("－"));
+    EXPECT_EQ(rows[0]->SlotText(54).ToQString(), QStringLiteral("－"));
+    EXPECT_TRUE(ThreeDecimals(rows.back()->SlotText(52))) << rows.back()->SlotText(52).ToUtf8();
+}
