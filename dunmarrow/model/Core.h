@@ -217,6 +217,8 @@ public:
     // text PrintWord shows), or empty when it can: known before a file is
     // asked for.
     CString WordOutProblem() const;
+    // Why the map sheets are not written to Word, as the user is told.
+    static CString MapSheetsHaveNoWord();
     void PrintTitleWord(CData* data);
     void PrintCoverWord(CData* data, int kind);
     // Stability reports after liquefaction (report/stability): the input

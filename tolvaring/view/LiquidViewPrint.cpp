@@ -206,6 +206,11 @@ void CLiquidView::OnEndPrinting(CDC*, CPrintInfo* info)
 
 LRESULT CLiquidView::OnWordOut(WPARAM fromMenu, LPARAM)
 {
+    // A map in view has no Word report, whatever an earlier print chose.
+    if (fromMenu == kWordFromMenu && m_app.m_manageCore.m_Core.m_ShowInfo.nMode == kMapDisplay) {
+        AfxMessageBox(CCore::MapSheetsHaveNoWord(), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     if (fromMenu == kWordFromMenu && !ChooseCaseItems())
         return 0;
     // What cannot be written is said before a file is asked for.

@@ -72,10 +72,15 @@ CString CCore::WordOutProblem() const
     // The map sheets are drawn to scale on their paper; no Word report
     // holds them.
     if (info.bGamen || info.bPLMap || info.bHazard[0] || info.bHazard[1] || info.bHazard[2] || info.bHazard[3])
-        return CString(u"平面図・PL値マップ・ハザードマップはWord出力できません。\n"
-                       u"Wordの帳票はマップを縮尺どおりに収められないためです。\n"
-                       u"「印刷」で用紙に出力するか、CAD出力をお使いください。");
+        return MapSheetsHaveNoWord();
     return CString(u"Word出力する帳票が選択されていません。");
+}
+
+CString CCore::MapSheetsHaveNoWord()
+{
+    return CString(u"平面図・PL値マップ・ハザードマップはWord出力できません。\n"
+                   u"Wordの帳票はマップを縮尺どおりに収められないためです。\n"
+                   u"「印刷」で用紙に出力するか、CAD出力をお使いください。");
 }
 
 int CCore::PrintWord(CData* data, const CString& path)

@@ -197,5 +197,14 @@ TEST_F(MapPrintTest, TheWordOutputOfMapSheetsSaysWhyBeforeAskingForAFile)
     EXPECT_EQ(m_boxes.Count(), 2);
     EXPECT_EQ(m_boxes.LastText(), why);
     EXPECT_EQ(fileDialogs, 0);
+
+    // A map in view with nothing chosen to print yet: the menu's Word output
+    // says the same, not that no report was chosen.
+    Print() = tagPRINTINFO();
+    m_app->m_manageCore.m_Core.m_ShowInfo.nMode = tagSHOWINFO::MODE_MAP;
+    Send(CLiquidView::WM_WORD_OUT, CLiquidView::kWordFromMenu);
+    EXPECT_EQ(m_boxes.Count(), 3);
+    EXPECT_EQ(m_boxes.LastText(), why);
+    EXPECT_EQ(fileDialogs, 0);
     SetFileDialogHandler(previousFile);
 }
