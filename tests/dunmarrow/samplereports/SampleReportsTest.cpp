@@ -259,6 +259,25 @@ protected:
             << why.toStdString();
         return QString::fromUtf8(out);
     }
+    // The FL figures of the FL list's pages: each page number (from 1) with its
+    // figure's frame in PDF points.
+    static std::vector<std::pair<int, QRectF>> FlListFigures(const Printed& printed)
+    {
+        std::vector<std::pair<int, QRectF>> figures;
+        const QStringList pages = Text(printed.pdf).split(u'\f');
+        for (size_t p = 0; p < printed.frames.size(); ++p) {
+            if (int(p) >= pages.size() || !pages[int(p)].contains(QStringLiteral("液状化判定結果一覧")))
+                continue;
+            for (size_t f = 0; f < printed.frames[p].size(); ++f) {
+                if (printed.frameNames[p][f] != CString(u"FL図"))
+                    continue;
+                const CRect& r = printed.frames[p][f];
+                figures.emplace_back(int(p) + 1,
+                    QRectF(QPointF(r.left / 20.0, -r.top / 20.0), QPointF(r.right / 20.0, -r.bottom / 20.0)));
+            }
+        }
+        return figures;
+    }
 
     // pdftotext spaces the words of a line as the font places them.
     static QString Squeezed(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
@@ -1477,22 +1496,13 @@ TEST_F(SampleReports, TheFlListFigureFitsTheSamplesLog)
     m.m_Core.m_PrintInfo.bJudge = 1;
     const Printed printed = Print(QStringLiteral("fl-list"));
     const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(printed.pdf);
-    const QStringList pages = Text(printed.pdf).split(u'\f');
     bool seen = false;
-    for (size_t p = 0; p < printed.frames.size(); ++p) {
-        if (int(p) >= pages.size() || !pages[int(p)].contains(QStringLiteral("液状化判定結果一覧")))
-            continue;
-        for (size_t f = 0; f < printed.frames[p].size(); ++f) {
-            if (printed.frameNames[p][f] != CString(u"FL図"))
+    for (const auto& [page, frame] : FlListFigures(printed)) {
+        for (const testsupport::PdfWord& w : words) {
+            if (w.page != page || w.text != QStringLiteral("12.45") || !frame.contains(w.box.center()))
                 continue;
-            const CRect& r = printed.frames[p][f];
-            const QRectF frame(QPointF(r.left / 20.0, -r.top / 20.0), QPointF(r.right / 20.0, -r.bottom / 20.0));
-            for (const testsupport::PdfWord& w : words) {
-                if (w.page != int(p) + 1 || w.text != QStringLiteral("12.45") || !frame.contains(w.box.center()))
-                    continue;
-                seen = true;
-                EXPECT_NEAR((w.box.center().y() - frame.top()) / frame.height(), 0.960, 0.015);
-            }
+            seen = true;
+            EXPECT_NEAR((w.box.center().y() - frame.top()) / frame.height(), 0.960, 0.015);
         }
     }
     EXPECT_TRUE(seen) << "no FL list figure shows the last layer's depth";
@@ -1589,28 +1599,19 @@ TEST_F(SampleReports, TheFlListsAxisNumbersKeepClearOfTheFrame)
     m.m_Core.m_PrintInfo.bJudge = 1;
     const Printed printed = Print(QStringLiteral("fl-axis"));
     const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(printed.pdf);
-    const QStringList pages = Text(printed.pdf).split(u'\f');
     int numbers = 0;
-    for (size_t p = 0; p < printed.frames.size(); ++p) {
-        if (int(p) >= pages.size() || !pages[int(p)].contains(QStringLiteral("液状化判定結果一覧")))
-            continue;
-        for (size_t f = 0; f < printed.frames[p].size(); ++f) {
-            if (printed.frameNames[p][f] != CString(u"FL図"))
+    for (const auto& [page, frame] : FlListFigures(printed)) {
+        // The FL graph is the frame's right third; its scale stands in the
+        // head, the top 3/48 of the frame.
+        const QRectF scale(QPointF(frame.left() + frame.width() * 2 / 3, frame.top()),
+            QPointF(frame.right(), frame.top() + frame.height() * 3 / 48));
+        for (const testsupport::PdfWord& w : words) {
+            if (w.page != page || !scale.contains(w.box.center())
+                || !QRegularExpression(QStringLiteral("^[0-3]$")).match(w.text).hasMatch())
                 continue;
-            const CRect& r = printed.frames[p][f];
-            const QRectF frame(QPointF(r.left / 20.0, -r.top / 20.0), QPointF(r.right / 20.0, -r.bottom / 20.0));
-            // The FL graph is the frame's right third; its scale stands in
-            // the head, the top 3/48 of the frame.
-            const QRectF scale(QPointF(frame.left() + frame.width() * 2 / 3, frame.top()),
-                QPointF(frame.right(), frame.top() + frame.height() * 3 / 48));
-            for (const testsupport::PdfWord& w : words) {
-                if (w.page != int(p) + 1 || !scale.contains(w.box.center())
-                    || !QRegularExpression(QStringLiteral("^[0-3]$")).match(w.text).hasMatch())
-                    continue;
-                ++numbers;
-                EXPECT_GE(frame.right() - w.box.right(), 3.4) << "\"" << w.text.toStdString() << "\"";
-                EXPECT_GE(w.box.left() - scale.left(), 3.4) << "\"" << w.text.toStdString() << "\"";
-            }
+            ++numbers;
+            EXPECT_GE(frame.right() - w.box.right(), 3.4) << "\"" << w.text.toStdString() << "\"";
+            EXPECT_GE(w.box.left() - scale.left(), 3.4) << "\"" << w.text.toStdString() << "\"";
         }
     }
     EXPECT_EQ(numbers, 4);
