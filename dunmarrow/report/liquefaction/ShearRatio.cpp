@@ -39,6 +39,20 @@ double CorrectionFactor(const CPrmLiquid* list)
     return BLANK_DOUBLE;
 }
 
+// The formula the page's ratio comes from, as the standard's judgement
+// computes it; the harbour standard computes none.
+CString ShearRatioFormula(int type)
+{
+    if (type == 4)
+        return CString();
+    if (CData::IsRefArch(type))
+        return CString(u"τd/σ'z = rn・(αmax/g)・(σv/σv')・rd 、 rn = 0.1(M−1) 、 rd = 1−0.015z （z：深度 m）");
+    return CString(u"L = rd・khg・σv/σv' 、 rd = 1.0−0.015x （x：深度 m）");
+}
+
+// On paper the formula stands in slot 83 of the title block.
+constexpr int kFormulaSlot = 83;
+
 CString GravityText(int type, double g)
 {
     return type == 9 ? FormatDouble(g / 100, 1) : FormatInt(RoundToInt(g, 1e-13), INT_MIN);
@@ -98,6 +112,7 @@ void CCore::PrintL(CData* data, int type, int quakeChoice)
     const bool two = k == 2;
     const CString header(two ? "8" : "10");
     const CString rowBlock(two ? "9" : "11");
+    SetPrintStr(kFormulaSlot, ShearRatioFormula(type));
     layout.SetPage(form, 1, two ? title2 : title1);
     layout.SetPage(form, 1, header);
     const CPrmLiquid* shown = k == 1 ? b : a;
@@ -142,6 +157,7 @@ void CCore::PrintL_Quake(CData* data, int type)
     const bool level1 = ids.GetSize() > 0 && ids.GetAt(0) == 0;
     SetPrintStr(20, level1 ? CString(")") : CString());
     SetPrintStr(21, level1 ? CString() : CString(")"));
+    SetPrintStr(kFormulaSlot, ShearRatioFormula(type));
     layout.SetPage(form, 1, CString(title));
     const double maxDepth = p->GetMaxDepthAnalyzeContext(ref);
     layout.SetPage(form, 1, header);
@@ -202,6 +218,7 @@ void CCore::PrintLWord(CData* data, int type, int quakeChoice)
     word.SetCell(CString("all"), -1, CString());
     const bool two = k == 2;
     const bool planned = p->Model() != 0;
+    word.SetField(CString(u"Ｌ算定式"), ShearRatioFormula(type));
     word.InsertBlock(prefix + CString(two ? u"３＿１" : u"３＿２"));
     const CString table = prefix + CString(planned ? u"４＿調査以外＿" : u"４＿") + CString(two ? u"１" : u"２");
     const CString sv(arch ? u"全土被り圧" : u"全上載圧");
@@ -246,6 +263,7 @@ void CCore::PrintLWord_Quake(CData* data, int type)
     const CString suffix = CString(u"＿") + getNoStr(c - 1);
     // The L columns are headed with their levels' names, as on paper.
     setQuakeNameWord(type);
+    word.SetField(CString(u"Ｌ算定式"), ShearRatioFormula(type));
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＬ＿３＿ＴＩＴＬＥ"));
     word.InsertBlock(CString(u"ＬｉｑＣａｌｃＬ＿３") + suffix);
     word.SetCell(CString("all"), -1, CString());

@@ -561,6 +561,62 @@ TEST(Sections, EarthquakeConditionNamesTheChosenMotionsOnPaperAndInWord)
     }
 }
 
+// The shear stress page states the formula of its ratio under its heading,
+// as the resistance page does, for every standard that prints one.
+TEST(Sections, TheShearStressPageStatesItsFormulaOnPaperAndInWord)
+{
+    const QString civil = QStringLiteral("L = rd・khg・σv/σv' 、 rd = 1.0−0.015x");
+    const QString building = QStringLiteral("τd/σ'z = rn・(αmax/g)・(σv/σv')・rd 、 rn = 0.1(M−1) 、 rd = 1−0.015z");
+    struct Case
+    {
+        int type;
+        std::initializer_list<int> chosen;
+        QString formula;
+    };
+    const Case cases[] = {
+        {0, {2, 3}, civil},
+        {1, {0}, civil},
+        {2, {0, 1}, civil},
+        {3, {0, 1}, building},
+        {9, {0}, building},
+        {5, {2}, civil},
+        {6, {0, 2, 3}, civil},
+        {7, {2, 3}, civil},
+        {8, {0}, civil},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const std::string what = "type " + std::to_string(c.type);
+        const int choice = c.chosen.size() == 2 && !Level3(c.type) ? 2 : 0;
+        Project pr(c.type);
+        pr.Choose(c.chosen);
+        pr.AddPoint(CString("P"), 1.0, {{2, 5}, {3, 8}});
+        pr.core.CalcLiquidAll(&pr.data, true, false);
+        Laid laid(pr, [&] {
+            if (Level3(c.type))
+                pr.core.PrintL_RoadH24(&pr.data, c.type, choice);
+            else
+                pr.core.PrintL(&pr.data, c.type, choice);
+        });
+        const QString paper = PdfText(laid.layout, dir.filePath(QStringLiteral("l.pdf"))).remove(u' ').remove(u'\n');
+        QString compact = c.formula;
+        compact.remove(u' ');
+        EXPECT_TRUE(paper.contains(compact)) << what << "\n" << paper.toStdString();
+
+        pr.core.m_pWord = std::make_unique<CWordServer>();
+        pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(c.type)), TRUE);
+        if (Level3(c.type))
+            pr.core.PrintLWord_RoadH24(&pr.data, c.type, choice);
+        else
+            pr.core.PrintLWord(&pr.data, c.type, choice);
+        pr.core.m_pWord->InsertBlock(CString(u"Ｅｎｄ"));
+        const QString path = dir.filePath(QStringLiteral("l.docx"));
+        ASSERT_EQ(pr.core.m_pWord->SaveAs(CString(path)), 1) << what;
+        const QString xml = DocumentXml(path);
+        EXPECT_TRUE(xml.contains(c.formula)) << what;
+    }
+}
+
 } // namespace
 
 namespace {
