@@ -30,8 +30,9 @@ constexpr int kDefaultBoringScale = 25;
 
 void CCore::Draw(CDrawInfo* di, CData* data)
 {
-    di->_originLX = m_GeoMap.m_Center.m_dY;
-    di->_originLY = m_GeoMap.m_Center.m_dX;
+    const CGeoMapXY centre = GetViewCenter();
+    di->_originLX = centre.m_dY;
+    di->_originLY = centre.m_dX;
     SetDIScale(di);
     CDC* dc = di->_drawDC;
     if (dc == nullptr)

@@ -90,6 +90,17 @@ CGeoMapXY CCore::GetPrintCenter() const
     return m_GeoMap.m_Center;
 }
 
+CGeoMapXY CCore::GetViewCenter() const
+{
+    const CGeoMapXY& own = m_GeoMap.m_Center;
+    if (own.IsValid() && (own.m_dX != 0.0 || own.m_dY != 0.0))
+        return own;
+    CGeoMapXY lo, hi;
+    if (GetJobRange(lo, hi))
+        return CGeoMapXY((lo.m_dX + hi.m_dX) / 2, (lo.m_dY + hi.m_dY) / 2);
+    return own.IsValid() ? own : CGeoMapXY(0.0, 0.0);
+}
+
 CString CCore::CheckPrintSheet() const
 {
     const CGeoMapXY c = GetPrintCenter();

@@ -111,6 +111,10 @@ public:
     // placed (the zone origin) stands for the middle of the job: its
     // analysis points, mesh and zoning areas, else the map view's centre.
     CGeoMapXY GetPrintCenter() const;
+    // The centre the map view shows: the map's own, or, while it was never
+    // placed (the zone origin, kilometres from any job), the middle of the
+    // job as the printed sheet has it.
+    CGeoMapXY GetViewCenter() const;
     // The plane extent of the points, mesh and zoning areas; false when the
     // job has none of them.
     bool GetJobRange(CGeoMapXY& lo, CGeoMapXY& hi) const;

@@ -41,7 +41,8 @@ void CCore::SetDIScale(CDrawInfo* di) { di->_scale = m_GeoMap.GetScaleRaito() / 
 void CCore::MButtonDown(CDrawInfo* di, UINT /*flags*/, CPoint pt)
 {
     di->_dragPoint = pt;
-    m_GeoMap.m_PanCenter = m_GeoMap.m_Center;
+    // The drag starts from the place shown.
+    m_GeoMap.m_PanCenter = GetViewCenter();
 }
 
 void CCore::MouseMove(CDrawInfo* di, UINT flags, CPoint pt)

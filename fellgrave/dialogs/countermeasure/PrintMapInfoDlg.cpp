@@ -167,8 +167,9 @@ void CPrintMapInfoDlg::OnScreenCentre()
     if (!m_pManageCore)
         return;
     const CGeoMap& map = m_pManageCore->m_Core.m_GeoMap;
-    m_x.SetDouble(map.m_Center.m_dX);
-    m_y.SetDouble(map.m_Center.m_dY);
+    const CGeoMapXY centre = m_pManageCore->m_Core.GetViewCenter();
+    m_x.SetDouble(centre.m_dX);
+    m_y.SetDouble(centre.m_dY);
     PrintMapCombo(this, IDC_SCALE)->SetCurSel(map.m_nScaleID);
     Apply();
 }

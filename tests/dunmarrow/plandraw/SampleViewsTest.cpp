@@ -18,6 +18,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWidth = 1000;
@@ -141,6 +143,50 @@ TEST_F(SampleViews, TheCommonMapDrawsTheFourPointsWhereTheirCoordinatesPutThem)
     const QImage other = Render(section, "sample-section.png");
     const CPoint p = At(di, *Points().GetAt(0));
     EXPECT_NE(other.pixelColor(p.x, p.y), img.pixelColor(p.x, p.y));
+}
+
+// A project whose map was never centred (the centre as a new project has
+// it, on the zone's origin) is shown on the middle of its points, where its
+// printed map has them: from 1:10,000 on, as the sheet is printed, every
+// point is in view. A centre of the user's stays.
+TEST_F(SampleViews, TheMapNeverCentredShowsThePointsAtEveryScale)
+{
+    Show(tagSHOWINFO::MODE_MAP);
+    CGeoMap& map = Core().m_GeoMap;
+    map.m_Center.SetXY(0.0, 0.0);
+    double north = -1e30, south = 1e30, east = -1e30, west = 1e30;
+    for (int i = 0; i < Points().GetSize(); ++i) {
+        CGeoMapXY xy;
+        map.BLtoXY(Points().GetAt(i)->BL(), xy);
+        north = std::max(north, xy.m_dX);
+        south = std::min(south, xy.m_dX);
+        east = std::max(east, xy.m_dY);
+        west = std::min(west, xy.m_dY);
+    }
+    for (int scale = 0; scale < CGeoMap::SCALE_COUNT; ++scale) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        map.m_nScaleID = scale;
+        CDrawInfo di;
+        const QImage img = Render(di, "sample-uncentred.png");
+        EXPECT_NEAR(di.ConvX((east + west) / 2), kWidth / 2, 1);
+        EXPECT_NEAR(di.ConvY((north + south) / 2), kHeight / 2, 1);
+        if (scale < 11)
+            continue;
+        for (int i = 0; i < Points().GetSize(); ++i) {
+            const CPoint p = At(di, *Points().GetAt(i));
+            ASSERT_TRUE(CRect(0, 0, kWidth, kHeight).PtInRect(p)) << "point " << i + 1 << " at " << p.x << "," << p.y;
+            EXPECT_NE(img.pixelColor(p.x, p.y), QColor(255, 255, 255)) << "point " << i + 1;
+        }
+    }
+    EXPECT_EQ(map.m_Center.m_dX, 0.0);
+    EXPECT_EQ(map.m_Center.m_dY, 0.0);
+
+    // Centred by the user, the map shows that place.
+    map.m_nScaleID = 11;
+    map.m_Center.SetXY(-50000.0, -50000.0);
+    CDrawInfo di;
+    Render(di, "sample-elsewhere.png");
+    EXPECT_FALSE(CRect(0, 0, kWidth, kHeight).PtInRect(At(di, *Points().GetAt(0))));
 }
 
 TEST_F(SampleViews, TheBoringViewDrawsTheSelectedPointsLayersAndItsGroundModel)
