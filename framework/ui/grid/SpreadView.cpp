@@ -656,6 +656,13 @@ void CSpreadView::mousePressEvent(QMouseEvent* event)
             m_grid->UserClick(col, row);
             if (life.expired())
                 return;
+            // A row's number chooses that row: the active cell moves to it,
+            // so that what acts on the active row acts on the row chosen.
+            if (IsHeaderAddress(col) && !IsHeaderAddress(row)) {
+                setFocus(Qt::MouseFocusReason);
+                m_grid->UserMoveTo(m_grid->GetActiveCol(), row);
+                return;
+            }
             const SpreadCell* cell = m_grid->CellAt(col, row);
             if (cell && cell->type == SS_CELL_TYPE_BUTTON && !IsHeaderAddress(col) && !IsHeaderAddress(row)) {
                 m_grid->UserMoveTo(col, row);

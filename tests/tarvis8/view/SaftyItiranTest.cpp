@@ -3,6 +3,7 @@
 // result file of a row, and the list dialog on a site.
 #include "ViewFixture.h"
 #include "common/ArchiveBytes.h"
+#include "common/WindowDriver.h"
 #include "dialogs/result/CalcResults.h"
 #include "dialogs/result/SaftyItiranDlg.h"
 #include "dialogs/result/SaftyItiranTable.h"
@@ -16,6 +17,7 @@
 #include "outside/arninput/UnitFilter.h"
 #include "outside/ui/arninput/GridCell.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -410,4 +412,37 @@ TEST_F(ViewTest, ResultListMarksTheNewestResultsAndActsOnlyOnAResultRow)
     m_script = nullptr;
     ClearCalcResults();
     CalcPrintItems() = {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+}
+
+TEST_F(ViewTest, ThePrintedResultIsTheRowTheUserChose)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    ClearCalcResults();
+    for (const char16_t* name : {u"B-2", u"B-3", u"B-4", u"B-1"}) {
+        arn::CCase r = *m_case;
+        r.SetCaseName(CString(name));
+        AddCalcResult(r, Cl());
+    }
+    CommitCalcResults(Cl(), 1);
+    // The row chosen by a click in one of its cells, or on its number.
+    for (long col : {2L, SS_HEADER}) {
+        QStringList printed;
+        m_script = [&](CDialog& d) {
+            if (d.GetTemplateId() != CSaftyItiranDlg::IDD) {
+                const arn::CCase* r = GetSelectedCalcResult();
+                printed << (r ? r->GetCaseName().ToQString() : QStringLiteral("none"));
+                d.EndDialog(IDCANCEL);
+                return;
+            }
+            QApplication::processEvents();
+            testsupport::WindowDriver w(d);
+            w.ClickCell(CSaftyItiranDlg::IDC_GRID, col, 4);
+            w.Click(CSaftyItiranDlg::IDC_PRINT);
+            d.EndDialog(IDCANCEL);
+        };
+        m_view->SendMessage(WM_COMMAND, CARNwinView::ID_RESULT_LIST, 0);
+        m_script = nullptr;
+        EXPECT_EQ(printed, QStringList({QStringLiteral("B-1")})) << col;
+    }
+    ClearCalcResults();
 }
