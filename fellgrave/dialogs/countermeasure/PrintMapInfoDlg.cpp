@@ -32,6 +32,9 @@ double PrintMapRound(double v) { return std::floor(v * 10000.0 + 0.5) / 10000.0;
 CPrintMapInfoDlg::CPrintMapInfoDlg(CWnd* parent)
     : CCommandDlg(IDD, parent, WM_CLOSE_DLG)
 {
+    // Opened from the print items its parent is the view, which does not
+    // know the close message: the frame hands control back to them.
+    m_toMainWindow = true;
     for (int id : {int(IDC_SCALE), int(IDC_SHEET)})
         SetCommandHandler(
             id, [this] { Apply(); }, CBN_SELCHANGE);

@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 #include "common/WindowDriver.h"
 #include "dialogs/countermeasure/PrintInfoDlg.h"
+#include "dialogs/countermeasure/PrintMapInfoDlg.h"
 #include "dialogs/countermeasure/PrintMeasureInfoDlg.h"
 #include "dialogs/countermeasure/PrintPreviewDlg.h"
 #include "framework/FileDialog.h"
@@ -207,4 +208,31 @@ TEST_F(MapPrintTest, TheWordOutputOfMapSheetsSaysWhyBeforeAskingForAFile)
     EXPECT_EQ(m_boxes.LastText(), why);
     EXPECT_EQ(fileDialogs, 0);
     SetFileDialogHandler(previousFile);
+}
+
+// The paper set up from the print items hands back to them when it closes:
+// they show again and end the lock of the frame with their own OK.
+TEST_F(MapPrintTest, ThePaperOfThePrintItemsHandsBackToThemWhenItCloses)
+{
+    StartOnSample();
+    CManageStage& stage = m_app->m_manageStage;
+    for (int close : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(close == IDOK ? "OK" : "cancel");
+        Send(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+        auto* items = dynamic_cast<CPrintInfoDlg*>(stage.GetSlot(CManageStage::SLOT_PRINT_INFO));
+        ASSERT_NE(items, nullptr);
+        items->SendMessage(WM_COMMAND, MAKEWPARAM(CPrintInfoDlg::IDC_PAPER, BN_CLICKED), 0);
+        CDialog* paper = items->GetMapInfoDlg();
+        ASSERT_NE(paper, nullptr);
+        EXPECT_FALSE(items->IsWindowVisible());
+        paper->SendMessage(WM_COMMAND, MAKEWPARAM(close, BN_CLICKED), 0);
+        DispatchPostedMessages();
+        ASSERT_EQ(stage.GetSlot(CManageStage::SLOT_PRINT_INFO), items);
+        EXPECT_EQ(items->GetMapInfoDlg(), nullptr);
+        EXPECT_TRUE(items->IsWindowVisible());
+        items->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        DispatchPostedMessages();
+        EXPECT_EQ(stage.GetSlot(CManageStage::SLOT_PRINT_INFO), nullptr);
+        EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
+    }
 }
