@@ -319,7 +319,10 @@ void CPrnManager::WordCFaiReportFs()
             last(u"１１", u"１２", u"１３");
         }
     };
-    if (k == 0) {
+    // Before any back-calculation the case has only its planned factors to
+    // state, as on paper.
+    const int id = m_pCase->GetCFID();
+    if (k == 0 || id == -1) {
         if (p == 0)
             return;
         WordSetReturn();
@@ -329,9 +332,6 @@ void CPrnManager::WordCFaiReportFs()
     }
     WordSetReturn();
     WordMidasi(CString(u"安全率の考え方"), 0, false);
-    const int id = m_pCase->GetCFID();
-    if (id == -1)
-        return;
     const int m = cl->GetRevCaseCount(id);
     if (m == 1) {
         // A set case that is not open gives its target Fs from the set's

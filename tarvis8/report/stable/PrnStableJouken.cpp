@@ -391,12 +391,15 @@ void CPrnStable::PrintCFaiReportFs()
         if (st != 0)
             PlaceBlock(kJoukenCFaiReport2, CString(st <= 2 ? u"8" : st == 3 ? u"9" : u"10"));
     };
-    if (GetStrengthKind() >= 1) {
+    // A slip taking back-calculated strengths before any back-calculation
+    // was made has no assumed factor to show: it is computed with the
+    // strata's strengths, and only its planned factors are stated.
+    const int id = m_pCase->GetCFID();
+    if (GetStrengthKind() >= 1 && id != -1) {
         NewPage(false, 0);
         PlaceBlock(kJoukenCFaiReport2, CString(u"0"));
         const arn::CConditionList* cl = GetConditionList();
-        const int id = m_pCase->GetCFID();
-        if (!cl || id == -1)
+        if (!cl)
             return;
         const int n = cl->GetRevCaseCount(id);
         if (n > 1) {

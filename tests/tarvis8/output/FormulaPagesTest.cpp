@@ -278,6 +278,15 @@ TEST_F(FormulaPagesTest, ThePlannedSafetyFactorsFollowTheStatesThatHaveThem)
 TEST_F(FormulaPagesTest, TheBackCalculationCasesGiveTheirAssumedSafetyFactors)
 {
     m_case->SetQuake(0);
+    m_case->m_PFs[0] = 1.2;
+    arn::CCase::SetBunkenPFs(0);
+    // A slip that takes back-calculated strengths before any back-calculation
+    // was made: no assumed-factor heading over nothing, the planned factor
+    // as for a case of the strata's strengths.
+    ASSERT_NO_FATAL_FAILURE(BackCalculated({}));
+    m_case->SetCFID(-1);
+    EXPECT_EQ(Without(Lay(&CPrnStable::PrintCFaiReportFs), QStringLiteral("CaseMemoT.gfm")),
+        (QStringList {"CFaiReport2.gfm:6", "CFaiReport2.gfm:11"}));
     // One case that is not open: its assumed factor stays blank.
     ASSERT_NO_FATAL_FAILURE(BackCalculated({CString(u"閉じたケース")}));
     QStringList blocks = Lay(&CPrnStable::PrintCFaiReportFs);

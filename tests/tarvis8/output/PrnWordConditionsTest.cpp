@@ -405,9 +405,15 @@ TEST_F(PrnWordConditionsTest, TheSetsCasesShowTheirTargetsAndASetOfOneItsOwnCopy
     arn::CCase::SetBunkenPFs(0);
     m_case->SetQuake(0);
 
+    // Before any back-calculation: the planned factor alone, as on paper.
+    auto blocks = Write([](CPrnManager& m) { m.WordCFaiReportFs(); });
+    EXPECT_EQ(Names(blocks), (QStringList {"ＳｅｔＲｅｔｕｒｎ", "Ｍｉｄａｓｉ＿０", "ＣＦａｉＲｅｐｏｒｔ２＿１１"}));
+    ASSERT_GE(blocks.size(), 2u);
+    EXPECT_EQ(blocks[1].Field(u"Ｔｉｔｌｅ"), QStringLiteral("計画安全率"));
+
     // A set of one case that is not open: its target from the set's copy.
     Set({{CString(u"閉じたケース"), 0.98}});
-    auto blocks = Write([](CPrnManager& m) { m.WordCFaiReportFs(); });
+    blocks = Write([](CPrnManager& m) { m.WordCFaiReportFs(); });
     EXPECT_EQ(Names(blocks),
         (QStringList {"ＳｅｔＲｅｔｕｒｎ", "Ｍｉｄａｓｉ＿０", "ＣＦａｉＲｅｐｏｒｔ２＿３", "Ｇｙｏｋａｎ＿１",
             "ＣＦａｉＲｅｐｏｒｔ２＿５", "ＣＦａｉＲｅｐｏｒｔ２＿１１"}));
