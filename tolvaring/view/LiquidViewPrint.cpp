@@ -40,12 +40,16 @@ BOOL CLiquidView::OnPreparePrinting(CPrintInfo* info)
     // The PDF is proposed beside the project under its name, a batch's
     // under the project's and the point's: "job1_P2.pdf". A project never
     // saved is proposed under the document's title ("無題", "無題_P2").
+    // The judgement list is proposed under a name of its own
+    // ("job1_P2_一覧.pdf"), so that it never takes the detailed report's.
     if (const CString project = m_app.GetProjectFile(); !project.IsEmpty()) {
         const QFileInfo file(fw::NativePath(project));
         CString name(file.completeBaseName());
         const CPrmAnapack* point = m_app.m_manageCore.m_Core.m_CoreLiquid.m_PrmAnalyzeArray.GetSelAnalyze();
         if (print.bBatch && point)
             name += CString(u"_") + point->Name();
+        if (print.bJudge && print.bJudgeList)
+            name += CString(u"_一覧");
         info->m_pPD->SetPdfProposal(CString(file.absolutePath()), name);
     }
     if (print.bBatch) {

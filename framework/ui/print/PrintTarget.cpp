@@ -147,10 +147,23 @@ bool SetUpWithoutDialog(QPrinter& printer)
         // A job of another name has a file of its name beside the answer's;
         // one of the same name (or none) the next numbered file.
         const QString name = printer.docName();
-        const QString own = ProposedPdfFile(QFileInfo(answer.pdf).absolutePath(), name);
+        const QString folder = QFileInfo(answer.pdf).absolutePath();
+        const QString own = ProposedPdfFile(folder, name);
         const bool other = !name.trimmed().isEmpty() && name != answer.docName && own != answer.pdf;
-        SetPdfOutput(printer, other ? own : NextPdfFile(answer.pdf));
-        return true;
+        if (!other) {
+            SetPdfOutput(printer, NextPdfFile(answer.pdf));
+            return true;
+        }
+        // The file of the job's own name is the user's choice only where
+        // the user took the name the dialog proposed, and only while no file
+        // of that name is there; otherwise the user is asked for the file,
+        // and the prompt asks before it replaces one.
+        const bool tookProposal = answer.pdf == ProposedPdfFile(folder, answer.docName);
+        if (tookProposal && !QFileInfo::exists(own)) {
+            SetPdfOutput(printer, own);
+            return true;
+        }
+        return AskPdfFile(printer, folder);
     }
     if (answer.kept && !answer.printer.isEmpty()) {
         printer.setPrinterName(answer.printer);

@@ -3,7 +3,8 @@
 // installed printer the print dialog is a save prompt for the PDF file; a
 // job printed without a dialog goes where the last dialog sent its job, and
 // after a PDF into a file beside it, named after the job or numbered, so
-// that a run of direct jobs (a batch print) keeps every job's pages.
+// that a run of direct jobs (a batch print) keeps every job's pages and
+// replaces no file the user did not name.
 #include <QString>
 #include <QStringList>
 
@@ -43,9 +44,11 @@ void ApplyRemembered(QPrinter& printer);
 // Forgets the answer: later jobs without a dialog go as if none had run.
 void Forget();
 // A job without a dialog: the last dialog's printer, or beside its PDF the
-// file the job's own name proposes (the next numbered file for a job of the
-// same name or of none); with no answer kept, the PDF prompt when no printer
-// is installed, else the default printer. False when the prompt was cancelled.
+// file the job's own name proposes when the dialog's proposal was taken and
+// no such file exists, else the PDF prompt for it (the next numbered file for
+// a job of the same name or of none); with no answer kept, the PDF prompt when
+// no printer is installed, else the default printer. False when the prompt was
+// cancelled.
 bool SetUpWithoutDialog(QPrinter& printer);
 
 } // namespace printtarget

@@ -1,7 +1,7 @@
 // Printing to a PDF file: the printed page and the preview's page draw from
 // the same corner of the paper; without a printer the print dialog is the
-// prompt for the PDF file; direct jobs after a PDF keep every job's file; a
-// job that does not end leaves the file that was there.
+// prompt for the PDF file; direct jobs after a PDF keep every job's file and
+// replace none unasked; a job that does not end leaves the file that was there.
 #include "common/TestSupport.h"
 #include "framework/DC.h"
 #include "framework/FileDialog.h"
@@ -53,6 +53,20 @@ public:
         dc->SelectStockObject(NULL_BRUSH);
         dc->Rectangle(kTwipsPerInch, -kTwipsPerInch * 3 / 2, kTwipsPerInch * 5, -kTwipsPerInch * 4);
         dc->SelectObject(old);
+    }
+};
+
+// A job named as a batch names its points' jobs, its PDF proposed in a
+// folder.
+class NamedView : public FrameView
+{
+public:
+    QString folder;
+    QString job;
+    BOOL OnPreparePrinting(CPrintInfo* info) override
+    {
+        info->m_pPD->SetPdfProposal(CString(folder), CString(job));
+        return FrameView::OnPreparePrinting(info);
     }
 };
 
@@ -191,6 +205,61 @@ TEST_F(PdfPrintTest, DirectJobsAfterAPdfWriteNumberedFilesBesideIt)
     EXPECT_GT(QFileInfo(File("batch_2.pdf")).size(), 0);
     EXPECT_EQ(QFileInfo(File("batch_3.pdf")).size(), 0) << "kept";
     EXPECT_GT(QFileInfo(File("batch_4.pdf")).size(), 0);
+}
+
+// A direct job of another name writes the file its name proposes only
+// where the user took the first job's proposal and no such file exists;
+// otherwise the user is asked, and an existing file is never replaced unasked.
+TEST_F(PdfPrintTest, DirectJobsOfOtherNamesWriteOnlyFilesTheUserNamedOrAccepted)
+{
+    NamedView view;
+    view.folder = dir.path();
+    auto contents = [this](const char* name) {
+        QFile f(File(name));
+        return f.open(QIODevice::ReadOnly) ? f.read(5) : QByteArray();
+    };
+
+    // The proposal taken: the next point's new file is written unasked.
+    view.job = QStringLiteral("site_P1");
+    chosen = CString(File("site_P1.pdf"));
+    view.OnFilePrint();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].fileName, CString(u"site_P1.pdf"));
+    view.job = QStringLiteral("site_P2");
+    view.OnFilePrintDirect();
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(contents("site_P2.pdf"), QByteArray("%PDF-"));
+
+    // A file of that name is there: the prompt proposes it, and its Cancel
+    // leaves the file as it was.
+    {
+        QFile old(File("site_P3.pdf"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    view.job = QStringLiteral("site_P3");
+    chosen = CString();
+    view.OnFilePrintDirect();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].fileName, CString(u"site_P3.pdf"));
+    EXPECT_EQ(QDir(requests[1].initialDir.ToQString()), QDir(dir.path()));
+    EXPECT_TRUE(requests[1].flags & OFN_OVERWRITEPROMPT);
+    EXPECT_EQ(contents("site_P3.pdf"), QByteArray("old"));
+    EXPECT_EQ(view.pages, 2);
+
+    // A name of the user's own for the first job: every later job asks.
+    view.job = QStringLiteral("site_P1_一覧");
+    chosen = CString(File("fllist.pdf"));
+    view.OnFilePrint();
+    view.job = QStringLiteral("site_P2_一覧");
+    chosen = CString(File("list2.pdf"));
+    view.OnFilePrintDirect();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[3].fileName, CString(u"site_P2_一覧.pdf"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+        (QStringList {QStringLiteral("fllist.pdf"), QStringLiteral("list2.pdf"), QStringLiteral("site_P1.pdf"),
+            QStringLiteral("site_P2.pdf"), QStringLiteral("site_P3.pdf")}));
+    EXPECT_EQ(contents("site_P3.pdf"), QByteArray("old"));
 }
 
 TEST_F(PdfPrintTest, AJobThatDoesNotEndLeavesTheFileThatWasThere)

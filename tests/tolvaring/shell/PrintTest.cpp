@@ -792,6 +792,29 @@ TEST_F(PrintTest, TheBatchNamesEachPointsPdfAfterTheProjectAndItsPoint)
             EXPECT_EQ(text.contains(QStringLiteral("P%1").arg(other)), other == i) << i << " " << other;
     }
 
+    // The judgement lists come under names of their own: the detailed
+    // reports stay as they were.
+    CPrmQuake& quake = m_app->m_manageCore.m_Core.m_CoreCommon.m_PrmQuake;
+    for (int& chosen : quake.bQuake)
+        chosen = 0;
+    quake.bQuake[quake.type == 0 ? 2 : 0] = 1;
+    const QByteArray detailed = [&] {
+        QFile f(jobs + QStringLiteral("/現場A_P2.pdf"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    CPrintAllDlg list;
+    list.SetManageCore(&m_app->m_manageCore, 1);
+    list.DoModal();
+    QStringList files = QDir(jobs).entryList(QDir::Files);
+    files.removeAll(QStringLiteral("現場A.tvlq1"));
+    EXPECT_EQ(files,
+        (QStringList {QStringLiteral("現場A_P1.pdf"), QStringLiteral("現場A_P1_一覧.pdf"),
+            QStringLiteral("現場A_P2.pdf"), QStringLiteral("現場A_P2_一覧.pdf"), QStringLiteral("現場A_P3.pdf"),
+            QStringLiteral("現場A_P3_一覧.pdf")}));
+    QFile kept(jobs + QStringLiteral("/現場A_P2.pdf"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), detailed);
+
     CDialog::SetRunner(previous);
 }
 
