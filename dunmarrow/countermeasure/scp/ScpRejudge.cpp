@@ -297,11 +297,19 @@ bool CPrmMesScpRes::CalcN1ByAs(double ratio, CCoreCommon* common, CData* data)
     if (!CMeasureQuake::Liquid(&point))
         return false;
 
+    // A depth the judgement leaves without FL (above the water table, or not
+    // a soil that liquefies) is not designed as liquefiable: its N stays.
+    const auto judged = [&point](int i) {
+        const CPrmLiquid* liquid = CMeasureQuake::Liquid(&point);
+        return liquid && i < liquid->GetSize() && IsValidValue(liquid->GetAt(i)->FL);
+    };
     bool settled = false;
     for (int pass = 0; pass < kMaxPasses && !settled; ++pass) {
         bool raised = false;
         const int last = rangeEnd(point);
         for (int i = indexUp; i <= last; ++i) {
+            if (!judged(i))
+                continue;
             const double as = CalcAsRow(point, i).as;
             if (!IsValidValue(as) || IsGreaterEqual(as, ratio, kEps) || IsLessEqual(as, -ratio, kEps))
                 continue;
@@ -321,7 +329,7 @@ bool CPrmMesScpRes::CalcN1ByAs(double ratio, CCoreCommon* common, CData* data)
     const int last = rangeEnd(point);
     for (int i = indexUp; i <= last; ++i) {
         const double as = CalcAsRow(point, i).as;
-        if (IsValidValue(as) && IsGreater(as, ratio, kEps)) {
+        if (judged(i) && IsValidValue(as) && IsGreater(as, ratio, kEps)) {
             point.BoringPlan().GetAt(i)->N -= nStep;
             lowered = true;
         }

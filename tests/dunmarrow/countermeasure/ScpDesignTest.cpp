@@ -34,11 +34,11 @@ struct Project
     }
 };
 
-// Sand to 12 m in three layers, water at 1 m, a boring row and a soil test
-// every metre down to 10 m, judged.
-std::unique_ptr<CPrmAnapack> Column(Project& project, int type)
+// Sand to 12 m in three layers, water at 1 m (or as given), a boring row and
+// a soil test every metre down to 10 m, judged.
+std::unique_ptr<CPrmAnapack> Column(Project& project, int type, double water = 1.0)
 {
-    auto p = MakePoint(type, 1.0, {{4.0, 18, 19, 0}, {8.0, 18, 19, 0}, {12.0, 18, 19, 0}},
+    auto p = MakePoint(type, water, {{4.0, 18, 19, 0}, {8.0, 18, 19, 0}, {12.0, 18, 19, 0}},
         {{1, 6}, {2, 8}, {3, 10}, {4, 12}, {5, 14}, {6, 16}, {7, 18}, {8, 20}, {9, 22}, {10, 24}});
     for (int i = 1; i <= 12; ++i) {
         tagTEST* t = p->test().AddNew();
@@ -338,6 +338,37 @@ TEST(ScpDesign, DesignOfARealPoint)
     EXPECT_FALSE(r.bCalc);
     EXPECT_EQ(r.GetAnalyze(), nullptr);
     EXPECT_EQ(r.GetScpAsByAs().GetSize(), 0);
+}
+
+// The judgement gives no FL above the water table: a depth there inside the
+// improvement keeps its N and needs no ratio, while the judged depths below
+// reach the adopted ratio.
+TEST(ScpDesign, ADepthWithoutFLIsNotImproved)
+{
+    Project project(5);
+    auto p = Column(project, 5, 2.5);
+    const CPrmLiquid* judged = p->pLiquid(0);
+    ASSERT_NE(judged, nullptr);
+    ASSERT_FALSE(IsValidValue(judged->GetAt(1)->FL)) << "2 m lies above the water";
+    ASSERT_TRUE(IsValidValue(judged->GetAt(2)->FL));
+    CPrmMesScp m = Params(1.5, 6.5);
+    m.targetFL = 2.0;
+    CPrmMesScpRes r;
+    ASSERT_TRUE(r.CalcScp(m, p.get(), 5, &project.common, &project.data, nullptr));
+    ASSERT_EQ(r.indexUp, 1);
+    ASSERT_TRUE(IsValidValue(r.chikan));
+    ASSERT_GT(r.chikan, 0.0);
+
+    const std::vector<double> improved = PlannedN(r.GetAnalyzeNByAs());
+    EXPECT_EQ(improved[1], 8.0);
+    const CPrmMesScpAs& rows = r.GetScpAsByAs();
+    ASSERT_EQ(rows.GetSize(), 10);
+    EXPECT_EQ(rows.GetAt(1)->targetN, rows.GetAt(1)->N0);
+    EXPECT_EQ(rows.GetAt(1)->as, 0.0);
+    for (int i = 2; i <= 5; ++i) {
+        EXPECT_GT(improved[size_t(i)], p->BoringPlan().GetAt(i)->N) << i;
+        EXPECT_NEAR(rows.GetAt(i)->as, r.chikan, 0.02) << i;
+    }
 }
 
 TEST(ScpDesign, SearchEnds)
