@@ -2,6 +2,7 @@
 
 #include "countermeasure/MeasureQuake.h"
 #include "dialogs/countermeasure/MtdDepthCheck.h"
+#include "dialogs/liquefaction/LiquidGroundTable.h"
 #include "dialogs/project/SetPlaceSelectDlg.h"
 #include "dialogs/reference/RefNdetailDlg.h"
 #include "dialogs/reference/RefSoilGridLayout.h"
@@ -15,6 +16,7 @@
 #include "liquefaction/PrmAnalyzeArray.h"
 #include "model/Case.h"
 #include "model/ManageCore.h"
+#include "model/Data.h"
 #include "model/reference/DataRef.h"
 #include "stage/DspExmData.h"
 
@@ -65,9 +67,10 @@ void CCmdMeasureMtdDepthDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(-1, ControlKind::Static, CString(u"備考"), 0, 208, 9, 24, 10);
     t.Add(IDC_REMARK, ControlKind::Edit, CString(), 0, 234, 7, 189, 14);
     t.Add(-1, ControlKind::Static, CString(u"解析地点"), 0, 7, 27, 40, 10);
-    t.Add(IDC_POINT, ControlKind::Edit, CString(), 0, 50, 25, 150, 14);
-    t.Add(IDC_CHOOSE_POINT, ControlKind::PushButton, CString(u"▼"), WS_TABSTOP, 202, 25, 16, 14);
-    t.Add(IDC_KHG_LABEL, ControlKind::Static, CString(u"設計水平震度：k{_hg} ＝"), 0, 224, 27, 110, 10);
+    t.Add(IDC_POINT, ControlKind::Edit, CString(), 0, 50, 25, 120, 14);
+    t.Add(IDC_CHOOSE_POINT, ControlKind::PushButton, CString(u"▼"), WS_TABSTOP, 172, 25, 16, 14);
+    // Room for the building standards' design acceleration and its unit.
+    t.Add(IDC_KHG_LABEL, ControlKind::Static, CString(u"設計水平震度：k{_hg} ＝"), SS_RIGHT, 192, 27, 142, 10);
     t.Add(IDC_KHG, ControlKind::Static, CString(u"00.00"), 0, 336, 27, 30, 10);
     t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 373, 25, 50, 14);
     t.Add(IDC_SHOW_N, ControlKind::CheckBox, CString(u"N値"), WS_TABSTOP, 7, 45, 40, 10);
@@ -167,12 +170,7 @@ void CCmdMeasureMtdDepthDlg::SetDlgData()
         ShowDepth(nullptr);
     } else if (point) {
         m_point.SetText(point->Name());
-        // The coefficient of the motion the countermeasure is designed against.
-        const double value = point->Khg(CMeasureQuake::Slot(*point));
-        CString khg;
-        if (IsValidValue(value))
-            khg.Format(CString(u"%.2f"), value);
-        SetDlgItemText(IDC_KHG, khg);
+        ShowDesignMotion(*point);
         FillGrid(point);
         ShowDepth(point);
     } else {
@@ -181,6 +179,26 @@ void CCmdMeasureMtdDepthDlg::SetDlgData()
     }
     SetDlgItemText(IDC_LENGTH_LABEL, m_pMeasure ? m_pMeasure->GetDepthName() : CString());
     m_log.Redraw();
+}
+
+void CCmdMeasureMtdDepthDlg::ShowDesignMotion(const CPrmAnapack& point)
+{
+    // The motion the countermeasure is designed against: the building
+    // standards give it as the design acceleration, in the unit their
+    // ground dialog shows, the others as the horizontal coefficient.
+    const int slot = CMeasureQuake::Slot(point);
+    const bool arch = CData::IsRefArch(m_nStandard);
+    const bool metres = m_nStandard == 9;
+    CString label(u"設計水平震度：k{_hg} ＝");
+    if (arch)
+        label = metres ? CString(u"設計水平加速度：α{_max}(m/s{^2}) ＝")
+                       : CString(u"設計水平加速度：α{_max}(cm/s{^2}) ＝");
+    SetDlgItemText(IDC_KHG_LABEL, label);
+    const double value = arch ? groundtable::AmaxShown(point.Amax(slot), m_nStandard) : point.Khg(slot);
+    CString shown;
+    if (IsValidValue(value))
+        shown.Format(CString(arch ? (metres ? u"%.1f" : u"%.0f") : u"%.2f"), value);
+    SetDlgItemText(IDC_KHG, shown);
 }
 
 void CCmdMeasureMtdDepthDlg::FillGrid(CPrmAnapack* point)

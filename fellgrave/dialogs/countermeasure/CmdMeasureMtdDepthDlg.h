@@ -72,6 +72,7 @@ private:
     void ShowDepth(CPrmAnapack* point);
     void UpdateDepthEnable();
     void Refresh();
+    void ShowDesignMotion(const CPrmAnapack& point);
     void FillGrid(CPrmAnapack* point);
     void OnAuto();
     void OnThreshold();

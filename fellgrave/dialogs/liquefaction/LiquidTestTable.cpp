@@ -176,6 +176,14 @@ CString CheckTests(const CPrmTest& tests)
         }
         if (t.bInpRL == 1 && !IsValidValue(t.RL))
             return CString(u"繰返三軸強度比RLで未入力の行があります。\n入力してください。");
+        // The clay is part of the fines and the 10 % size lies below the
+        // 50 % size: a row that says otherwise is a typing slip, and the
+        // judgement would take it as it stands.
+        const CString at = CString(u"\n（深度 ") + FormatDouble(t.depth, 2) + CString(u" m）");
+        if (IsValidValue(t.Cc) && IsValidValue(t.FC) && t.Cc > t.FC)
+            return CString(u"粘土分含有率Ccは細粒分含有率FC以下の値を入力してください。") + at;
+        if (IsValidValue(t.D10) && IsValidValue(t.D50) && t.D10 > t.D50)
+            return CString(u"10%粒径D10は平均粒径D50以下の値を入力してください。") + at;
         before = t.depth;
     }
     return CString();

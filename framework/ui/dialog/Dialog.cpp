@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QPalette>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -211,6 +212,21 @@ UINT ScrollCode(int action)
     }
 }
 
+// A dialog laid inside another window (a pane's page) is part of that
+// window: Escape typed in it is not a cancel that would hide the page and
+// leave the pane empty for the rest of the session.
+class EmbeddedKeys : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent() || event->type() != QEvent::KeyPress)
+            return false;
+        return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    }
+};
+
 } // namespace
 
 CDialog::Runner CDialog::SetRunner(Runner runner)
@@ -260,6 +276,7 @@ BOOL CDialog::Build(CWnd* parent, bool modal)
     if (style & WS_CHILD) {
         dialogWidget->setWindowFlags(Qt::Widget);
         dialogWidget->setParent(parentWidget);
+        dialogWidget->installEventFilter(new EmbeddedKeys(dialogWidget)); // child of the dialog's widget
     } else {
         dialogWidget->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
         if (modal)

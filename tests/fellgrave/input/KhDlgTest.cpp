@@ -452,3 +452,36 @@ TEST_F(KhDlgTest, ARefusedEntryShowsTheHeldValueAgain)
         dlg.EndDialog(IDCANCEL);
     });
 }
+
+// Typed as a user types, a cell at a time with Return, and left with Escape
+// from the table: the typed layer is asked for as from the button.
+TEST_F(KhDlgTest, EscapeFromTheTableAsksBeforeTypedLayersAreLost)
+{
+    for (int type : {0, 3}) {
+        SCOPED_TRACE(type);
+        TwoPoints(type);
+        // A point whose layers are still to be typed.
+        Points().GetAt(0)->ClearSoil(0);
+        boxes.Clear();
+        auto look = [&](CCmdLiquidKhDlg& dlg) {
+            testsupport::WindowDriver driver(dlg);
+            const std::pair<long, const char*> cells[] = {{ColDepth, "25"}, {ColAge, "0"}, {ColSoil, "1"}};
+            for (const auto& [col, text] : cells) {
+                driver.ClickCell(CCmdLiquidKhDlg::IDC_GRID, col, 1);
+                driver.Type(CCmdLiquidKhDlg::IDC_GRID, QString::fromLatin1(text));
+                driver.Key(CCmdLiquidKhDlg::IDC_GRID, Qt::Key_Return);
+            }
+            ASSERT_EQ(boxes.Count(), 0);
+            boxes.QueueAnswer(IDNO);
+            driver.Key(CCmdLiquidKhDlg::IDC_GRID, Qt::Key_Escape);
+            EXPECT_EQ(boxes.Count(), 1);
+            EXPECT_EQ(dlg.GetModalResult(), -1) << "No keeps the dialog";
+            EXPECT_EQ(SprGetText(&dlg.Grid(), ColDepth, 1), CString(u"25.0000"));
+            dlg.EndDialog(IDCANCEL);
+        };
+        if (type == 3)
+            Run<CCmdLiquidKhArchDlg>([&](CCmdLiquidKhArchDlg& d) { look(d); });
+        else
+            Run<CCmdLiquidKhDlg>([&](CCmdLiquidKhDlg& d) { look(d); });
+    }
+}

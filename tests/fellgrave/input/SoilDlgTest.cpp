@@ -84,6 +84,26 @@ TEST(TestTable, RowsAreChecked)
     tests.GetAt(1)->bInpRL = 1;
     EXPECT_EQ(CheckTests(tests), CString(u"繰返三軸強度比RLで未入力の行があります。\n入力してください。"));
     tests.GetAt(1)->RL = 0.3;
+    // A clay content above the fines content, or a 10 % size above the 50 %
+    // size, cannot be; equal values can.
+    const struct
+    {
+        double FC, Cc, D50, D10;
+        const char16_t* message;
+    } rows[] = {
+        {8.0, 8.0, 0.2, 0.2, nullptr},
+        {8.0, 20.0, BLANK_DOUBLE, BLANK_DOUBLE,
+            u"粘土分含有率Ccは細粒分含有率FC以下の値を入力してください。\n（深度 2.00 m）"},
+        {BLANK_DOUBLE, 20.0, 0.1, 0.3, u"10%粒径D10は平均粒径D50以下の値を入力してください。\n（深度 2.00 m）"},
+    };
+    for (const auto& r : rows) {
+        tagTEST& t = *tests.GetAt(1);
+        t.FC = r.FC;
+        t.Cc = r.Cc;
+        t.D50 = r.D50;
+        t.D10 = r.D10;
+        EXPECT_EQ(CheckTests(tests), CString(r.message ? r.message : u""));
+    }
     tests.GetAt(0)->depth = BLANK_DOUBLE;
     EXPECT_TRUE(CheckTests(tests).Find(CString(u"深度が未入力でデータが入力されている行がある。")) > 0);
 }

@@ -1,6 +1,7 @@
 // The countermeasure dialogs of the countermeasure entries, depth and
 // sand compaction piles opened by the stage controller: what they refuse
 // to open on, what their OK sends and what the close recalculates.
+#include "../results/ResultFixture.h"
 #include "StageFrame.h"
 #include "common/WindowDriver.h"
 #include "dialogs/countermeasure/CmdMeasureMtdDepthDlg.h"
@@ -293,4 +294,46 @@ TEST_F(MeasureDialogsTest, TheDepthDialogRefusesTypedDepthsOutOfOrder)
     Press(Slot::SLOT_MEASURE_MTD_DEPTH, IDOK);
     EXPECT_EQ(frame.Last(0x81F8).wParam, 1u);
     EXPECT_DOUBLE_EQ(Measures().GetAt(0)->gd.depthDw, 8.0);
+}
+
+// The depth dialog names the motion the design is made against: the
+// horizontal coefficient, or under the building standards the design
+// acceleration in the unit of their ground dialog (never a bare label).
+TEST_F(MeasureDialogsTest, TheDepthDialogNamesTheDesignMotionOfTheStandard)
+{
+    const struct
+    {
+        int type;
+        const char16_t* label;
+        const char16_t* value;
+    } cases[] = {
+        {3, u"設計水平加速度：α{_max}(cm/s{^2}) ＝", u"200"},
+        {9, u"設計水平加速度：α{_max}(m/s{^2}) ＝", u"2.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        core.m_Data.Default();
+        core.m_Core.Init();
+        CPrmQuake& q = core.m_Core.m_CoreCommon.m_PrmQuake;
+        q.type = c.type;
+        q.ChangedDefault();
+        for (int& b : q.bQuake)
+            b = 0;
+        q.bQuake[0] = q.bQuake[1] = 1;
+        CCaseArray& cases = core.m_Core.m_CoreMeasure.m_CaseArray;
+        if (cases.GetSize() == 0)
+            cases.AddNew();
+        cases.SetActiveID(0);
+        CPrmAnapack& point = resultfixture::AddJudgedPoint(core, CString(u"B-1"), 10);
+        CPrmMeasure& m = AddMeasure(1, u"SCP");
+        m.scp.anaID = point.AnaID();
+        stage.CmdMeasureMtdDepth(&frame);
+        CDialog* dlg = stage.GetSlot(Slot::SLOT_MEASURE_MTD_DEPTH);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(Text(*dlg, CCmdMeasureMtdDepthDlg::IDC_KHG_LABEL), CString(c.label));
+        EXPECT_EQ(Text(*dlg, CCmdMeasureMtdDepthDlg::IDC_KHG), CString(c.value));
+        EXPECT_TRUE(testsupport::ClippedTexts(dlg->Widget()).isEmpty())
+            << testsupport::ClippedTexts(dlg->Widget()).join(u',').toStdString();
+        Press(Slot::SLOT_MEASURE_MTD_DEPTH, IDCANCEL);
+    }
 }

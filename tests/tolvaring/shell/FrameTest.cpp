@@ -12,6 +12,11 @@
 #include "model/AppMessage.h"
 #include "model/AppTitle.h"
 #include "model/Case.h"
+#include "panes/FlowArnStageDlg.h"
+#include "panes/PaneArnFlow.h"
+#include "panes/PaneArnFlowDlg.h"
+#include "panes/PaneInfo.h"
+#include "panes/PaneInfoDlg.h"
 #include "panes/PaneMesListDlg.h"
 #include "progress/ProgressDlg2.h"
 
@@ -356,4 +361,23 @@ TEST_F(ShellTest, TheAboutBoxShowsItsTitleAndNoticeWhole)
     EXPECT_EQ(about.GetDlgItem(CAboutDlg::IDC_TITLE)->GetWindowText(),
         GetAppTitleStr() + CString(u" Version") + GetAppVersionStr(2) + GetAppSubTitleStr());
     about.DestroyWindow();
+}
+
+// The pages in the side panes are part of the frame: Return or Escape
+// typed while one of them has the focus must not close it and leave the
+// pane empty for the rest of the session.
+TEST_F(ShellTest, ReturnAndEscapeInAPaneLeaveItsPageInPlace)
+{
+    Start();
+    CPaneArnFlowDlg& flow = m_frame->GetFlowPane().GetDlg();
+    CDialog* pages[]
+        = {&flow, &flow.GetStepDlg(0), &m_frame->GetListPane().GetDrawItemPage(), &m_frame->GetInfoPane().GetDlg()};
+    for (CDialog* page : pages) {
+        SCOPED_TRACE(page->GetTemplateId());
+        ASSERT_TRUE(page->IsWindowVisible());
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            testsupport::WindowDriver(*page).Key(0, key);
+            EXPECT_TRUE(page->IsWindowVisible()) << key;
+        }
+    }
 }
