@@ -36,14 +36,17 @@ void CCalcResArray::DeleteAll() { m_res.RemoveAll(); }
 
 int CCalcResArray::Add(const CCase& c, const CConditionList*) { return m_res.Add(std::make_unique<CCase>(c)); }
 
-int CCalcResArray::AddNewest(const CCase& c)
+int CCalcResArray::AddNewest(const CCase& c, const CCase* settings)
 {
     const CString formula = CCalcDriver::CalcNameFromCase(c);
+    // The states an earlier run keeps its place for: those this run did not
+    // compute (a calculation of one state at a time) and the case still does.
+    const bool normal = !c.HasNormal() && (!settings || settings->HasNormal());
+    const bool seismic = !c.HasSeismic() && (!settings || settings->HasSeismic());
     for (int i = GetSize() - 1; i >= 0; --i) {
         const CCase& r = *GetAt(i);
-        // A run of fewer states leaves the earlier one its other state.
-        const bool covers = (c.HasNormal() || !r.HasNormal()) && (c.HasSeismic() || !r.HasSeismic());
-        if (covers && r.GetCaseName() == c.GetCaseName() && r.GetCFID() == c.GetCFID()
+        const bool keeps = (normal && r.HasNormal()) || (seismic && r.HasSeismic());
+        if (!keeps && r.GetCaseName() == c.GetCaseName() && r.GetCFID() == c.GetCFID()
             && CCalcDriver::CalcNameFromCase(r) == formula)
             m_res.RemoveAt(i);
     }

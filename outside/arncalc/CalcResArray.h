@@ -27,9 +27,11 @@ public:
     int Add(const CCase& c, const CConditionList* cl = nullptr);
     // Keeps a copy of the case in place of the earlier runs it supersedes:
     // those of the same case, C-φ number and formula, which a list of the
-    // results could not tell from it, and of no state the new run lacks.
-    // Returns its index (the last).
-    int AddNewest(const CCase& c);
+    // results could not tell from it. An earlier run stays for a state the
+    // new run lacks only while the case's settings still compute that state
+    // (settings: the case as it is set now; null when not known, which keeps
+    // it). Returns its index (the last).
+    int AddNewest(const CCase& c, const CCase* settings = nullptr);
     // Appends copies of every result of another store, each as the newest
     // run of its case.
     void Add(const CCalcResArray& other, const CConditionList* cl = nullptr);

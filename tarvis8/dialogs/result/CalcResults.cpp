@@ -1,5 +1,8 @@
 #include "dialogs/result/CalcResults.h"
 
+#include "app/ARNwinApp.h"
+#include "frame/MainFrame.h"
+
 #include "outside/arncalc/CalcResArray.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/DocVer.h"
@@ -32,6 +35,21 @@ template <class F> void ForEachStored(F f)
             f(*store->GetAt(i));
 }
 
+// The open case of the name: its settings tell which states it computes now.
+const arn::CCase* OpenCaseNamed(const CString& name)
+{
+    CARNwinApp* app = GetARNwinApp();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (!frame)
+        return nullptr;
+    CCasePtrArray cases;
+    frame->GetCaseArray(cases, 1);
+    for (const arn::CCase* c : cases)
+        if (c && c->GetCaseName() == name)
+            return c;
+    return nullptr;
+}
+
 } // namespace
 
 void ClearCalcResults()
@@ -56,11 +74,18 @@ void ConvertCalcResultSiUnit()
 
 // A case computed again in the same dialog supersedes its earlier run, so
 // that only its newest run is marked as new and committed.
-void AddCalcResult(const arn::CCase& c, const arn::CConditionList&) { TheStores().PendingCalcResults.AddNewest(c); }
-
-void CommitCalcResults(const arn::CConditionList& cl, int clear)
+void AddCalcResult(const arn::CCase& c, const arn::CConditionList&)
 {
-    TheStores().SavedCalcResults->Add(TheStores().PendingCalcResults, &cl);
+    TheStores().PendingCalcResults.AddNewest(c, OpenCaseNamed(c.GetCaseName()));
+}
+
+void CommitCalcResults(const arn::CConditionList&, int clear)
+{
+    const arn::CCalcResArray& pending = TheStores().PendingCalcResults;
+    for (int i = 0; i < pending.GetSize(); ++i) {
+        const arn::CCase& p = *pending.GetAt(i);
+        TheStores().SavedCalcResults->AddNewest(p, OpenCaseNamed(p.GetCaseName()));
+    }
     if (clear != 0)
         TheStores().PendingCalcResults.DeleteAll();
 }

@@ -123,6 +123,54 @@ TEST(CalcResultStoreTest, ACaseComputedAgainIsListedOnceAsItsNewestRun)
     ClearCalcResults();
 }
 
+TEST(CalcResultStoreTest, AnEarlierRunKeepsOnlyTheStatesTheCaseStillComputes)
+{
+    // Earlier run, new run and the case's setting now as seismic modes (0
+    // normal only, 1 both, 2 seismic only; -1 the case is not known); the
+    // rows left.
+    struct Row
+    {
+        int earlier, run, setting;
+        size_t rows;
+    };
+    const Row rows[] = {
+        // Set to normal only and computed again: the new run alone.
+        {1, 0, 0, 1},
+        {2, 0, 0, 1},
+        // One state computed of a case that computes both: the other
+        // state's earlier run stays.
+        {1, 0, 1, 2},
+        {0, 2, 1, 2},
+        {1, 2, 2, 1},
+        // A run of both states replaces every earlier one.
+        {0, 1, 1, 1},
+        {1, 0, -1, 2},
+    };
+    for (const Row& r : rows) {
+        arn::CCalcResArray store;
+        store.AddNewest(SaftyItiranResult(u"A", r.earlier, 1.1, 1.2, 5));
+        arn::CCase setting = SaftyItiranResult(u"A", r.setting, 1.1, 1.2, 5);
+        store.AddNewest(SaftyItiranResult(u"A", r.run, 1.2, 1.2, 5), r.setting < 0 ? nullptr : &setting);
+        ASSERT_EQ(size_t(store.GetSize()), r.rows) << r.earlier << r.run << r.setting;
+        EXPECT_EQ(store.GetAt(store.GetSize() - 1)->GetQuake(), r.run);
+    }
+}
+
+TEST_F(ViewTest, ACaseSetToOneStateListsOnlyItsNewRunAfterItIsComputed)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    ClearCalcResults();
+    m_case->SetQuake(1);
+    AddCalcResult(*m_case, Cl());
+    CommitCalcResults(Cl(), 1);
+    m_case->SetQuake(0);
+    AddCalcResult(*m_case, Cl());
+    CommitCalcResults(Cl(), 1);
+    ASSERT_EQ(GetCalcResultSize(), 1);
+    EXPECT_EQ(GetCalcResult(0)->GetQuake(), 0);
+    ClearCalcResults();
+}
+
 TEST(CalcResultStoreTest, SafetySectionsAreInTheSiteRecordFromVersion370)
 {
     ClearCalcResults();
