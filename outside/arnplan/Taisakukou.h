@@ -109,6 +109,7 @@ public:
     // Construction stages: cutting (0) and filling (1).
     CProjectLineData& GetProject(int fill) { return fill ? m_projectFill : m_projectCut; }
     CProjectCutAncData& GetProjectCutAnc() { return m_projectCutAnc; }
+    const CProjectCutAncData& GetProjectCutAnc() const { return m_projectCutAnc; }
     CTansuiData& GetTansui() { return m_tansui; }
     const CTansuiData& GetTansui() const { return m_tansui; }
     // The ponding results' Fs figure, Pr figure and legend, each on its own
@@ -124,6 +125,8 @@ public:
     CPerDateGroundWaterData& GetPerDate(int i) { return m_perDate[i ? 1 : 0]; }
     CAnchorData& GetAnchor() { return m_anchor; }
     CAnchorData& GetGeotext() { return m_geotext; }
+    const CAnchorData& GetAnchor() const { return m_anchor; }
+    const CAnchorData& GetGeotext() const { return m_geotext; }
     // The Newmark data: 0 over repeated arcs (a CNewmark), 1 on the
     // designated arc; null until made.
     CNewmarkCommon* GetNewmark(int i) const;

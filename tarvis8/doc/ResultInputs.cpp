@@ -5,6 +5,7 @@
 #include "outside/arncalc/ArcNotLine.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arninput/StratumProp.h"
+#include "outside/arnplan/Taisakukou.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -119,7 +120,50 @@ bool HasArcResults(const CSiteCase& sc)
     bool any = arc.IsArcCalcExist();
     for (int store = arn::CArcCase::kStorePlain; store <= arn::CArcCase::kStoreNewmark; ++store)
         any = any || arc.GetResultStore(store) != nullptr;
-    return any || (sc.pTansuiArc && sc.pTansuiArc->IsResult() > 0);
+    return any || (sc.pTansuiArc && sc.pTansuiArc->IsResult() > 0)
+        || (sc.pTaisakukou && HasArcWorksResults(*sc.pTaisakukou));
+}
+
+namespace {
+
+// The plans of the works that search the case's repeated arcs.
+template <class Works, class F> void ForArcPlans(Works& works, F&& f)
+{
+    f(works.GetAnchor());
+    f(works.GetGeotext());
+    f(works.GetProjectCutAnc().m_anchor);
+}
+
+bool SearchedOverArcs(const arn::CAnchorData& data)
+{
+    if (data.GetMesh())
+        return true;
+    for (const arn::CAnchorStep& step : data.GetSteps())
+        if (step.m_mesh)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool HasArcWorksResults(const arn::CTaisakukou& works)
+{
+    bool any = false;
+    ForArcPlans(works, [&](const arn::CAnchorData& d) { any = any || SearchedOverArcs(d); });
+    return any;
+}
+
+void ClearArcWorksResults(arn::CTaisakukou& works)
+{
+    bool cleared = false;
+    ForArcPlans(works, [&](arn::CAnchorData& d) {
+        if (SearchedOverArcs(d)) {
+            d.ClearResult();
+            cleared = true;
+        }
+    });
+    if (cleared)
+        works.SetModified(true);
 }
 
 void ClearArcResults(CSiteCase& sc)
@@ -136,6 +180,8 @@ void ClearArcResults(CSiteCase& sc)
     }
     if (sc.pTansuiArc)
         sc.pTansuiArc->ClearResult();
+    if (sc.pTaisakukou)
+        ClearArcWorksResults(*sc.pTaisakukou);
 }
 
 int DropOutdatedResults(

@@ -4,7 +4,8 @@
 // input's: every change of the centre range or lines the case's arc case
 // uses, of its terrain and strata, the stratum lines and properties, its
 // water level or its loads drops the case's results (the current one, the
-// ones kept of every calculation kind and the ponded-slope steps).
+// ones kept of every calculation kind, the ponded-slope steps and the
+// anchor and geotextile plans searched over those circles).
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct CSiteCase;
 namespace arn {
 class CConditionList;
 class CRepeatList;
+class CTaisakukou;
 } // namespace arn
 
 // A digest of that input (names and colours left out: they change nothing),
@@ -23,6 +25,12 @@ std::string ArcResultInputs(const CSiteCase& sc, const arn::CConditionList& cl, 
 bool HasArcResults(const CSiteCase& sc);
 // Drops them all.
 void ClearArcResults(CSiteCase& sc);
+// The works' plans searched over repeated arcs (anchors, geotextiles, a cut
+// with anchors): whether any holds a result, and dropping them. Their
+// circles are the case's: once those are gone or computed again, such a
+// result would show a circle the case no longer has.
+bool HasArcWorksResults(const arn::CTaisakukou& works);
+void ClearArcWorksResults(arn::CTaisakukou& works);
 // Compares each case's input with the one its results were made from
 // (kept and saved in the arc case) and drops the results of every case whose input
 // changed; a case seen for the first time, or without results, takes its

@@ -6,6 +6,7 @@
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/calc/CalcWeakSoilDlg.h"
 #include "dialogs/result/CalcResults.h"
+#include "doc/ResultInputs.h"
 #include "frame/MainFrame.h"
 #include "dialogs/input/ErrMsgRepeatDlg.h"
 #include "framework/DC.h"
@@ -201,6 +202,8 @@ void CARNwinView::OnRepeatedArc()
     if (dlg.CheckCalcData() == 1)
         dlg.DoModal();
     arc->SaveResultStore(arn::CArcCase::kStorePlain);
+    if (arn::CTaisakukou* works = GetTaisakukou(); works && dlg.IsResultChanged())
+        ClearArcWorksResults(*works);
     Invalidate();
     m_pCalcCase = nullptr;
 }

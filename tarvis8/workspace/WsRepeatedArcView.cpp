@@ -2,6 +2,9 @@
 
 #include "app/ARNwinApp.h"
 #include "app/SiteState.h"
+#include "doc/ARNwinDoc.h"
+#include "doc/RepeatSettingEdit.h"
+#include "doc/Site.h"
 #include "dialogs/input/InputTreeDataDlg.h"
 #include "frame/MainFrame.h"
 #include "framework/MessageBox.h"
@@ -15,6 +18,8 @@
 #include "workspace/WsComposView.h"
 
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 
@@ -172,10 +177,33 @@ void CWsRepeatedArcView::OnDoubleClick(QTreeWidgetItem* item, Hit hit)
 void CWsRepeatedArcView::ShowSetDlg(QTreeWidgetItem* item)
 {
     arn::CRepeatList* repeat = GetRepeatList();
-    if (!repeat || repeat->ShowSetDlg(ListKind(TreeIndexOf(item)), SiblingIndex(item)) != 1)
+    arn::CConditionList* cl = GetConditionList();
+    if (!repeat)
+        return;
+    CMainFrame* frame = GetARNwinApp() ? GetARNwinApp()->GetMainFrame() : nullptr;
+    CARNwinDoc* doc = frame ? frame->GetActiveCaseDoc() : nullptr;
+    const int kind = ListKind(TreeIndexOf(item));
+    const int index = SiblingIndex(item);
+    std::optional<CRepeatSettingEdit> edit;
+    if (cl && doc) {
+        std::vector<CARNwinDoc*> docs;
+        frame->GetCaseDocArray(docs, 1);
+        std::vector<CSiteCase*> cases;
+        for (CARNwinDoc* d : docs)
+            cases.push_back(&d->Data());
+        edit.emplace(*repeat, *cl, kind, index, std::move(cases));
+    }
+    if (repeat->ShowSetDlg(kind, index) != 1)
+        return;
+    const auto ask = [] {
+        return AfxMessageBox(CString(u"設定を有効にすると、古い計算結果を消去します。\nよろしいですか？"),
+                   MB_YESNO | MB_ICONQUESTION)
+            == IDYES;
+    };
+    if (edit && edit->Finish(doc->Data(), ask) == CRepeatSettingEdit::kDeclined)
         return;
     SetGenbaModified(TRUE);
-    if (CMainFrame* frame = GetARNwinApp() ? GetARNwinApp()->GetMainFrame() : nullptr) {
+    if (frame) {
         frame->UpdateWorkspace();
         frame->RedrawAllViews();
     }

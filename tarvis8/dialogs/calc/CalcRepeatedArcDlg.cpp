@@ -182,6 +182,7 @@ void CCalcRepeatedArcDlg::RunCalculation()
         EndSizing();
         return;
     }
+    m_bResultChanged = true;
     UpdateControlState();
     m_grid.SetActiveCell(1, 1);
     SelectForView(0);
@@ -303,12 +304,16 @@ void CCalcRepeatedArcDlg::UpdateControlState()
 
 void CCalcRepeatedArcDlg::ClearResult()
 {
-    RebuildSettingTexts();
-    UpdateTexts();
     if (m_pArcCase)
         m_pArcCase->ClearOldResult();
     m_pMesh = nullptr;
     m_list.clear();
+    m_bResultChanged = true;
+    // The counts above the list follow it.
+    RebuildSettingTexts();
+    if (m_pArcCase)
+        m_strFilter = CRepeatedArcTable::FilterText(*m_pArcCase, false, 0);
+    UpdateTexts();
     m_grid.SetMaxRows(0);
     UpdateControlState();
     SetGenbaModified(TRUE);

@@ -90,6 +90,9 @@ public:
     double GetMinFs() const { return m_minFs; }
     // The user stopped the last search: the case kept its circles.
     bool IsStopped() const { return m_bStopped; }
+    // The case's circles were computed again or cleared while the dialog
+    // ran: what was searched over the old ones is gone with them.
+    bool IsResultChanged() const { return m_bResultChanged; }
 
     // The circles listed, as point indexes of the result mesh, in order.
     const std::vector<int>& GetList() const { return m_list; }
@@ -206,5 +209,6 @@ protected:
     CSpread7 m_caseGrid;
     double m_minFs = -9e32;
     bool m_bStopped = false;
+    bool m_bResultChanged = false;
     CString m_strFormula, m_strCrack, m_strStrength, m_strRange, m_strFilter, m_strQuake;
 };

@@ -387,6 +387,8 @@ TEST_F(RepeatedArcDlgTest, RunListsTheCirclesAndAHeaderSortKeepsTheRow)
             EXPECT_EQ(m_arc->GetResultMesh(), nullptr);
             EXPECT_FALSE(RepeatedArcDlgShown(d, CCalcRepeatedArcDlg::IDC_LIST));
             EXPECT_TRUE(RepeatedArcDlgShown(d, CCalcRepeatedArcDlg::IDC_HINT2));
+            // No count of circles that are gone.
+            EXPECT_EQ(RepeatedArcDlgText(d, CCalcRepeatedArcDlg::IDC_FILTER_TEXT), CString(u"\n"));
             EXPECT_EQ(
                 RepeatedArcDlgText(d, CCalcRepeatedArcDlg::IDC_FORMULA_TEXT), CString(u"間隙水圧考慮-簡易Bishop法"));
         },

@@ -6,6 +6,12 @@
 #include "app/SiteState.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "outside/arninput/DocVer.h"
+#include "outside/arnplan/ProjectLineData.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arncalc/ArcSetDlg.h"
+#include "workspace/WorkspaceWnd.h"
+
+#include <QTreeWidget>
 
 namespace {
 
@@ -153,4 +159,148 @@ TEST_F(ResultInputsTest, AnEditedWaterLevelOrStratumDropsTheResultsARenameKeepsT
     m_boxes.Clear();
     m_view->CheckArcInput(CString(), false, CString());
     EXPECT_EQ(arc->GetResultCount(), 0);
+}
+
+// Two repeated-arc cases computed over one centre range of the site, the
+// second active after its run; the range.
+class SharedRangeTest : public ResultInputsTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultInputsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+        m_range = AddCentreRange();
+        m_doc->GetArcCase()->SetActive(0, 0, true);
+        ASSERT_GT(RunRepeatedArcs(m_view), 0);
+        ASSERT_NE(NewCase(CString(u"ケース2"), 0, 0, 1), nullptr);
+        m_second = Docs().back();
+        ASSERT_NE(m_second, m_doc);
+        m_second->GetArcCase()->SetActive(0, 0, true);
+        ASSERT_GT(RunRepeatedArcs(ViewOf(m_second)), 0);
+        m_secondCount = m_second->GetArcCase()->GetResultCount();
+        ASSERT_GT(m_secondCount, 0);
+    }
+    // "編集..." on centre range `index` of the workspace tree with `doc`
+    // active, the dialog taking radius count `nr`.
+    void EditRange(CARNwinDoc* doc, int index, int nr)
+    {
+        m_frame->ActivateChild(doc->GetFrame());
+        m_frame->UpdateWorkspace();
+        CWsRepeatedArcView& tree = m_frame->GetWorkspaceWnd().RepeatedArcView();
+        tree.Tree()->setCurrentItem(tree.Folder(0)->child(index));
+        m_script = [nr](CDialog& d) {
+            d.SetDlgItemText(arn::CArcSetDlg::IDC_NR, CString(QString::number(nr)));
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        };
+        tree.OnEdit();
+        m_script = nullptr;
+    }
+    arn::CArcSetRadius* m_range = nullptr;
+    CARNwinDoc* m_second = nullptr;
+    int m_secondCount = 0;
+};
+
+TEST_F(SharedRangeTest, AnEditAsksFirstAndDropsOnlyTheEditedCasesCircles)
+{
+    arn::CRepeatList* repeat = m_app->GetRepeatList();
+    arn::CArcCase* first = m_doc->GetArcCase();
+    arn::CArcCase* second = m_second->GetArcCase();
+    const int firstCount = first->GetResultCount();
+    ASSERT_GT(firstCount, 0);
+
+    // OK on the range as it stands asks nothing and drops nothing.
+    m_boxes.Clear();
+    EditRange(m_doc, 0, 3);
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_EQ(first->GetResultCount(), firstCount);
+    EXPECT_EQ(second->GetResultCount(), m_secondCount);
+
+    // No: the range and every circle stay.
+    m_boxes.QueueAnswer(IDNO);
+    EditRange(m_doc, 0, 4);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.LastText(), CString(u"設定を有効にすると、古い計算結果を消去します。\nよろしいですか？"));
+    EXPECT_EQ(m_range->m_nr, 3);
+    EXPECT_EQ(repeat->Sets().GetSize(), 1);
+    EXPECT_EQ(first->GetResultCount(), firstCount);
+    EXPECT_EQ(second->GetResultCount(), m_secondCount);
+
+    // Yes: the edited case searches a range of its own with the new count;
+    // the other keeps the range and the circles it computed over it.
+    m_boxes.QueueAnswer(IDYES);
+    EditRange(m_doc, 0, 4);
+    ASSERT_EQ(repeat->Sets().GetSize(), 2);
+    EXPECT_EQ(repeat->Sets().GetAt(0)->m_nr, 3);
+    EXPECT_EQ(repeat->Sets().GetAt(1)->m_nr, 4);
+    EXPECT_EQ(repeat->Sets().GetAt(1)->GetName(), CString(u"中心範囲1 (ケース1)"));
+    EXPECT_TRUE(first->IsActive(0, 1));
+    EXPECT_FALSE(first->IsActive(0, 0));
+    EXPECT_TRUE(second->IsActive(0, 0));
+    EXPECT_FALSE(first->IsArcCalcExist());
+    EXPECT_EQ(second->GetResultCount(), m_secondCount);
+
+    // A range no other case computed over takes the edit itself.
+    ASSERT_GT(RunRepeatedArcs(m_view), 0);
+    m_boxes.QueueAnswer(IDYES);
+    EditRange(m_doc, 1, 2);
+    EXPECT_EQ(repeat->Sets().GetSize(), 2);
+    EXPECT_EQ(repeat->Sets().GetAt(1)->m_nr, 2);
+    EXPECT_FALSE(first->IsArcCalcExist());
+    EXPECT_EQ(second->GetResultCount(), m_secondCount);
+
+    // Saved and read back, the other case still has its circles.
+    const CString path(m_dir.filePath(QStringLiteral("共有.tv8")));
+    ASSERT_TRUE(m_app->SaveSiteFile(path, arn::kCurrentDocVer));
+    ASSERT_EQ(m_app->OpenSitePath(path), 1);
+    EXPECT_EQ(Docs().back()->GetArcCase()->GetResultCount(), m_secondCount);
+}
+
+// The anchor and geotextile plans searched over a case's circles go with
+// them; a plan on the designated slip stays.
+TEST_F(ResultInputsTest, PlansSearchedOverTheCirclesGoWithThem)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    AddCentreRange();
+    arn::CArcCase* arc = m_doc->GetArcCase();
+    ASSERT_GT(RunRepeatedArcs(m_view), 0);
+    arn::CAnchorData& anchor = m_works->GetAnchor();
+    arn::CAnchorData& geotext = m_works->GetGeotext();
+    arn::CAnchorData& onSlip = m_works->GetProjectCutAnc().m_anchor;
+    const auto searchOverCircles = [&] {
+        for (arn::CAnchorData* d : {&anchor, &geotext}) {
+            d->SetMesh(std::make_shared<arn::CRepMesh>(*arc->GetResultMesh()));
+            d->GetResult().m_AFs[0] = 1.765;
+        }
+        onSlip.GetResult().m_AFs[0] = 1.3;
+    };
+    const auto expectCleared = [&](const char* after) {
+        for (arn::CAnchorData* d : {&anchor, &geotext}) {
+            EXPECT_EQ(d->GetMesh(), nullptr) << after;
+            EXPECT_EQ(d->GetResult().m_AFs[0], -9e32) << after;
+        }
+        EXPECT_EQ(onSlip.GetResult().m_AFs[0], 1.3) << after;
+    };
+
+    // Computed again.
+    searchOverCircles();
+    ASSERT_GT(RunRepeatedArcs(m_view), 0);
+    expectCleared("a new run");
+
+    // Dropped with their input.
+    searchOverCircles();
+    m_case->GetActiveShape(arn::kWaterLevel, Cl())->GetAt(0)->y += 1;
+    m_frame->RedrawAllViews();
+    EXPECT_FALSE(arc->IsArcCalcExist());
+    expectCleared("an edited water level");
+
+    // A plan whose circles were dropped before it was checked goes at the
+    // next check of the input.
+    ASSERT_GT(RunRepeatedArcs(m_view), 0);
+    m_frame->RedrawAllViews();
+    searchOverCircles();
+    arc->ClearOldResult();
+    m_case->GetActiveShape(arn::kWaterLevel, Cl())->GetAt(0)->y -= 1;
+    m_frame->RedrawAllViews();
+    expectCleared("a plan left without circles");
 }
