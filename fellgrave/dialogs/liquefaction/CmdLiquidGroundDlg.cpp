@@ -101,9 +101,9 @@ void CCmdLiquidGroundDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 46, gridWidth, cy - 46 - bottomBand);
     const int y = cy - bottomBand + 6;
     if (m_bArch) {
-        t.Add(0, ControlKind::GroupBox, CString(u"設計水平加速度"), 0, 7, y, 220, 44);
-        t.Add(IDC_AMAX, ControlKind::Grid, CString(), WS_TABSTOP, 13, y + 12, 160, 28);
-        t.Add(IDC_ALPHA, ControlKind::PushButton, CString(u"参考"), WS_TABSTOP, 178, y + 18, 40, 14);
+        t.Add(0, ControlKind::GroupBox, CString(u"設計水平加速度"), 0, 7, y, 240, 44);
+        t.Add(IDC_AMAX, ControlKind::Grid, CString(), WS_TABSTOP, 13, y + 12, 180, 28);
+        t.Add(IDC_ALPHA, ControlKind::PushButton, CString(u"参考"), WS_TABSTOP, 198, y + 18, 40, 14);
     } else {
         t.Add(IDC_COEF, ControlKind::Grid, CString(), WS_TABSTOP, 7, y, 250, 56);
         t.Add(IDC_COEF3, ControlKind::Grid, CString(), WS_TABSTOP, 7, y, 250, 66);

@@ -217,9 +217,10 @@ void InitAmaxGrid(CSpread7* g, int type)
     g->SetColHeaderRows(1);
     g->SetSelBackColor(kSelBack);
     g->SetLockBackColor(kLockBack);
-    g->SetColWidth(SS_HEADER, 12);
-    g->SetColWidth(1, 8);
-    g->SetColWidth(2, 8);
+    // Wide enough for "設計水平加速度" and "レベル 1" to read whole.
+    g->SetColWidth(SS_HEADER, 15);
+    g->SetColWidth(1, 10);
+    g->SetColWidth(2, 10);
     Header(g, SS_HEADER, SS_HEADER, u"設計水平加速度");
     Header(g, 1, SS_HEADER, u"レベル 1");
     Header(g, 2, SS_HEADER, u"レベル 2");

@@ -7,7 +7,11 @@
 #include "dialogs/liquefaction/CmdLiquidGroundDlg.h"
 #include "dialogs/liquefaction/LiquidGroundTable.h"
 #include "dialogs/reference/RefLiquidAlphaDlg.h"
+#include "framework/ui/grid/SpreadView.h"
 #include "stage/SpreadHelpers.h"
+
+#include <QHeaderView>
+#include <QStyle>
 
 using namespace groundtable;
 using resultfixture::ResultProject;
@@ -150,5 +154,34 @@ TEST_F(GroundDlgTest, BuildingAccelerationsInTheirUnits)
         });
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(Points().GetAt(0)->Amax(0), 250.0);
+    }
+}
+
+// The acceleration table's headers read whole in their cells: which column
+// is level 1 and which level 2 must not be guessed from "レベ…".
+TEST_F(GroundDlgTest, TheAccelerationHeadersReadWhole)
+{
+    for (int type : {3, 9}) {
+        SCOPED_TRACE(type);
+        TwoPoints(type);
+        Run<CCmdLiquidGroundArchDlg>(type, [&](CCmdLiquidGroundArchDlg& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            auto* view
+                = dynamic_cast<CSpreadView*>(testsupport::WindowDriver(dlg).Control(CCmdLiquidGroundArchDlg::IDC_AMAX));
+            ASSERT_NE(view, nullptr);
+            CSpread7& amax = dlg.CoefGrid();
+            // The room a cell's text needs beside its frame and focus marks.
+            const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 4;
+            const std::pair<long, long> cells[]
+                = {{SS_HEADER, SS_HEADER}, {1, SS_HEADER}, {2, SS_HEADER}, {SS_HEADER, 1}};
+            for (const auto& [col, row] : cells) {
+                const QString text = SprGetText(&amax, col, row).ToQString();
+                SCOPED_TRACE(text.toStdString());
+                EXPECT_LE(
+                    view->fontMetrics().horizontalAdvance(text) + margins, view->columnWidth(view->ColumnAt(col)));
+            }
+            EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width()) << "the table fits its frame";
+            dlg.EndDialog(IDCANCEL);
+        });
     }
 }
