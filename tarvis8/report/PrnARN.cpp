@@ -124,6 +124,13 @@ void CPrnARN::PlaceClosingNote(const CString& form, const CString& block)
     PlaceBlock(form, block);
 }
 
+void CPrnARN::PlaceFitting(const CString& form, const CString& block)
+{
+    if (CInsAll3* layout = Layout(); layout && IsPageFull(layout->GetBlockHeight(form, block)))
+        NewPage(false, 0);
+    PlaceBlock(form, block);
+}
+
 void CPrnARN::PrintMidasi(int level)
 {
     CString number;
@@ -195,7 +202,28 @@ void CPrnARN::NewPage(bool landscape, int variant)
         layout->SetReturn();
     }
     PrintCaseName(landscape, variant);
+    if (!m_strTableTitle.IsEmpty())
+        PrintTableTitle(landscape);
 }
+
+void CPrnARN::PrintTableTitle(bool landscape)
+{
+    // The row being laid may already hold its slot 1.
+    const CString kept = m_pDoc && m_pDoc->GetPrnValues().GetSize() > 1 ? m_pDoc->GetPrnValues().GetAt(1) : CString();
+    SetValue(1, m_strTableTitle);
+    PlaceBlock(CString(landscape ? u"CaseMemoY.gfm" : u"CaseMemoT.gfm"), CString(u"6"));
+    SetValue(1, kept);
+    m_dLineCount += 1;
+}
+
+CPrnARN::TableTitle::TableTitle(CPrnARN& report, const CString& title)
+    : m_report(report)
+    , m_kept(report.m_strTableTitle)
+{
+    report.m_strTableTitle = title;
+}
+
+CPrnARN::TableTitle::~TableTitle() { m_report.m_strTableTitle = m_kept; }
 
 CString CPrnARN::CaseLineText(const arn::CCase* c)
 {

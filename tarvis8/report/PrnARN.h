@@ -56,8 +56,24 @@ public:
     void PrintGyokan(int n);
     // The case-name line that starts every page.
     void PrintCaseName(bool landscape, int variant);
-    // A page break, then the case-name line.
+    // A page break, then the case-name line, and the title of the table
+    // being laid when the break continues one.
     void NewPage(bool landscape, int variant);
+    // While it lives, the page breaks of the report continue a long table:
+    // each page the table goes on to repeats its title under the case-name
+    // line, so that no page of it stands without saying what it lists.
+    class TableTitle
+    {
+    public:
+        TableTitle(CPrnARN& report, const CString& title);
+        ~TableTitle();
+        TableTitle(const TableTitle&) = delete;
+        TableTitle& operator=(const TableTitle&) = delete;
+
+    private:
+        CPrnARN& m_report;
+        CString m_kept;
+    };
     void PrintGenba(const CString& formulaName);
     // Slots 0 to 2 of a site header: the site name, the case line and the
     // remarks.
@@ -92,6 +108,10 @@ public:
     // on the page that holds the section's end when it fits there whole,
     // else on a new page, so that no page holds the note alone.
     void PlaceClosingNote(const CString& form, const CString& block);
+    // A portrait block on this page when it fits there, else on a new page
+    // that opens as every page does: the layout's own break would leave
+    // the case-name line out.
+    void PlaceFitting(const CString& form, const CString& block);
 
     int m_nWidePage1First = -1;
     int m_nWidePage1Last = -1;
@@ -111,8 +131,12 @@ public:
     CString m_strPrnFolder;
     int m_nPrintCaseName = 0;
     double m_dLineCount = 0;
+    // The title a page break repeats (TableTitle); empty between tables.
+    CString m_strTableTitle;
 
 private:
+    // The continued table's title line; one line of the line counter.
+    void PrintTableTitle(bool landscape);
     static void FormatScheme(
         double x, int width, int digits, const double* blank, bool round, CString& out, bool unitCode);
 };

@@ -118,11 +118,16 @@ void CPrnManager::PrintStable()
         StableSection(10, report, &CPrnStable::PrintSliceZahyo),
     };
     items[2].printable = [this, cl] { return m_pCase && cl && m_pCase->GetCFID() != -1; };
-    // The comparison list and the sections after it name no case.
+    // The comparison list compares the saved results of many cases and
+    // names none; the sections after it report the case again and name it
+    // on each of their pages as the sections before the list do.
+    const int caseName = arn::CCase::GetPrintCaseName();
     items[5].before = [&report] { report.SetPrintCaseName(0); };
+    for (size_t i = 6; i < items.size(); ++i)
+        items[i].before = [&report, caseName] { report.SetPrintCaseName(caseName); };
     report.SetCase(m_pCase);
     report.SetTansuiFlag(0);
-    report.SetPrintCaseName(arn::CCase::GetPrintCaseName());
+    report.SetPrintCaseName(caseName);
     RunItems(0, 8, report, items);
 }
 

@@ -109,7 +109,23 @@ public:
     int PrintWord(const CString& path);
 
     // Helpers of the Word reports, for use while PrintWord runs.
+    // A page break; within a long table (WordTableTitle) the next page
+    // opens with the table's title, which counts one line.
     void WordSetReturn();
+    // While it lives, the page breaks of the Word report continue a long
+    // table whose title each page it goes on to repeats.
+    class WordTableTitle
+    {
+    public:
+        WordTableTitle(CPrnManager& manager, const CString& title);
+        ~WordTableTitle();
+        WordTableTitle(const WordTableTitle&) = delete;
+        WordTableTitle& operator=(const WordTableTitle&) = delete;
+
+    private:
+        CPrnManager& m_manager;
+        CString m_kept;
+    };
     void WordGyokan(int n);
     void WordSetUnit();
     void ResetMidasiNo();
@@ -656,6 +672,8 @@ private:
     std::vector<int> m_arrPageFlag;
     arn::CCase m_CaseWork;
     int m_nWordLine = 0;
+    CString m_strWordTableTitle; // repeated after a break; empty between tables
+    CString m_strWordSectionTitle; // of the section WordCaseMemo opened last
     CRect m_rcTeikouSlice;
     CRect m_rcTeikouPile;
     arn::SHOWINFO m_DrawOption;

@@ -160,7 +160,23 @@ void CPrnManager::WordSetReturn()
     if (m_pWord)
         m_pWord->InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
     m_nWordLine = 0;
+    if (m_strWordTableTitle.IsEmpty())
+        return;
+    if (m_pWord) {
+        m_pWord->SetField(CString(u"ＴａｂｌｅＴｉｔｌｅ"), EscapeXml(m_strWordTableTitle));
+        m_pWord->InsertBlock(CString(u"ＶＰ＿ＴａｂｌｅＴｉｔｌｅ"));
+    }
+    m_nWordLine = 1;
 }
+
+CPrnManager::WordTableTitle::WordTableTitle(CPrnManager& manager, const CString& title)
+    : m_manager(manager)
+    , m_kept(manager.m_strWordTableTitle)
+{
+    manager.m_strWordTableTitle = title;
+}
+
+CPrnManager::WordTableTitle::~WordTableTitle() { m_manager.m_strWordTableTitle = m_kept; }
 
 void CPrnManager::WordGyokan(int n)
 {

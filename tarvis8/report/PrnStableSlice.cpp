@@ -112,6 +112,9 @@ void CPrnStable::PrintSliceSections(int type, const CString& header, void* ancho
         m_pCase->m_nCalcType = method;
     }
     bool printed = false;
+    // Each section's page and each page a section's table goes on to is
+    // headed by the summary's title.
+    const TableTitle title(*this, m_strTitle);
     for (int i = 0; i < list->GetKukanSize(); ++i) {
         int first = 0, last = 0;
         arn::CDPoint start, end;

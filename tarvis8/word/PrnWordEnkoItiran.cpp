@@ -50,6 +50,8 @@ void CPrnManager::WordEnkoItiran()
     const CString title = RepeatArcListTitle(
         arc->m_bCrackCalc, arc->m_bOtherCalc, works && works->GetMode() == 24, m_pCase ? m_pCase->GetQuake() : 0);
     WordCaseMemo(title, false);
+    // The report is one list with its conditions: each of its pages says so.
+    const WordTableTitle continued(*this, title);
     WordEnkoJouken(set->WhatKind());
     if (m_nWordLine + 8 >= 41)
         WordSetReturn();
@@ -164,7 +166,7 @@ void CPrnManager::WordEnkoJoukenLines(bool pass)
         insert(u"ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿ＦＯＯＴ＿１");
         WordSetReturn();
         insert(u"ＶＰ＿ＥｎｋｏＪｏｕｋｅｎ＿ＨＥＡＤ＿６");
-        m_nWordLine = 2;
+        m_nWordLine += 2;
     };
     for (int i = 0; i < count; ++i) {
         const arn::CArcNotLine* line = pass ? list->GetActivePassLine(i, nullptr) : list->GetActiveNotLine(i, nullptr);

@@ -138,11 +138,12 @@ void CPrnManager::WordEnkoKekkaWeak()
         const int n = int(points.size());
         const int rows = (n + 2) / 3;
         static const char16_t* const digits[3] = {u"１", u"２", u"３"};
+        const WordTableTitle title(*this, m_strWordSectionTitle);
         for (int i = 0; i < rows; ++i) {
             if (m_nWordLine + 1 >= 41) {
                 WordSetReturn();
                 insert(u"ＶＰ＿ＥｎｋｏＫｅｋｋａ３＿２");
-                m_nWordLine = 2;
+                m_nWordLine += 2;
             }
             for (int k = 0; k < 3; ++k) {
                 const int index = i + k * rows;
@@ -325,6 +326,7 @@ void CPrnManager::WordEnkoKekkaRows(const std::vector<const arn::CRepMeshPoint*>
         if (m_pWord)
             m_pWord->SetField(CString(name), value);
     };
+    const WordTableTitle title(*this, m_strWordSectionTitle);
     insert(headBlock);
     m_nWordLine += 2;
     int n = 0;
@@ -339,7 +341,7 @@ void CPrnManager::WordEnkoKekkaRows(const std::vector<const arn::CRepMeshPoint*>
             insert(footBlock);
             WordSetReturn();
             insert(headBlock);
-            m_nWordLine = 2;
+            m_nWordLine += 2;
         }
         CString block;
         if (markText) {
@@ -358,6 +360,10 @@ void CPrnManager::WordEnkoKekkaRows(const std::vector<const arn::CRepMeshPoint*>
         ++m_nWordLine;
     const int contour = key.m_bContour ? key.m_nResultKind : -1;
     if (contour == 0 || contour == 1) {
+        // The figure under the list when it fits there, else on a page the
+        // report breaks to, that opens with the list's title.
+        if (m_nWordLine + 24 >= 41)
+            WordSetReturn();
         WordInsertPicture(CString(contour == 0 ? "ARC_FS_MIN_CONTOUR" : "ARC_PR_MAX_CONTOUR"), CRect(0, 0, 950, 780));
         insert(CString(contour == 0 ? u"ＶＰ＿ＥｎｋｏＫｅｋｋａ＿９" : u"ＶＰ＿ＥｎｋｏＫｅｋｋａ＿１４"));
     }
@@ -431,6 +437,7 @@ void CPrnManager::WordEnkoKekkaCFai()
         if (m_pWord)
             m_pWord->SetField(CString(name), value);
     };
+    const WordTableTitle title(*this, m_strWordSectionTitle);
     insert(u"ＶＰ＿ＥｎｋｏＫｅｋｋａ２＿ＨＥＡＤ＿５");
     m_nWordLine += 3;
     int n = 0;
@@ -453,7 +460,7 @@ void CPrnManager::WordEnkoKekkaCFai()
             insert(u"ＶＰ＿ＥｎｋｏＫｅｋｋａ２＿ＦＯＯＴ＿７");
             WordSetReturn();
             insert(u"ＶＰ＿ＥｎｋｏＫｅｋｋａ２＿ＨＥＡＤ＿５");
-            m_nWordLine = 3;
+            m_nWordLine += 3;
         }
         // The solved strength marks the circles that give it.
         const bool marked = arc->m_nCFaiSolve == 0 ? p->phi == arc->m_adoptPhi : p->c == arc->m_adoptC;

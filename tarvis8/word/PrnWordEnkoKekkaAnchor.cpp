@@ -63,6 +63,7 @@ void CPrnManager::WordEnkoKekkaWorksRows(
     std::vector<const arn::CRepMeshPoint*> rows;
     if (const arn::CRepeatList* list = GetRepeatList())
         list->GetActiveResult(m_pDoc->GetArcCase(), rows);
+    const WordTableTitle title(*this, m_strWordSectionTitle);
     insert(headBlock);
     m_nWordLine += 3;
     int n = 0;
@@ -75,7 +76,7 @@ void CPrnManager::WordEnkoKekkaWorksRows(
             insert(footBlock);
             WordSetReturn();
             insert(headBlock);
-            m_nWordLine = 3;
+            m_nWordLine += 3;
         }
         insert(marked.IsEmpty() ? dataBlock : marked);
         ++m_nWordLine;
@@ -139,7 +140,11 @@ void CPrnManager::WordEnkoKekkaGeotextTitle()
     if (quake == 0 || (quake == 1 && (!arc || !arn::isvalids(arc->GetMinFs(true)))))
         return;
     if (quake == 1) {
-        WordSetReturn();
+        {
+            // The seismic list's page opens with its own title.
+            const WordTableTitle none(*this, CString());
+            WordSetReturn();
+        }
         WordCaseMemo(CString(u"ジオテキスタイルを考慮した繰り返し円弧計算結果一覧 (地震時)"), false);
     }
     WordEnkoKekkaGeotext(true);

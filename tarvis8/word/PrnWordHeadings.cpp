@@ -9,6 +9,7 @@
 
 void CPrnManager::WordCaseMemo(const CString& title, bool landscape)
 {
+    m_strWordSectionTitle = title;
     if (m_pWord) {
         m_pWord->SetField(CString(u"Ｔｉｔｌｅ"), title);
         m_pWord->InsertBlock(CString(landscape ? u"ＶＰ＿ＣａｓｅＭｅｍｏＹ＿１" : u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"));

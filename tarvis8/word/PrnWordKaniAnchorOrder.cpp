@@ -107,6 +107,7 @@ void CPrnManager::WordAnchorOrderTable(const arn::CAnchorData& data, bool order)
     m_nWordLine += 2;
     double previousCut = -9e32;
     CString text;
+    const WordTableTitle title(*this, CString(u"安定度照査結果"));
     for (int i = 0; i < int(data.GetSteps().size()); ++i) {
         if (!AnchorOrderStepExists(data, kind, i))
             continue;

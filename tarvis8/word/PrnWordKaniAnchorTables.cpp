@@ -71,6 +71,7 @@ void CPrnManager::WordKaniReportAnchorArea()
     areas.GetFullAreaAnchor(anchors);
     word.InsertBlock(op1 + CString(u"ＨＥＡＤ＿８"));
     m_nWordLine += 2;
+    const WordTableTitle title(*this, CString(u"アンカー配置"));
     for (int k = 0; k < anchors.GetSize(); ++k) {
         if (m_nWordLine % kAnchorTablePage == 0) {
             WordSetReturn();
@@ -133,6 +134,7 @@ void CPrnManager::WordKaniReportAnchorOp2()
     bool note = false;
     const CString dash(u"- ");
     const int count = data->GetArrayAnchor().GetSize();
+    const WordTableTitle title(*this, CString(u"アンカー抑止力"));
     for (int k = 0; k < count; ++k) {
         if (m_nWordLine % kAnchorTablePage == 0) {
             WordSetReturn();
@@ -227,8 +229,9 @@ void CPrnManager::WordKaniReportAnchorList()
     const CString dash(u"-");
     // Both lists run over the arrangement with their own head; an anchor
     // whose design force is not checked shows dashes.
-    const auto list = [&](const CString& head, int headLines, const CString& row, auto fill,
+    const auto list = [&](const char16_t* name, const CString& head, int headLines, const CString& row, auto fill,
                           std::initializer_list<const char16_t*> names) {
+        const WordTableTitle title(*this, CString(name));
         word.InsertBlock(head);
         m_nWordLine += headLines;
         for (int k = 0; k < anchors.GetSize(); ++k) {
@@ -251,7 +254,7 @@ void CPrnManager::WordKaniReportAnchorList()
     };
     word.InsertBlock(op2 + CString(u"７"));
     m_nWordLine += 8;
-    list(op2 + CString(u"ＨＥＡＤ＿８"), 3, op2 + CString(u"ＤＡＴＡ＿９"),
+    list(u"アンカー材の許容引張力", op2 + CString(u"ＨＥＡＤ＿８"), 3, op2 + CString(u"ＤＡＴＡ＿９"),
         [&](const arn::CAnchor& a) {
             const arn::CAnchorTendon& t = a.m_tendon;
             word.SetField(CString(u"Ｎａｍｅ"), a.m_name);
@@ -273,7 +276,7 @@ void CPrnManager::WordKaniReportAnchorList()
     word.InsertBlock(op3 + CString(u"４"));
     m_nWordLine += 1;
     WordGyokan(2);
-    list(op3 + CString(u"ＨＥＡＤ＿５"), 4, op3 + CString(u"ＤＡＴＡ＿６"),
+    list(u"アンカーの許容アンカー力", op3 + CString(u"ＨＥＡＤ＿５"), 4, op3 + CString(u"ＤＡＴＡ＿６"),
         [&](const arn::CAnchor& a) {
             const arn::CAnchorTendon& t = a.m_tendon;
             word.SetField(CString(u"Ｎａｍｅ"), a.m_name);

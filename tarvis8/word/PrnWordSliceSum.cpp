@@ -77,6 +77,7 @@ void CPrnManager::WordSliceSumBody(int mode)
     else if ((mode == 0 || mode == 2) && (takuchi || m_pCase->GetQuake() != 0))
         title += CString(mode == 0 ? u" (常時)" : u" (地震時)");
     WordCaseMemo(title, true);
+    const WordTableTitle continued(*this, title);
     WordSliceSections(list, [&](int i) {
         WordSliceTopHead(i, mode, CString(), nullptr);
         WordGyokan(2);
@@ -119,13 +120,16 @@ void CPrnManager::WordSliceSumAnchor(const arn::CArcAnchorResult* anchor)
     const CString head = fs != -9e32
         ? CString(u"Fs = ") + arn::GetFormatStr(fs, -1, arn::CUnitFilter::ValidDigit(13), CString())
         : CString();
-    WordSliceSections(list, [&](int i) {
-        WordSliceTopHead(i, -1, head, nullptr);
-        WordGyokan(2);
-        WordSliceTop(i, nullptr);
-        WordGyokan(2);
-        WordSliceInfo(i, nullptr, anchor);
-    });
+    {
+        const WordTableTitle continued(*this, CString(u"スライス集計表"));
+        WordSliceSections(list, [&](int i) {
+            WordSliceTopHead(i, -1, head, nullptr);
+            WordGyokan(2);
+            WordSliceTop(i, nullptr);
+            WordGyokan(2);
+            WordSliceInfo(i, nullptr, anchor);
+        });
+    }
     WordSetReturn();
     WordSliceFigure(CString(u"DANMEN_SLICE_0"), CString(u"ＶＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿０"));
 }

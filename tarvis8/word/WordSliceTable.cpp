@@ -28,8 +28,12 @@ CWordSliceTable::CWordSliceTable(CPrnManager& manager, CString head, CString dat
     , m_data(std::move(data))
     , m_foot(std::move(foot))
     , m_subtotal(std::move(subtotal))
+    , m_keptTitle(manager.m_strWordTableTitle)
 {
+    manager.m_strWordTableTitle = manager.m_strWordSectionTitle;
 }
+
+CWordSliceTable::~CWordSliceTable() { m_manager.m_strWordTableTitle = m_keptTitle; }
 
 void CWordSliceTable::Head()
 {
@@ -43,7 +47,7 @@ void CWordSliceTable::Row()
         m_manager.WordPut(m_foot);
         m_manager.WordSetReturn();
         m_manager.WordPut(m_head);
-        m_manager.m_nWordLine = 3;
+        m_manager.m_nWordLine += 3;
     }
     m_manager.WordPut(m_data);
     m_manager.m_nWordLine += 1;
@@ -58,5 +62,5 @@ void CWordSliceTable::Note(const CString& block)
         m_manager.WordSetReturn();
     m_manager.WordPut(block);
     if (full)
-        m_manager.m_nWordLine = 1;
+        m_manager.m_nWordLine += 1;
 }

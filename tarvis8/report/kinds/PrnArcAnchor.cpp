@@ -83,6 +83,7 @@ void PrintArcArrangement(CPrnARN& report, const arn::CAnchorData& data, const CS
     areas.GetFullAreaAnchor(anchors);
     report.PlaceBlock(form, CString(u"8"));
     report.m_dLineCount += 3;
+    const CPrnARN::TableTitle title(report, CString(geotext ? u"ジオテキスタイル配置" : u"アンカー配置"));
     for (int j = 0; j < anchors.GetSize(); ++j) {
         if (int(report.m_dLineCount) % 39 == 0) {
             report.PlaceBlock(form, CString(u"10"));

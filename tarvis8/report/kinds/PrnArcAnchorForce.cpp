@@ -117,7 +117,7 @@ void CPrnArcAnchor::PrintAnchorTitle()
         const CString mark(ok ? u" ≧" : u" ＜");
         SetValue(80, blank ? CString(ok ? u"-  ≧" : u"-  ＜") : arn::GetFormatStr(afs, d13 + 2, d13, CString()) + mark);
         SetValue(81, arn::GetFormatStr(pFs, d13 + 2, d13, CString()) + CString(ok ? u" … OK" : u" … OUT"));
-        PlaceBlock(form, block);
+        PlaceFitting(form, block);
     }
 }
 
@@ -170,6 +170,7 @@ void CPrnArcAnchor::PrintAnchorForce()
     bool note = false;
     CString text;
     const CString dash(u"-  ");
+    const TableTitle title(*this, CString(u"アンカー抑止力"));
     for (int i = 0; i < calc.GetSize(); ++i) {
         for (int s = 41; s <= 54; ++s)
             SetValue(s, CString());
@@ -243,17 +244,16 @@ void CPrnArcAnchor::PrintAnchorForce()
         PlaceBlock(form, CString(u"5"));
         m_dLineCount += 1;
     }
-    PrintGyokan(2);
     SetValue(55, CString(u"(") + data->GetTextKakudo() + CString(u")"));
     SetValue(56, phText);
     SetValue(57, psText);
-    PlaceBlock(form, CString(u"6"));
+    PlaceClosingNote(form, CString(u"6"));
     m_dLineCount += 9;
     if (janbu) {
-        PlaceBlock(form, CString(u"12"));
+        PlaceFitting(form, CString(u"12"));
         m_dLineCount += 2;
     } else if (code4) {
-        PlaceBlock(form, CString(u"13"));
+        PlaceFitting(form, CString(u"13"));
         m_dLineCount += 2;
     }
 }
@@ -326,8 +326,9 @@ void CPrnArcAnchor::PrintAnchorDetail()
     const CString dash(u"-  "), none(u"  -  ");
     CString text;
     // One table after the other, each with its own head, row and foot.
-    const auto table = [&](const CString& form, const char16_t* head, const char16_t* row, const char16_t* foot,
-                           double headLines, auto fill) {
+    const auto table = [&](const CString& form, const char16_t* name, const char16_t* head, const char16_t* row,
+                           const char16_t* foot, double headLines, auto fill) {
+        const TableTitle title(*this, CString(name));
         for (int j = 0; j < anchors.GetSize(); ++j) {
             for (int s = 61; s <= 71; ++s)
                 SetValue(s, CString());
@@ -355,7 +356,7 @@ void CPrnArcAnchor::PrintAnchorDetail()
     };
     PlaceBlock(op2, CString(u"8"));
     m_dLineCount += 3;
-    table(op2, u"8", u"9", u"10", 3, [&](const arn::CAnchor& a) {
+    table(op2, u"アンカー設計力の照査", u"8", u"9", u"10", 3, [&](const arn::CAnchor& a) {
         const arn::CAnchorTendon& t = a.m_tendon;
         SetValue(62, a.m_name);
         SetValue(63, CString(t.m_bBy ? u"しない" : u"する"));
@@ -373,7 +374,7 @@ void CPrnArcAnchor::PrintAnchorDetail()
     PlaceBlock(op3, CString(u"4"));
     PlaceBlock(op3, CString(u"5"));
     m_dLineCount += 6;
-    table(op3, u"5", u"6", u"7", 4, [&](const arn::CAnchor& a) {
+    table(op3, u"許容アンカー力", u"5", u"6", u"7", 4, [&](const arn::CAnchor& a) {
         const arn::CAnchorTendon& t = a.m_tendon;
         SetValue(62, a.m_name);
         SetValue(63, Round(a.GetkTus(), 7, 39));

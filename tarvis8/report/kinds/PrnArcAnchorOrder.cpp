@@ -120,6 +120,7 @@ void CPrnArcAnchor::PrintOrderKekka()
     m_dLineCount += 2;
     double previousDepth = -9e32;
     CString text, fs, judgement;
+    const TableTitle title(*this, CString(u"安定度照査結果"));
     for (int i = 0; i < int(data->GetSteps().size()); ++i) {
         if (PageBreakDue()) {
             PlaceBlock(form, foot);

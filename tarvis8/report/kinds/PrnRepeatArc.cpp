@@ -130,6 +130,8 @@ void CPrnRepeatArc::Print()
     m_strTitle = RepeatArcListTitle(
         m_pArc->m_bCrackCalc, m_pArc->m_bOtherCalc, OptionMode() == 24, m_pCase ? m_pCase->GetQuake() : 0);
     PrintCaseMemo(false);
+    // The report is one list with its conditions: each of its pages says so.
+    const TableTitle title(*this, m_strTitle);
     PrintJouken();
     if (IsPageFull(5040))
         NewPage(false, 0);
@@ -220,6 +222,7 @@ void CPrnRepeatArc::PrintLines(bool pass)
     // A break inside the pass lines closes the line's frame; inside the
     // no-pass lines it closes the whole table.
     const CString breakTail(pass ? u"8" : u"9");
+    const TableTitle title(*this, m_strTitle);
     if (pass) {
         SetValue(18, CString(u"通過線名"));
         SetValue(19,
@@ -399,6 +402,7 @@ void CPrnRepeatArc::PrintWeakLayer()
     } else if (m_pArc->m_nWeakType == arn::CArcCase::kWeakLine) {
         PlaceBlock(form, CString(u"0"));
         PlaceBlock(form, CString(u"2"));
+        const TableTitle title(*this, m_strTitle);
         const std::vector<CDPoint>& points = m_pArc->m_weakLine;
         const int n = int(points.size());
         const int rows = (n + 2) / 3;
@@ -618,7 +622,7 @@ void RepArcContour(CPrnARN& r, const arn::CRepeateKey& key)
 {
     const int kind = RepArcContourKind(key);
     if (kind >= 0)
-        r.PlaceBlock(CString(kRepArcKekka), CString(kind == 1 ? u"14" : u"9"));
+        r.PlaceFitting(CString(kRepArcKekka), CString(kind == 1 ? u"14" : u"9"));
 }
 
 } // namespace
@@ -628,6 +632,7 @@ void CPrnRepeatArc::LayCircleList(const std::vector<const arn::CRepMeshPoint*>& 
 {
     const CString form(kRepArcKekka);
     const CString head(RepArcInt(headBlock)), row(RepArcInt(headBlock + 1)), tail(RepArcInt(headBlock + 2));
+    const TableTitle title(*this, m_strTitle);
     PlaceBlock(form, head);
     int n = 0;
     for (const arn::CRepMeshPoint* p : rows) {
@@ -708,6 +713,7 @@ void CPrnRepeatArc::PrintCFaiList()
     if (m_pList)
         m_pList->GetActiveResult(m_pArc, rows);
     const CString form(kRepArcKekka2);
+    const TableTitle title(*this, m_strTitle);
     SetValue(21, m_strUnit);
     PlaceBlock(form, CString(u"5"));
     int n = 0;
@@ -776,6 +782,7 @@ void CPrnRepeatArc::PrintAnchorList()
     for (int st = 0; st < 2; ++st)
         m_pArc->GetMinFs2(minFs, minWorksFs[st], st == 1);
     const double maxPr = m_pArc->GetMaxPr(state == 1);
+    const TableTitle title(*this, m_strTitle);
     PlaceBlock(form, head);
     int n = 0;
     for (const arn::CRepMeshPoint* p : rows) {
@@ -820,7 +827,11 @@ void CPrnRepeatArc::PrintGeotextList()
     if (q == 0 || (q == 1 && !arn::isvalids(m_pArc->GetMinFs(true))))
         return;
     if (q == 1) {
-        NewPage(false, 0);
+        {
+            // The seismic list's page opens with its own title.
+            const TableTitle none(*this, CString());
+            NewPage(false, 0);
+        }
         m_strTitle = CString(u"ジオテキスタイルを考慮した繰り返し円弧計算結果一覧 (地震時)");
         PrintCaseMemo(false);
     }
@@ -837,6 +848,7 @@ void CPrnRepeatArc::PrintGeotextState(int st)
     double minFs = kRepArcBlank, minWorksFs = kRepArcBlank;
     m_pArc->GetMinFs2(minFs, minWorksFs, st == 1);
     const double maxPr = m_pArc->GetMaxPr(st == 1);
+    const TableTitle title(*this, m_strTitle);
     PlaceBlock(form, CString(u"3"));
     int n = 0;
     for (const arn::CRepMeshPoint* p : rows) {
@@ -865,5 +877,5 @@ void CPrnRepeatArc::PrintGeotextState(int st)
     // normal state when it draws none.
     const int kind = RepArcContourKind(m_pArc->GetKey());
     CString block = RepArcInt(12 + (kind == 1 ? 2 : 0) + (kind >= 0 ? st : 0));
-    PlaceBlock(CString(kRepArcKekka4), block);
+    PlaceFitting(CString(kRepArcKekka4), block);
 }

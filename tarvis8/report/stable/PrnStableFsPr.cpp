@@ -408,6 +408,7 @@ void CPrnStable::PrintPrKeisan(int base, bool last)
             SetValue(11, FsPrV(q, 11, 28));
     };
     int i = 0;
+    const TableTitle title(*this, CString(u"すべり面区間ごとの抵抗力"));
     for (const auto& object : m_arrWork2) {
         const arn::RESULTSLICE* r = object.get();
         if (!r)

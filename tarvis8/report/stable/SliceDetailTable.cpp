@@ -161,6 +161,7 @@ void CPrnStable::PrintSliceDetailTable()
 {
     slicetables::CReportSliceList source;
     source.BuildReport(*this);
+    const TableTitle title(*this, m_strTitle);
     CSliceDetailWriter(*this, false).Print(source.List());
 }
 
@@ -171,5 +172,6 @@ void CPrnStable::PrintSliceDetailNewmark()
         PlaceBlock(CString(u"NewmarkResult1.gfm"), CString(u"13"));
         return;
     }
+    const TableTitle title(*this, m_strTitle);
     CSliceDetailWriter(*this, true).Print(source.List());
 }

@@ -268,6 +268,7 @@ bool CPrnStable::PrintSliceKaju(int loadKind, bool previousPrinted)
         NewPage(false, 0);
     }
     PrintCaseMemo(false);
+    const TableTitle title(*this, m_strTitle);
     SetValue(9, m_strUnit);
     if (exist)
         PlaceBlock(kSliceKajuForm, CString(u"0"));

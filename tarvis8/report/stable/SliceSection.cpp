@@ -119,6 +119,7 @@ bool CSliceSection::IsInitialSlideCrack(const CPrnStable& report) const
 
 CSliceTablePager::CSliceTablePager(CPrnStable& report, CString form, int base)
     : m_report(report)
+    , m_title(report, report.m_strTitle)
     , m_form(std::move(form))
     , m_base(base)
 {

@@ -120,8 +120,8 @@ private:
 };
 
 // The frame the slice tables share: the head block, the data rows with
-// their page breaks (15 rows on the table's first page, 20 on later ones)
-// and the foot.
+// their page breaks (15 rows on the table's first page, 20 on later ones,
+// each later page under the section's title again) and the foot.
 class CSliceTablePager
 {
 public:
@@ -136,6 +136,7 @@ public:
 
 private:
     CPrnStable& m_report;
+    CPrnARN::TableTitle m_title;
     CString m_form;
     int m_base;
     int m_rows = 0;

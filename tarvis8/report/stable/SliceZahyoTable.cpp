@@ -208,6 +208,7 @@ void CPrnStable::PrintSliceZahyoTable()
 {
     slicetables::CReportSliceList source;
     source.BuildReport(*this);
+    const TableTitle title(*this, m_strTitle);
     CSliceZahyoWriter writer(*this, ZahyoHeadOf(*this, false));
     writer.Head();
     writer.Rows(source.List(), ZahyoHeadsOf(*this));
@@ -220,6 +221,7 @@ void CPrnStable::PrintSliceZahyoNewmark()
         PlaceBlock(CString(u"NewmarkResult1.gfm"), CString(u"13"));
         return;
     }
+    const TableTitle title(*this, m_strTitle);
     CSliceZahyoWriter writer(*this, ZahyoHeadOf(*this, true));
     writer.Head();
     writer.Rows(source.List(), ZahyoHeadsOf(source.List()));

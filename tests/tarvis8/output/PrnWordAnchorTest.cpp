@@ -838,7 +838,7 @@ TEST_F(PrnWordAnchorOrderTest, TheStepTableBreaksBeforeItsFortiethLineWithItsHea
     const QString row = kOrderOp0 + QStringLiteral("ＤＡＴＡ＿４");
     const QString head = kOrderOp0 + QStringLiteral("ＨＥＡＤ＿３");
     // The result head (4 lines) and the table head (2) leave 34 rows on the
-    // page; the rest follow the head on the next.
+    // page; the rest follow the table's title and head on the next.
     int rows = 0, breaks = 0;
     bool table = false;
     for (size_t at = 0; at < log.size(); ++at) {
@@ -853,8 +853,9 @@ TEST_F(PrnWordAnchorOrderTest, TheStepTableBreaksBeforeItsFortiethLineWithItsHea
             continue;
         ++breaks;
         EXPECT_EQ(rows, 34);
-        ASSERT_LT(at + 1, log.size());
-        EXPECT_EQ(log[at + 1].block.ToQString(), head);
+        ASSERT_LT(at + 2, log.size());
+        EXPECT_EQ(log[at + 1].block.ToQString(), QStringLiteral("ＶＰ＿ＴａｂｌｅＴｉｔｌｅ"));
+        EXPECT_EQ(log[at + 2].block.ToQString(), head);
     }
     EXPECT_EQ(rows, 50);
     EXPECT_EQ(breaks, 1);

@@ -481,18 +481,21 @@ TEST_F(WordSliceSumTest, ALandscapePageHoldsTwentyFourRowsUnderTheHead)
     const std::vector<CString> blocks = SliceSumBlocks(manager.GetWord()->GetLog());
     const CString head(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＨＥＡＤ＿０"), data(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＤＡＴＡ＿１"),
         foot(u"ＶＰ＿ＳｌｉｃｅＩｎｆｏ＿ＦＯＯＴ＿２");
-    // A page that a break opened: the head's 3 lines and 24 rows; the 25th
-    // row finds 27 + 1 lines and breaks first, foot before the break.
+    // A page that a break opened: the summary's title line, the head's 3
+    // lines and 23 rows; the 24th row finds 27 + 1 lines and breaks first,
+    // foot before the break.
+    const CString title(u"ＶＰ＿ＴａｂｌｅＴｉｔｌｅ");
     int continuation = 0;
-    for (size_t i = 0; i + 1 < blocks.size(); ++i) {
-        if (blocks[i] != kSliceSumBreak || blocks[i + 1] != head)
+    for (size_t i = 0; i + 2 < blocks.size(); ++i) {
+        if (blocks[i] != kSliceSumBreak || blocks[i + 2] != head)
             continue;
+        EXPECT_EQ(blocks[i + 1], title);
         EXPECT_EQ(blocks[i - 1], foot);
         size_t rows = 0;
-        while (i + 2 + rows < blocks.size() && blocks[i + 2 + rows] == data)
+        while (i + 3 + rows < blocks.size() && blocks[i + 3 + rows] == data)
             ++rows;
-        if (i + 2 + rows < blocks.size() && blocks[i + 2 + rows] == foot) {
-            EXPECT_EQ(rows, 24u);
+        if (i + 3 + rows < blocks.size() && blocks[i + 3 + rows] == foot) {
+            EXPECT_EQ(rows, 23u);
             ++continuation;
         }
     }

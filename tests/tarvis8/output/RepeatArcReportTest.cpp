@@ -17,6 +17,8 @@
 #include "dialogs/print/ArcReversePrintDlg.h"
 #include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/output/KindReportFixture.h"
+#include "tarvis8/output/TablePageTitles.h"
+#include "common/ReportPages.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -124,7 +126,7 @@ protected:
         m_arc->SetResultMesh(std::move(mesh));
     }
     // Lays the list as the repeated-arc report does and reads every block back.
-    std::vector<RepArcLaid> Lay(arn::CTansuiArc* tansui = nullptr)
+    std::vector<RepArcLaid> Lay(arn::CTansuiArc* tansui = nullptr, int caseName = 0)
     {
         if (m_layout)
             m_layout->EndPrinting();
@@ -135,6 +137,7 @@ protected:
         report.SetView(&m_view);
         report.SetCase(m_case);
         report.SetTansuiArc(tansui);
+        report.SetPrintCaseName(caseName);
         m_layout->SetSpace(1200, 0);
         m_layout->SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
         report.PrintCaseName(false, 0);
@@ -340,6 +343,33 @@ TEST_F(RepeatArcReportTest, AComputedRepeatedArcCasePrintsItsListToPdf)
     EXPECT_TRUE(all.contains(least > 0 ? Fixed(least, 13) : QStringLiteral("#########"))) << all.toStdString();
 }
 
+TEST_F(RepeatArcReportTest, EveryPageOfALongListNamesTheCaseAndTheList)
+{
+    // 150 circles: the list runs over several pages.
+    std::vector<std::array<double, 5>> circles;
+    for (int i = 0; i < 150; ++i)
+        circles.push_back({30.0 + 0.1 * i, 1.2 + 0.001 * i, 10, -9e32, -9e32});
+    HandResult(circles);
+    m_case->m_nQuake = 0;
+    Lay(nullptr, 1);
+    const std::vector<tablepages::Laid> laid = tablepages::Read(*m_layout);
+    const QStringList rows {QStringLiteral("EnkoKekka.gfm:4")};
+    EXPECT_GE(tablepages::PagesWithRows(laid, rows), 4);
+    const QStringList lines = tablepages::PagesWithoutCaseLine(laid, QStringLiteral("ケースA"))
+        + tablepages::PagesWithoutTitle(laid, rows, QStringLiteral("繰り返し円弧計算結果一覧"));
+    EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+    // Each page the list goes on to opens with its head again.
+    int page = 0;
+    for (const tablepages::Laid& b : laid)
+        if (b.name == QLatin1String("EnkoKekka.gfm:4") && b.page != page) {
+            page = b.page;
+            const auto head = std::find_if(laid.begin(), laid.end(), [&](const tablepages::Laid& h) {
+                return h.page == page && h.name == QLatin1String("EnkoKekka.gfm:3");
+            });
+            EXPECT_NE(head, laid.end()) << page;
+        }
+}
+
 namespace {
 
 // The circles of an anchor or geotextile search: each hand-made circle with
@@ -373,6 +403,27 @@ protected:
 };
 
 } // namespace
+
+TEST_F(RepeatArcOptionTest, EveryPageOfALongAnchorListNamesTheCaseAndTheList)
+{
+    std::vector<std::array<double, 5>> circles;
+    std::vector<std::array<double, 6>> works;
+    for (int i = 0; i < 120; ++i) {
+        circles.push_back({30.0 + 0.1 * i, 1.2, 10, -9e32, -9e32});
+        works.push_back({1.4, -9e32, 12, -9e32, 3, -9e32});
+    }
+    HandResult(circles);
+    WorksValues(works);
+    m_case->m_nQuake = 0;
+    Works(22, arn::CAnchorDriver::kCheck);
+    Lay(nullptr, 1);
+    const std::vector<tablepages::Laid> laid = tablepages::Read(*m_layout);
+    const QStringList rows {QStringLiteral("EnkoKekkaAnchor.gfm:4")};
+    EXPECT_GE(tablepages::PagesWithRows(laid, rows), 3);
+    const QStringList lines = tablepages::PagesWithoutCaseLine(laid, QStringLiteral("ケースA"))
+        + tablepages::PagesWithoutTitle(laid, rows, QStringLiteral("繰り返し円弧計算結果一覧"));
+    EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+}
 
 TEST_F(RepeatArcOptionTest, AnchorListShowsTheWorksFsAndTheForcePartsOfItsEffect)
 {
@@ -723,6 +774,39 @@ TEST_F(RepeatArcWordTest, TheCircleTableMarksTheGoverningRowsAndOverflows)
     rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ＿ＤＡＴＡ＿");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(Field(*rows[0], u"ＦｓＮ"), "#########");
+}
+
+TEST_F(RepeatArcWordTest, EveryPageOfALongListInWordOpensWithItsTitle)
+{
+    std::vector<std::array<double, 5>> circles;
+    for (int i = 0; i < 150; ++i)
+        circles.push_back({30.0 + 0.1 * i, 1.2 + 0.001 * i, 10, -9e32, -9e32});
+    HandResult(circles);
+    m_case->m_nQuake = 0;
+    const QString docx = m_dir.filePath(QStringLiteral("long-list.docx"));
+    const auto log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("long-list.docx"));
+    // Every page the report breaks to opens with the list's title.
+    int breaks = 0;
+    for (size_t i = 0; i + 1 < log.size(); ++i)
+        if (log[i].block.ToUtf8() == kRepWordBreak) {
+            ++breaks;
+            EXPECT_EQ(log[i + 1].block.ToUtf8(), "ＶＰ＿ＴａｂｌｅＴｉｔｌｅ") << i;
+            EXPECT_EQ(Field(log[i + 1], u"ＴａｂｌｅＴｉｔｌｅ"), "繰り返し円弧計算結果一覧") << i;
+        }
+    EXPECT_GE(breaks, 3);
+    // As Word sets the pages: each page with the list's head shows the
+    // title, and the breaks are the only ones.
+    const QString dir = m_dir.filePath(QStringLiteral("word"));
+    QDir().mkpath(dir);
+    const QString pdf = testsupport::WordAsPdf(docx, dir);
+    const QStringList missing
+        = tablepages::PdfPagesWithoutTitle(pdf, QStringLiteral("中心 X"), QStringLiteral("繰り返し円弧計算結果一覧"));
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+    QByteArray info;
+    QString why;
+    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdfinfo"), {pdf}, &info, &why)) << why.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Pages: +%1\\b").arg(breaks + 1))))
+        << info.toStdString();
 }
 
 TEST_F(RepeatArcWordTest, TheCircleTableMarksNoRowForAStateNotComputed)
@@ -1085,12 +1169,14 @@ TEST_F(RepeatArcWordWorksTest, ALongAnchorTableBreaksWithFootAndHead)
     const auto brk = std::find(names.begin(), names.end(), kRepWordBreak);
     ASSERT_NE(brk, names.end());
     EXPECT_EQ(*(brk - 1), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＦＯＯＴ＿５");
-    EXPECT_EQ(*(brk + 1), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＨＥＡＤ＿３");
-    // After the break the head's 3 lines: rows on lines 3 to 38 (a row
-    // needs 2 lines below 41 for itself and the foot), 36 rows.
+    EXPECT_EQ(*(brk + 1), "ＶＰ＿ＴａｂｌｅＴｉｔｌｅ");
+    EXPECT_EQ(*(brk + 2), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＨＥＡＤ＿３");
+    // After the break the list's title line and the head's 3 lines: rows
+    // on lines 4 to 38 (a row needs 2 lines below 41 for itself and the
+    // foot), 35 rows.
     const auto next = std::find(brk + 1, names.end(), kRepWordBreak);
     ASSERT_NE(next, names.end());
-    EXPECT_EQ(next - brk - 3, 36);
+    EXPECT_EQ(next - brk - 4, 35);
 }
 
 TEST_F(RepeatArcWordWorksTest, GeotextileTablesFollowTheSeismicMode)
@@ -1127,10 +1213,12 @@ TEST_F(RepeatArcWordWorksTest, GeotextileTablesFollowTheSeismicMode)
     const auto foot = std::find(names.begin(), names.end(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＦＯＯＴ＿５");
     ASSERT_NE(foot, names.end());
     // The normal contour does not fit under the table: a break before its
-    // frame; then the break before the seismic title.
-    const std::vector<std::string> afterFoot(foot + 1, foot + 5);
+    // frame, on a page under the list's title; then the break before the
+    // seismic title.
+    const std::vector<std::string> afterFoot(foot + 1, foot + 6);
     EXPECT_EQ(afterFoot,
-        (std::vector<std::string> {kRepWordBreak, "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１２", kRepWordBreak, title}));
+        (std::vector<std::string> {
+            kRepWordBreak, "ＶＰ＿ＴａｂｌｅＴｉｔｌｅ", "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１２", kRepWordBreak, title}));
     const auto titles = Starting(log, title);
     EXPECT_EQ(Field(*titles.back(), u"Ｔｉｔｌｅ"), seismicTitle);
     EXPECT_EQ(Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１３").size(), 1u);

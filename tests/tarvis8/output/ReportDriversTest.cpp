@@ -33,6 +33,9 @@
 #include "outside/arninput/StratumProp.h"
 #include "tarvis8/frame/ShellFixture.h"
 #include "tarvis8/output/KindReportSites.h"
+#include "tarvis8/output/TablePageTitles.h"
+#include "common/ReportPages.h"
+#include "outside/word/WordServer.h"
 #include "view/ARNwinView.h"
 
 #include <cmath>
@@ -213,15 +216,43 @@ TEST_F(ReportDriversTest, TheSafetyFactorSectionNumbersItsStates)
     layout.EndPrinting();
 }
 
-TEST_F(ReportDriversTest, TheComparisonListTurnsTheCaseNameOffForTheLaterSections)
+TEST_F(ReportDriversTest, OnlyTheComparisonListOfManyCasesNamesNoCase)
 {
-    Items({3, 5, 6});
+    // The sections after the list report the case again: their pages name
+    // it to the report's last page.
+    Items({3, 5, 6, 9, 10});
     const std::vector<DriversPage> pages = Lay(0);
-    ASSERT_EQ(pages.size(), 5u);
-    EXPECT_EQ(pages[0].caseName, QStringLiteral("ケースA"));
-    EXPECT_EQ(pages[2].caseName, QStringLiteral("ケースA"));
-    EXPECT_EQ(pages[3].caseName, QString());
-    EXPECT_EQ(pages[4].caseName, QString());
+    ASSERT_GE(pages.size(), 6u);
+    QStringList names;
+    for (const DriversPage& p : pages)
+        names << (p.titles.isEmpty() ? QString() : p.titles.front()) + QLatin1Char('|') + p.caseName;
+    for (int p = 0; p < int(pages.size()); ++p) {
+        const bool list = p == 3;
+        EXPECT_EQ(pages[size_t(p)].caseName, list ? QString() : QStringLiteral("ケースA"))
+            << "page " << p + 1 << "\n"
+            << names.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(names[3].startsWith(QStringLiteral("計算結果"))) << names.join(u'\n').toStdString();
+}
+
+TEST_F(ReportDriversTest, EveryPageOfALongReportOfAllItemsNamesItsCase)
+{
+    // Slices at most 0.25 m wide: the slice tables run over many pages.
+    arn::CSliceList::m_regDist = 0.25;
+    Items({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const std::vector<DriversPage> pages = Lay(0);
+    arn::CSliceList::SetDefault();
+    ASSERT_GE(pages.size(), 15u);
+    QStringList found;
+    bool list = false;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        if (!pages[p].titles.isEmpty())
+            list = pages[p].titles.front() == QStringLiteral("計算結果一覧表");
+        // Only the comparison list of many cases names none.
+        if (pages[p].caseName != (list ? QString() : QStringLiteral("ケースA")))
+            found << QStringLiteral("page %1 opens with %2 \"%3\"").arg(p + 1).arg(pages[p].first, pages[p].caseName);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
 TEST_F(ReportDriversTest, KindsOfOneReportClassAndTheirCaseNameOption)
@@ -1429,4 +1460,120 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
             layout.EndPrinting();
         }
     }
+}
+
+TEST_F(AnchorReportTest, EveryPageOfTheLongAnchorTablesNamesTheCaseAndItsTable)
+{
+    m_doc->GetTaisakukou()->SetMode(22);
+    arn::CStratumProp* soil = Cl().GetStratumProp(0);
+    ASSERT_NE(soil, nullptr);
+    soil->m_gammaT = soil->m_gammaSat = 18;
+    soil->m_c = 5;
+    soil->m_phi = 25;
+    arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
+    ASSERT_NE(slip, nullptr);
+    slip->RemoveAll();
+    for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
+        slip->Add(x, y);
+    // One row of 60 anchors along the slope, each one's design force
+    // checked: every table of the report runs over two pages at least.
+    arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
+    const arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
+    ASSERT_NE(ground, nullptr);
+    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+    const arn::CDPoint a = *ground->GetAt(0), b = *ground->GetAt(ground->GetSize() - 1);
+    area->m_x1 = a.x + 0.3 * (b.x - a.x);
+    area->m_x2 = a.x + 0.7 * (b.x - a.x);
+    area->m_y1 = ground->GetY(area->m_x1);
+    area->m_y2 = ground->GetY(area->m_x2);
+    area->m_nCount = 60;
+    area->m_tate = std::hypot(area->m_x2 - area->m_x1, area->m_y2 - area->m_y1) / 61;
+    area->m_theta = 20;
+    area->m_Td = 150;
+    area->m_pitch = 2;
+    area->m_Lf = 8;
+    area->m_La = 4;
+    area->m_tendon.m_bTdCalc = 1;
+    area->m_tendon.m_Tus = 200;
+    data.MakeCalcAnchors();
+    ASSERT_EQ(data.GetArrayAnchor().GetSize(), 60);
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    driver.m_nKind = arn::CAnchorDriver::kCheck;
+    driver.SetData(&data, m_case, &Cl());
+    ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, data), arn::kCalcOk);
+    Flag().stablePrint = 1;
+
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    CPrintInfo info;
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetInsAll(&layout, &info);
+        manager.SetCase(m_case);
+        manager.Print();
+        manager.Detach();
+    }
+    EXPECT_TRUE(layout.GetLayoutErrors().empty());
+    const std::vector<tablepages::Laid> laid = tablepages::Read(layout);
+    QStringList found = tablepages::PagesWithoutCaseLine(laid, QStringLiteral("ケースA"));
+    struct Table
+    {
+        QStringList rows;
+        QString title;
+        QString head; // the heading block of the table's first page
+    };
+    const Table tables[] = {
+        {{QStringLiteral("KaniReportAnchorOp1.gfm:9")}, QStringLiteral("アンカー配置"),
+            QStringLiteral("KaniReportAnchorOp1.gfm:7")},
+        {{QStringLiteral("KaniReportAnchorOp2.gfm:2"), QStringLiteral("KaniReportAnchorOp2.gfm:15")},
+            QStringLiteral("アンカー抑止力"), QStringLiteral("KaniReportAnchorOp2.gfm:0")},
+        {{QStringLiteral("KaniReportAnchorOp2.gfm:9")}, QStringLiteral("アンカー設計力の照査"),
+            QStringLiteral("KaniReportAnchorOp2.gfm:7")},
+        {{QStringLiteral("KaniReportAnchorOp3.gfm:6")}, QStringLiteral("許容アンカー力"),
+            QStringLiteral("KaniReportAnchorOp3.gfm:4")},
+    };
+    for (const Table& t : tables) {
+        EXPECT_GE(tablepages::PagesWithRows(laid, t.rows), 2) << t.title.toStdString();
+        found << tablepages::PagesWithoutTitle(laid, t.rows, t.title, {t.head});
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    const testsupport::PrintedReport printed
+        = testsupport::WriteReport(layout, m_dir.filePath(QStringLiteral("anchors.pdf")), {});
+    layout.EndPrinting();
+    m_view.m_pReportLayout = nullptr;
+    const QStringList paper = tablepages::PdfPagesWithoutTitle(
+        printed.bare, QStringLiteral("降伏"), QStringLiteral("アンカー設計力の照査"));
+    EXPECT_TRUE(paper.isEmpty()) << paper.join(u'\n').toStdString();
+
+    // In Word no page the report breaks to inside a table opens with the
+    // table's head alone: the table's title comes first.
+    const QString docx = m_dir.filePath(QStringLiteral("anchors.docx"));
+    std::vector<CWordLogEntry> log;
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetCase(m_case);
+        ASSERT_EQ(manager.PrintWord(CString(docx)), 1);
+        log = manager.GetLastWordLog();
+    }
+    QStringList titles;
+    for (size_t i = 1; i < log.size(); ++i) {
+        const QString name = log[i].block.ToQString();
+        if (name.contains(QStringLiteral("ＨＥＡＤ")))
+            EXPECT_NE(log[i - 1].block, CString(u"ＳｅｔＲｅｔｕｒｎ")) << name.toStdString();
+        if (name == QStringLiteral("ＶＰ＿ＴａｂｌｅＴｉｔｌｅ")) {
+            EXPECT_EQ(log[i - 1].block, CString(u"ＳｅｔＲｅｔｕｒｎ"));
+            titles << log[i].fields.at(CString(u"ＴａｂｌｅＴｉｔｌｅ")).ToQString();
+        }
+    }
+    for (const char16_t* title :
+        {u"アンカー配置", u"アンカー抑止力", u"アンカー材の許容引張力", u"アンカーの許容アンカー力"})
+        EXPECT_TRUE(titles.contains(QString::fromUtf16(title))) << titles.join(u',').toStdString();
+    const QString dir = m_dir.filePath(QStringLiteral("word"));
+    QDir().mkpath(dir);
+    const QString pdf = testsupport::WordAsPdf(docx, dir);
+    const QStringList word
+        = tablepages::PdfPagesWithoutTitle(pdf, QStringLiteral("降伏"), QStringLiteral("アンカー材の許容引張力"));
+    EXPECT_TRUE(word.isEmpty()) << word.join(u'\n').toStdString();
 }

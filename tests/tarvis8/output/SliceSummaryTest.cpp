@@ -156,14 +156,18 @@ TEST_F(SliceSummaryTest, ASectionOfFortySlicesBreaksAfterFifteenRowsThenTwenty)
     EXPECT_EQ(rows[firstPage + 2],
         (QStringList {QStringLiteral("90"), QStringLiteral("91"), QStringLiteral("92"), QStringLiteral("93"),
             QStringLiteral("94"), QStringLiteral("小計")}));
-    // Every page of the table is landscape and opens with the case name and
-    // the table's head; the page before a break ends with the foot.
+    // Every page of the table is landscape and opens with the case name, the
+    // summary's title and the table's head; the page before a break ends
+    // with the foot.
     for (int n = firstPage; n <= firstPage + 2; ++n) {
         EXPECT_EQ(m_layout->GetPage(n)->m_nOrientation, 2) << n;
         const std::vector<CPlacedBlock>& laid = m_layout->GetPage(n)->m_blocks;
         EXPECT_EQ(laid.front().form->name, CString(u"CaseMemoY.gfm")) << n;
-        if (n > firstPage)
-            EXPECT_EQ(laid[1].Block().name, CString(u"0")) << n;
+        if (n > firstPage) {
+            EXPECT_EQ(laid[1].form->name + CString(u":") + laid[1].Block().name, CString(u"CaseMemoY.gfm:6")) << n;
+            EXPECT_EQ(laid[1].SlotText(1), CString(u"スライス集計表")) << n;
+            EXPECT_EQ(laid[2].Block().name, CString(u"0")) << n;
+        }
         if (n < firstPage + 2)
             EXPECT_EQ(laid.back().Block().name, CString(u"2")) << n;
     }

@@ -21,6 +21,7 @@
 #include "report/stable/ArbitLoadRows.h"
 #include "tarvis8/output/KindReportFixture.h"
 #include "tarvis8/output/KindReportSites.h"
+#include "tarvis8/output/TablePageTitles.h"
 #include "view/ARNwinView.h"
 
 #include <QRegularExpression>
@@ -664,6 +665,47 @@ TEST_F(SliceTablesTest, TheTablesBreakTheirPagesBetweenWholeSlicesAndBoundaries)
             page = b.page;
             EXPECT_EQ(b.form + u":"_s + b.name, u"CaseMemoT.gfm:0"_s) << page;
         }
+}
+
+TEST_F(SliceTablesTest, EveryPageOfTheLongSliceTablesNamesTheCaseAndItsTable)
+{
+    // Slices at most 0.25 m wide: 80 slices, each table over several pages
+    // (the slice summary 15 rows on its first page, 20 on later ones).
+    arn::CSliceList::m_regDist = 0.25;
+    m_case->SetQuake(1);
+    const auto blocks = Lay([](CPrnStable& r) {
+        r.SetPrintCaseName(1);
+        r.PrintCaseName(true, 0);
+        r.PrintSliceInfo();
+        r.NewPage(false, 0);
+        r.PrintSliceDetail();
+        r.NewPage(false, 0);
+        r.PrintSliceZahyo();
+    });
+    std::vector<tablepages::Laid> laid;
+    for (const SliceTablesBlock& b : blocks)
+        laid.push_back({b.page, b.form + u":"_s + b.name, b.At(0), b.At(1)});
+    QStringList found = tablepages::PagesWithoutCaseLine(laid, u"ケースA"_s);
+    struct Table
+    {
+        QStringList rows;
+        QString title;
+        int pages;
+    };
+    // 80 rows: 15 + 20 + 20 + 20 + 5 in each state's summary; the detail
+    // table's 80 slices of one or two parts at most 39 rows a page, the
+    // coordinate list's 81 boundaries at most 36 entries a page.
+    const Table tables[] = {
+        {{u"SliceInfo.gfm:1"_s, u"SliceInfo.gfm:4"_s, u"SliceInfo.gfm:7"_s, u"SliceInfo.gfm:10"_s}, u"スライス集計表"_s,
+            10},
+        {{u"SliceDetail.gfm:2"_s}, u"スライス詳細集計表"_s, 3},
+        {{u"SliceZahyo.gfm:1"_s, u"SliceZahyo.gfm:2"_s}, u"スライス座標一覧"_s, 3},
+    };
+    for (const Table& t : tables) {
+        EXPECT_GE(tablepages::PagesWithRows(laid, t.rows), t.pages) << t.title.toStdString();
+        found << tablepages::PagesWithoutTitle(laid, t.rows, t.title);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
 namespace {
