@@ -430,10 +430,7 @@ void CMainFrame::SetCommands()
         if (QMainWindow* window = MainWindow())
             window->statusBar()->setVisible(!window->statusBar()->isVisible());
     });
-    SetCommandHandler(ID_WINDOW_CASCADE, [this] {
-        if (m_mdi)
-            m_mdi->cascadeSubWindows();
-    });
+    SetCommandHandler(ID_WINDOW_CASCADE, [this] { CascadeCaseWindows(); });
     SetCommandHandler(ID_WINDOW_TILE, [this] {
         if (m_mdi)
             m_mdi->tileSubWindows();

@@ -140,6 +140,10 @@ public:
     void ReorderCaseDocs(const std::vector<CARNwinDoc*>& docs);
     CARNwinView* OnActivateCaseByName(const CString& name);
     void UpdateWorkspace();
+    // "重ねて表示": the case windows overlap from the top-left corner, one
+    // title bar apart, each large enough to work in, the active one in
+    // front (the workbook's tabs give way to the windows).
+    void CascadeCaseWindows();
     // Every view repaints; the cases' results that an edit of their input
     // outdated go first (CheckResultInputs).
     void RedrawAllViews();

@@ -24,8 +24,11 @@
 #include "view/ARNwinView.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 namespace {
 
@@ -285,6 +288,44 @@ void CMainFrame::UpdateWorkspace()
     arn::CCase* c = doc ? doc->GetCase() : nullptr;
     m_wndWorkspace.ComposView().Rebuild(cl, c, doc && doc->IsInputScreen());
     m_wndWorkspace.RepeatedArcView().Rebuild(cl, c, doc ? doc->GetArcCase() : nullptr);
+}
+
+void CMainFrame::CascadeCaseWindows()
+{
+    if (!m_mdi)
+        return;
+    if (m_mdi->viewMode() == QMdiArea::TabbedView)
+        m_mdi->setViewMode(QMdiArea::SubWindowView);
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
+        if (sub != active && !sub->isHidden() && !sub->isMinimized())
+            windows.push_back(sub);
+    if (active && !active->isHidden() && !active->isMinimized())
+        windows.push_back(active);
+    if (windows.empty())
+        return;
+    const QRect area = m_mdi->viewport()->rect();
+    const QStyle* style = windows.front()->style();
+    const int step = std::max(16,
+        style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front())
+            + style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front()));
+    // The last window reaches the bottom-right corner while the windows
+    // keep two thirds of the area; more windows start again at the top.
+    const int n = int(windows.size());
+    const int w = std::max(area.width() * 2 / 3, area.width() - (n - 1) * step);
+    const int h = std::max(area.height() * 2 / 3, area.height() - (n - 1) * step);
+    const int perRun = std::max(1, std::min((area.width() - w) / step, (area.height() - h) / step) + 1);
+    for (int k = 0; k < n; ++k) {
+        QMdiSubWindow* sub = windows[size_t(k)];
+        if (sub->isMaximized())
+            sub->showNormal();
+        const int offset = (k % perRun) * step;
+        sub->setGeometry(area.left() + offset, area.top() + offset, w, h);
+        sub->raise();
+    }
+    if (active)
+        m_mdi->setActiveSubWindow(active);
 }
 
 int CMainFrame::CheckResultInputs()

@@ -215,6 +215,44 @@ TEST_F(ShellTest, NewCasesBecomeTabsAndActivateByPosition)
     EXPECT_EQ(Docs().size(), 3u);
 }
 
+TEST_F(ShellTest, CascadeOverlapsTheCaseWindowsEachLargeEnoughToWorkIn)
+{
+    Start();
+    AddShapes();
+    ASSERT_NE(NewCase(CString(u"ケース1"), 0, 1, 1), nullptr);
+    ASSERT_NE(NewCase(CString(u"ケース2"), 0, 2, 0), nullptr);
+    QMainWindow* window = m_frame->MainWindow();
+    ASSERT_NE(window, nullptr);
+    window->resize(1024, 768);
+    window->show();
+    QMdiArea* mdi = m_frame->MdiArea();
+    QMdiSubWindow* active = Docs()[2]->GetFrame()->SubWindow();
+    ASSERT_EQ(mdi->activeSubWindow(), active);
+
+    m_frame->SendMessage(WM_COMMAND, CMainFrame::ID_WINDOW_CASCADE, 0);
+    EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
+    const QRect area = mdi->viewport()->rect();
+    ASSERT_GT(area.width(), 300);
+    std::vector<QPoint> corners;
+    for (CARNwinDoc* doc : Docs()) {
+        const QRect g = doc->GetFrame()->SubWindow()->geometry();
+        EXPECT_TRUE(area.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+        EXPECT_GE(g.width(), area.width() / 2);
+        EXPECT_GE(g.height(), area.height() / 2);
+        EXPECT_FALSE(doc->GetFrame()->SubWindow()->isMaximized());
+        corners.push_back(g.topLeft());
+    }
+    // One title bar apart down the diagonal, the active case last and in
+    // front.
+    for (size_t i = 1; i < corners.size(); ++i) {
+        EXPECT_GT(corners[i].y(), corners[i - 1].y());
+        EXPECT_EQ(corners[i].x() - corners[i - 1].x(), corners[i].y() - corners[i - 1].y());
+    }
+    EXPECT_EQ(corners.front(), area.topLeft());
+    EXPECT_EQ(mdi->activeSubWindow(), active);
+    EXPECT_EQ(mdi->subWindowList(QMdiArea::StackingOrder).back(), active);
+}
+
 TEST_F(ShellTest, NewCaseWithoutSlipShowsTheRepeatedArcTab)
 {
     Start();
