@@ -2,6 +2,7 @@
 // CArcPack: the slip-circle search settings of one side: the five kinds with
 // the chosen one, pass and not-pass lines, the soil blocks a slip must not
 // cut and the effective x and y ranges.
+#include "framework/Rect.h"
 #include "framework/String.h"
 #include "stability/ArcNotLine.h"
 #include "stability/ArcSet.h"
@@ -62,7 +63,10 @@ public:
     void Draw(CViewInfo* view, const CDrawSetM* set) const;
     void DrawMesh(CViewInfo* view, const CDrawSetM* set) const;
     void DrawPassLines(CViewInfo* view) const;
-    void DrawInfoText(CViewInfo* view, const CString& text) const;
+    // The side label above the range; kept clear of the box clearOf (the
+    // other side's label), it stands to its right. Returns the label's box
+    // in logical units, empty when nothing is drawn.
+    CRect DrawInfoText(CViewInfo* view, const CString& text, const CRect* clearOf = nullptr) const;
 
 private:
     CArcSet* Sets(int i);

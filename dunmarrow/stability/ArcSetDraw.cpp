@@ -237,35 +237,58 @@ void CArcPack::Draw(CViewInfo* view, const CDrawSetM* set) const
     DrawPassLines(view);
 }
 
-void CArcPack::DrawInfoText(CViewInfo* view, const CString& text) const
+CRect CArcPack::DrawInfoText(CViewInfo* view, const CString& text, const CRect* clearOf) const
 {
     const CArcSet* chosen = GetChoiceArc();
     CDC* dc = view->_dc;
     if (!chosen || !dc)
-        return;
+        return CRect();
     const CDPointM p = chosen->GetTextPoint();
     if (!p.IsValid())
-        return;
+        return CRect();
     const double s = view->IsWord() ? 1 / 25.4 : (view->IsPrint() ? 1.0 / 3.0 : 1.0);
     CFont font;
     view->StandardFont(font, 4.5 * s, 0, true);
     CFont* oldFont = dc->SelectObject(&font);
     const COLORREF oldColour = dc->SetTextColor(RGB(0, 0, 0));
-    const CPoint q = view->RPtoLP(p.x, p.y + 4.5 * view->Get1mmRP());
+    CPoint q = view->RPtoLP(p.x, p.y + 4.5 * view->Get1mmRP());
+    // The box the text covers: to the right of q and down the sheet, which
+    // runs toward the range's corner below it whichever way the logical y
+    // axis points.
+    const CSize extent = dc->GetTextExtent(text);
+    const int down = view->RPtoLP(p.x, p.y).y >= q.y ? 1 : -1;
+    auto boxAt = [&](const CPoint& at) {
+        CRect box(at.x, at.y, at.x + extent.cx, at.y + down * extent.cy);
+        box.NormalizeRect();
+        return box;
+    };
+    CRect box = boxAt(q);
+    CRect common;
+    // A label that would cover the other side's stands beside it.
+    if (clearOf && !clearOf->IsRectEmpty() && common.IntersectRect(box, *clearOf)) {
+        q.x = clearOf->right + extent.cy / 2;
+        box = boxAt(q);
+    }
     dc->TextOut(q.x, q.y, text);
     dc->SetTextColor(oldColour);
     dc->SelectObject(oldFont);
+    return box;
 }
 
 void CPrmArc::Draw2(CViewInfo* view, const CDrawSetM* set, int side) const
 {
     const bool labels = !set || set->_showInfo;
+    CRect left;
     for (int s = 0; s < 2; ++s) {
         const CArcPack& pack = packArea[s];
         pack.DrawMesh(view, set);
         if (side == -1 || side == s)
             pack.DrawPassLines(view);
-        if (labels)
-            pack.DrawInfoText(view, CString(s == 0 ? u"左側" : u"右側"));
+        if (!labels)
+            continue;
+        if (s == 0)
+            left = pack.DrawInfoText(view, CString(u"左側"));
+        else
+            pack.DrawInfoText(view, CString(u"右側"), &left);
     }
 }

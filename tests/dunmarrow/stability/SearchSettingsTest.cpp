@@ -283,3 +283,50 @@ TEST(SearchSettings, Drawing)
     arc.Draw2(&view, nullptr, -1);
     EXPECT_EQ(rec.Count(DCRecord::Polyline), 4 + 2 + 2);
 }
+
+// Two centre ranges close together on the section view (0.01 mm units, y
+// up, as the view draws): the right side's label stands beside the left
+// side's instead of over it, at its own height; far apart each keeps its
+// place above its range.
+TEST(SearchSettings, TheSideLabelsOfCloseRangesStayClearOfEachOther)
+{
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec, 96, 96, CSize(1000, 700));
+    dc.SetMapMode(MM_HIMETRIC);
+    CViewInfo view;
+    view._dc = &dc;
+    view._rectD = CRect(0, 0, 1000, 700);
+    view._rectL = view._rectD;
+    dc.DPtoLP(&view._rectL);
+    view.SetRange(-10, -10, 110, 60);
+    view.SetStandardRect();
+    view.SetGridRect();
+    auto labels = [&](double rightX, double rightY, bool withLeft = true) {
+        CPrmArc arc;
+        for (int s = withLeft ? 0 : 1; s < 2; ++s) {
+            CArcSetRadius& range = arc.packArea[s].setRadius;
+            range.dCenterX1 = s == 0 ? 0 : rightX;
+            range.dCenterX2 = range.dCenterX1 + 10;
+            range.dCenterY1 = s == 0 ? 20 : rightY;
+            range.dCenterY2 = range.dCenterY1 + 10;
+        }
+        rec.Clear();
+        arc.Draw2(&view, nullptr, -1);
+        return rec.OfKind(DCRecord::Text);
+    };
+    const std::vector<DCRecord> close = labels(1, 20.5);
+    ASSERT_EQ(close.size(), 2u);
+    EXPECT_EQ(close[0].text.toStdString(), "左側");
+    EXPECT_EQ(close[1].text.toStdString(), "右側");
+    CRect common;
+    EXPECT_FALSE(common.IntersectRect(close[0].rect, close[1].rect));
+    EXPECT_EQ(close[1].start.y, labels(1, 20.5, false)[0].start.y);
+
+    // Far apart, the right label stands where it stands alone.
+    const std::vector<DCRecord> apart = labels(60, 20);
+    const std::vector<DCRecord> alone = labels(60, 20, false);
+    ASSERT_EQ(apart.size(), 2u);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(apart[1].start, alone[0].start);
+}
