@@ -1,5 +1,7 @@
 #include "dialogs/section/CmdEditChildDlg.h"
 
+#include "dialogs/section/CmdEditShapeDlg.h"
+
 #include "dialogs/liquefaction/LiquidPointPaging.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/controls/Menu.h"
@@ -245,7 +247,12 @@ void CCmdEditChildDlg::DeleteActiveRow()
         Redraw();
 }
 
-void CCmdEditChildDlg::Redraw() const { SendToMainWindow(kEditChildRedraw); }
+void CCmdEditChildDlg::Redraw() const
+{
+    if (auto* shape = dynamic_cast<CCmdEditShapeDlg*>(m_pParentWnd))
+        shape->FitWhenFirstShaped();
+    SendToMainWindow(kEditChildRedraw);
+}
 
 void CCmdEditChildDlg::OnKeyDown(short& key)
 {

@@ -5,6 +5,7 @@
 #include "dialogs/section/CmdDataConvDlg.h"
 #include "dialogs/section/CmdEditChildDlg.h"
 #include "dialogs/section/CmdEditChildLoadDlg.h"
+#include "dialogs/section/DataConv.h"
 #include "dialogs/section/EditShapeForm.h"
 #include "framework/MessageBox.h"
 #include "framework/ui/dialog/DataExchange.h"
@@ -17,6 +18,8 @@
 #include "stage/UiFunc.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,13 @@ BOOL CCmdEditShapeDlg::OnInitDialog()
 {
     CCommandDlg::OnInitDialog();
     SaveCopies();
+    if (m_pCase && !m_bReadOnly) {
+        const CDanmenTikei& tikei = m_pCase->m_prmSection.danmenTikei;
+        const CPrmGrid untouched;
+        const CPrmGrid& g = m_pCase->m_prmGrid;
+        m_bFitWhenShaped = !tikei.IsPolyDataExist() && tikei.blocks.GetSize() == 0 && g.dRangeX1 == untouched.dRangeX1
+            && g.dRangeY1 == untouched.dRangeY1 && g.dRangeX2 == untouched.dRangeX2 && g.dRangeY2 == untouched.dRangeY2;
+    }
     m_tip.Create(this);
     m_tip.AddTool(&m_copy, CString(u"座標をクリップボードへコピー"));
 
@@ -219,6 +229,35 @@ void CCmdEditShapeDlg::SelectTab(int tab)
 void CCmdEditShapeDlg::OnTabChange() { SelectTab(m_tab.GetCurSel()); }
 
 void CCmdEditShapeDlg::Redraw() const { SendToMainWindow(kEditShapeRedraw); }
+
+void CCmdEditShapeDlg::FitWhenFirstShaped()
+{
+    if (!m_bFitWhenShaped || !m_pCase)
+        return;
+    // The range changed meanwhile is the user's: it stays.
+    const CPrmGrid& g = m_pCase->m_prmGrid;
+    const CPrmGrid& saved = *m_pSavedGrid;
+    if (g.dRangeX1 != saved.dRangeX1 || g.dRangeY1 != saved.dRangeY1 || g.dRangeX2 != saved.dRangeX2
+        || g.dRangeY2 != saved.dRangeY2) {
+        m_bFitWhenShaped = false;
+        return;
+    }
+    const CDPolyM& ground = m_pCase->m_prmSection.danmenTikei.ground;
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (int i = 0; i < ground.GetSize(); ++i) {
+        const CDPointM* p = ground.GetAt(i);
+        if (!p || !p->IsValid())
+            continue;
+        lo = any ? std::min(lo, p->x) : p->x;
+        hi = any ? std::max(hi, p->x) : p->x;
+        any = true;
+    }
+    if (!any || hi - lo <= 0)
+        return;
+    m_bFitWhenShaped = false;
+    CDataConv::FitRangeToTerrain(*m_pCase);
+}
 
 bool CCmdEditShapeDlg::IsMouseChecked() const { return GetSafeHwnd() && IsDlgButtonChecked(IDC_MOUSE) == BST_CHECKED; }
 

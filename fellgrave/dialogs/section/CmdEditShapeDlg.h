@@ -62,6 +62,11 @@ public:
     void SelectTab(int tab);
     CCmdEditChildDlg* LinePage(int tab) const;
     CCmdEditChildLoadDlg* LoadPage() const { return m_pLoadPage.get(); }
+    // After an edit of the pages: a section typed from nothing is shown
+    // whole, as an imported one is, once its ground line first spans a
+    // width; never again in this editing, and not when the drawing range
+    // is no longer the untouched one it had.
+    void FitWhenFirstShaped();
 
 protected:
     void LayoutDialog(CDialogTemplate& t) override;
@@ -95,6 +100,7 @@ private:
     CCase* m_pCase = nullptr;
     bool m_bReadOnly = true;
     bool m_bInitialising = true;
+    bool m_bFitWhenShaped = false;
     int m_nTab = 0;
     std::unique_ptr<CPrmSection> m_pSavedSection;
     std::unique_ptr<CPrmGrid> m_pSavedGrid;

@@ -177,6 +177,17 @@ bool CDataConv::RangeFromTerrain()
     return true;
 }
 
+bool CDataConv::FitRangeToTerrain(CCase& target)
+{
+    CDataConv conv;
+    conv.SetCase(&target);
+    conv.m_tikei.Copy(&target.m_prmSection.danmenTikei);
+    if (!conv.RangeFromTerrain())
+        return false;
+    TakeImportedRange(target, conv);
+    return true;
+}
+
 void CDataConv::RangeFromTerrainWhenNone()
 {
     // A file without a drawing range of its own, with an empty one or with

@@ -46,6 +46,9 @@ public:
     bool ImportXmlPath(const CString& path);
     // The ten load rows over those of the target case.
     void CopyConditionBlocks();
+    // The case's drawing range around its own terrain, out to its grid
+    // pitches, as an import sets it; false (nothing changed) without terrain.
+    static bool FitRangeToTerrain(CCase& target);
 
     // Site, line and case name and the site's note (in the first text).
     CPrmCase m_prmCase;

@@ -103,3 +103,46 @@ TEST_F(ShellTest, AValueTypedRightAfterAddingABoundaryIsKeptInItsFirstCell)
     WindowDriver(*shape).Click(IDCANCEL);
     DispatchPostedMessages();
 }
+
+// A section typed from nothing is shown whole, as an imported one is, once
+// its ground line first spans a width; later points and a range the user
+// set leave the range alone.
+TEST_F(ShellTest, ASectionTypedFromNothingIsFittedWhenItsGroundLineFirstSpansAWidth)
+{
+    Start();
+    CManageStage& stage = m_app->m_manageStage;
+    const CPrmGrid& grid = Active()->m_prmGrid;
+    const CPrmGrid before = grid;
+    CCmdEditShapeDlg* shape = OpenFromTheFlowStep(*m_frame, stage);
+    ASSERT_NE(shape, nullptr);
+    ASSERT_EQ(shape->GetCurrentTab(), 0);
+    WindowDriver(*shape).Tick(CCmdEditShapeDlg::IDC_MOUSE);
+    auto range = [&] { return std::vector<double> {grid.dRangeX1, grid.dRangeY1, grid.dRangeX2, grid.dRangeY2}; };
+    const std::vector<double> untouched = range();
+    stage.ReceiveClickPosition(203, 31, 0);
+    EXPECT_EQ(range(), untouched) << "one point spans no width";
+    stage.ReceiveClickPosition(258, 24.5, 0);
+    // Out to the pitches of 10: x 203 to 258, y 24.5 to 31.
+    const std::vector<double> fitted {200, 20, 260, 40};
+    EXPECT_EQ(range(), fitted);
+    stage.ReceiveClickPosition(330, 12, 0);
+    EXPECT_EQ(range(), fitted) << "fitted once";
+    m_boxes.Clear();
+    WindowDriver(*shape).Click(IDOK);
+    DispatchPostedMessages();
+    EXPECT_EQ(range(), fitted);
+    EXPECT_EQ(before.dRangeX2, 100);
+
+    // A range of the user's, on a case without terrain: it stays.
+    Active()->m_prmSection.danmenTikei.ground.RemoveAll();
+    Active()->m_prmGrid.dRangeX2 = 80;
+    const std::vector<double> own = range();
+    shape = OpenFromTheFlowStep(*m_frame, stage);
+    ASSERT_NE(shape, nullptr);
+    WindowDriver(*shape).Tick(CCmdEditShapeDlg::IDC_MOUSE);
+    stage.ReceiveClickPosition(203, 31, 0);
+    stage.ReceiveClickPosition(258, 24.5, 0);
+    EXPECT_EQ(range(), own);
+    WindowDriver(*shape).Click(IDCANCEL);
+    DispatchPostedMessages();
+}
