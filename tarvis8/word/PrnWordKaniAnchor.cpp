@@ -109,6 +109,7 @@ void CPrnManager::WordKaniReportAnchorOp1()
             word.SetField(CString(u"Ｓｉｋｉ"), GetCalcMethodNameOp());
             word.SetField(CString(u"ｐＦｓ"), KaniAnchorNum(pFs, 13));
             word.SetField(CString(u"Ｓ"), KaniAnchorNum(r->m_S[q], 28));
+            word.SetField(CString(u"ｓｔｒＴ"), ArcReportSlidingSum(q));
             word.SetField(CString(u"Ｔ"), KaniAnchorNum(r->m_T[q], 28));
             word.SetField(CString(u"ｆ０"), KaniAnchorNum(r->m_f0, 9));
             word.SetField(CString(u"ＳＡ"), KaniAnchorNum(r->m_SA, 28));
@@ -122,6 +123,7 @@ void CPrnManager::WordKaniReportAnchorOp1()
             word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(ok ? u"OK" : u"OUT"));
         } else {
             // Without a result no earlier section's values may show.
+            word.SetField(CString(u"ｓｔｒＴ"), ArcReportSlidingSum(0));
             WordClearFields({u"ＮＱ", u"Ｓｉｋｉ", u"ｐＦｓ", u"Ｓ", u"Ｔ", u"ｆ０", u"ＳＡ", u"Ｐｃｏｓ", u"Ｐｓｉｎ",
                 u"Ｆｓ", u"Ｐｒ", u"ＡｎｃＦｓ", u"≦", u"Ｊｕｄｇｅ１"});
         }

@@ -30,6 +30,9 @@ CString ArcReportValue(double x, int width, int code);
 // states, the seismic one always.
 std::vector<int> ArcReportStates(const arn::CArcAnchorResult& r);
 CString ArcReportStateLabel(const arn::CArcAnchorResult& r, int q);
+// The sliding sum of state q as the summaries name it: the seismic one
+// holds the seismic force's part Te of every slice as well.
+CString ArcReportSlidingSum(int q);
 
 // The steps of a driving order or a cut with anchors as the order reports
 // show them: the construction height of step i of a cut (null outside the

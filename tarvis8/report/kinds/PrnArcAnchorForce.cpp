@@ -47,6 +47,8 @@ CString ArcReportStateLabel(const arn::CArcAnchorResult& r, int q)
     return r.HasState(1) ? CString(u"(常時)") : CString();
 }
 
+CString ArcReportSlidingSum(int q) { return CString(q == 1 ? u"Σ(T+Te)" : u"ΣT"); }
+
 CString CPrnArcAnchor::Round(double x, int width, int code) const { return ArcReportRound(x, width, code); }
 
 CString CPrnArcAnchor::Value(double x, int width, int code) const { return ArcReportValue(x, width, code); }
@@ -89,6 +91,7 @@ void CPrnArcAnchor::PrintAnchorTitle()
     const CString block(driver.m_nKind == arn::CAnchorDriver::kCheck ? pair[0] : pair[1]);
     const arn::CArcAnchorResult* r = ArcAnchorPrintedResult();
     if (!r) {
+        SetValue(39, ArcReportSlidingSum(0));
         PlaceBlock(form, block);
         return;
     }
@@ -102,6 +105,7 @@ void CPrnArcAnchor::PrintAnchorTitle()
         SetValue(66, GetCalcName());
         SetValue(23, Round(pFs, 7 + d13, 13));
         SetValue(17, Value(r->m_S[q], 10 + d28, 28));
+        SetValue(39, ArcReportSlidingSum(q));
         SetValue(18, Value(r->m_T[q], 10 + d29, 29));
         SetValue(64, Value(r->m_f0, 7, 9));
         SetValue(65, Value(r->m_SA, 10 + d28, 28));

@@ -266,6 +266,9 @@ TEST_F(PrnWordAnchorTest, EachComputedStateHasItsSummaryAndItsCheck)
             const size_t q = size_t(row.states[k]);
             const QString ok = QString::fromLatin1(q == 0 ? "OK" : "OUT");
             EXPECT_EQ(op1[k]->Field(u"ＮＱ"), row.names[qsizetype(k)]) << row.quake;
+            // The seismic sliding sum holds the seismic part of each slice.
+            EXPECT_EQ(op1[k]->Field(u"ｓｔｒＴ"), q == 0 ? QStringLiteral("ΣT") : QStringLiteral("Σ(T+Te)"))
+                << row.quake;
             EXPECT_EQ(op1[k]->Field(u"Ｆｓ"), Fixed(r.m_Fs[q], 13)) << row.quake;
             EXPECT_EQ(op1[k]->Field(u"ＡｎｃＦｓ"), Fixed(r.m_AFs[q], 13)) << row.quake;
             EXPECT_EQ(op1[k]->Field(u"Ｊｕｄｇｅ１"), ok) << row.quake;

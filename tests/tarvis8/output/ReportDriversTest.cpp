@@ -1419,6 +1419,9 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
                         + QString::fromLatin1(row.judgement),
                     QStringLiteral("(地震時)|") + fixed(r.m_Fs[1], 3) + QLatin1Char('|') + fixed(r.m_AFs[1], 3)
                         + QLatin1Char('|') + fixed(data.m_pFs[1], 3) + QStringLiteral(" … ") + seismic}));
+            // The seismic sliding sum holds the seismic part of each slice.
+            EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp1.gfm"), QStringLiteral("1"), {39}),
+                (QStringList {QStringLiteral("ΣT"), QStringLiteral("Σ(T+Te)")}));
             const QStringList sums
                 = AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("4"), {51, 52});
             ASSERT_EQ(sums.size(), 1);
