@@ -2,6 +2,7 @@
 
 #include "countermeasure/MeasureQuake.h"
 #include "countermeasure/scp/PrmMesScpAs.h"
+#include "countermeasure/scp/PrmMesScpRes.h"
 #include "framework/ui/grid/Spread7.h"
 #include "liquefaction/PrmAnapack.h"
 #include "liquefaction/PrmLiqRes.h"
@@ -15,6 +16,7 @@
 #include "stage/UiFunc.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -309,6 +311,11 @@ void CDspExmData::SetChikanData(CSpread7* grid, CPrmAnapack* point, CPrmMesScpAs
         SprSetDouble(
             grid, 16, row, method == 0 ? a->N1d : a->Rc, method == 0 ? scpdigits::kN : scpdigits::kRatio, kDash);
         SprSetDouble(grid, 17, row, a->Dr1, scpdigits::kDensity, kDash);
+        // A density at the densest state of method D stands out (the page
+        // explains it).
+        for (const auto& [col, Dr] : {std::pair {13L, a->Dr0}, std::pair {17L, a->Dr1}})
+            if (CPrmMesScpRes::IsAtFullDensity(method, Dr))
+                SprSetForeColor(grid, col, row, kDensest);
         SprSetDouble(grid, 18, row, a->e1, scpdigits::kVoid, kDash);
         SprSetDouble(grid, 19, row, a->as, scpdigits::kRatio, kDash);
         SprSetForeColor(grid, 19, row, kBlack);

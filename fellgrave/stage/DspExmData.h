@@ -63,6 +63,7 @@ public:
     static constexpr COLORREF kMagenta = RGB(255, 0, 255);
     static constexpr COLORREF kRed = RGB(255, 0, 0);
     static constexpr COLORREF kGrey = RGB(128, 128, 128);
+    static constexpr COLORREF kDensest = RGB(0, 0, 255);
 
 private:
     static void initSpread(CSpread7* grid);

@@ -8,12 +8,17 @@
 #include "geometry/CommonFunc.h"
 #include "liquefaction/PrmAnapack.h"
 #include "model/Data.h"
+#include "model/PrmSoil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 double R3(double v) { return IsValidValue(v) ? RoundToPitch(v, 0.001) : BLANK_DOUBLE; }
+
+// The densest state a sand can be compacted to: Dr 100 %, e = emin.
+constexpr double kFullDensity = 100.0;
 
 std::unique_ptr<CPrmAnapack> DeepCopy(const CPrmAnapack* source, int type)
 {
@@ -198,7 +203,7 @@ bool CPrmMesScpRes::CalcScp(
     CPrmMesScp& params, CPrmAnapack* point, int type, CCoreCommon* common, CData* data, CEstyManager* /*esty*/)
 {
     // An unaltered design keeps its result.
-    if (point && prm.IsSameCalc(params) && type == anaType && pAnalyze) {
+    if (point && prm.IsSameCalc(params) && type == anaType && pAnalyze && !exceedsFullDensity()) {
         pAnalyze->CalcAll(common, data);
         CPrmMesScpRes probe;
         probe.depthUp = depthUp;
@@ -414,6 +419,41 @@ double CPrmMesScpRes::relativeDensity(const tagMSCP_AS& row, double N, bool fine
     return x >= 0.0 ? R3(21.0 * std::sqrt(x)) : BLANK_DOUBLE;
 }
 
+double CPrmMesScpRes::fullDensityN(const tagMSCP_AS& row) const
+{
+    if (!IsValidValue(row.sigmaVb) || !IsValidValue(row.deltaNf))
+        return BLANK_DOUBLE;
+    const double x = (kFullDensity / 21.0) * (kFullDensity / 21.0) - row.deltaNf / 1.7;
+    return x > 0.0 ? x * (row.sigmaVb / cnvUnit + 0.7) : BLANK_DOUBLE;
+}
+
+bool CPrmMesScpRes::IsAtFullDensity(int design, double Dr)
+{
+    return design != 0 && IsValidValue(Dr) && IsGreaterEqual(Dr, kFullDensity, 1e-9);
+}
+
+bool CPrmMesScpRes::HasFullDensityRow() const
+{
+    for (int i = 0; i < scpAsByAs.GetSize(); ++i)
+        if (IsAtFullDensity(scpAsByAs.GetAt(i)->Dr1))
+            return true;
+    return false;
+}
+
+bool CPrmMesScpRes::exceedsFullDensity() const
+{
+    if (design == 0)
+        return false;
+    for (const CPrmMesScpAs* rows : {&scpAsByFL, &scpAsByAs})
+        for (int i = 0; i < rows->GetSize(); ++i) {
+            const tagMSCP_AS& r = *rows->GetAt(i);
+            for (double Dr : {r.Dr0, r.Dr1})
+                if (IsValidValue(Dr) && IsGreater(Dr, kFullDensity, 1e-9))
+                    return true;
+        }
+    return false;
+}
+
 double CPrmMesScpRes::voidRatio(const tagMSCP_AS& row, double Dr)
 {
     return IsValidValue(Dr) && IsValidValue(row.emax) && IsValidValue(row.emin)
@@ -457,10 +497,11 @@ tagMSCP_AS CPrmMesScpRes::CalcAsD(CPrmAnapack& point, int i) const
         else
             row.deltaNf = R3(0.1 * (Fc - 20.0) + 8.0);
     }
-    row.Dr0 = relativeDensity(row, row.N0, true);
+    const auto bounded = [](double Dr) { return IsValidValue(Dr) ? std::min(Dr, kFullDensity) : Dr; };
+    row.Dr0 = bounded(relativeDensity(row, row.N0, true));
     row.e0 = voidRatio(row, row.Dr0);
     row.Rc = fc && Fc > 0.0 && !IsZero(Fc, kEps) ? R3(1.05 - 0.46 * std::log10(Fc)) : BLANK_DOUBLE;
-    row.Dr1 = relativeDensity(row, row.targetN, true);
+    row.Dr1 = bounded(relativeDensity(row, row.targetN, true));
     row.e1 = voidRatio(row, row.Dr1);
     if (IsValidValue(row.e0) && IsValidValue(row.e1) && IsValidValue(row.Rc) && (1.0 + row.e0) * row.Rc != 0.0)
         row.as = R3((row.e0 - row.e1) / ((1.0 + row.e0) * row.Rc));
@@ -506,6 +547,17 @@ CPrmMesScpSoil& CPrmMesScpRes::GetScpSoil(bool)
         s->fai = bInpFai ? r.fai : calc_fai(r.aveN, r.aveN1);
     }
     return scpSoil;
+}
+
+CString CPrmMesScpRes::LayerLabel(const CDspSpr& row) const
+{
+    if (!row.layerName.IsEmpty() || !pAnalyzeNByAs)
+        return row.layerName;
+    const CPrmSoil& soil = pAnalyzeNByAs->SoilPlan();
+    for (int i = row.index + 1; i >= 1 && i < soil.GetSize(); ++i)
+        if (!soil.GetAt(i)->label.IsEmpty())
+            return soil.GetAt(i)->label;
+    return row.layerName;
 }
 
 void CPrmMesScpRes::GetMesSoil(const CPrmMesScp& params, CMesSoilAry& table)

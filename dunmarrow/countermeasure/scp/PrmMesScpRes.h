@@ -111,6 +111,10 @@ public:
     void SetFai(CDspSprData& rows) const;
     CDspSprData& GetSprSoil(bool reset);
     CPrmMesScpSoil& GetScpSoil(bool = false);
+    // The name of a layer row of the display data ("2層"). A layer split at
+    // an improvement depth has no label of its own and is named after the
+    // layer it was split from, the next planned layer of the improved copy.
+    CString LayerLabel(const CDspSpr& row) const;
     // The soil table of the range with FL and φ after the improvement.
     void GetMesSoil(const CPrmMesScp& params, CMesSoilAry& table);
     // Ratio row of boring row i of a point by the last run's method.
@@ -119,7 +123,16 @@ public:
         return design == 0 ? CalcAsC(point, i) : CalcAsD(point, i);
     }
     tagMSCP_AS CalcAsC(CPrmAnapack& point, int i) const;
+    // Method D bounds the densities at the densest state, Dr 100 % (e at
+    // emin): an N whose relative density would exceed it gives Dr 100 % and
+    // the ratio of that state.
     tagMSCP_AS CalcAsD(CPrmAnapack& point, int i) const;
+    // The relative density of a method D row stands at the bound: the depth
+    // cannot be densified further, so a larger ratio does not help it.
+    static bool IsAtFullDensity(int design, double Dr);
+    bool IsAtFullDensity(double Dr) const { return IsAtFullDensity(design, Dr); }
+    // Some ratio row of the improvement stands at that bound.
+    bool HasFullDensityRow() const;
 
     int design;
     int haichi;
@@ -181,6 +194,11 @@ private:
     bool asRowBase(CPrmAnapack& point, int i, tagMSCP_AS& row, double& Fc) const;
     // Dr of an N on the row's overburden; method D (fines) adds its increment.
     double relativeDensity(const tagMSCP_AS& row, double N, bool fines) const;
+    // The N of method D at which a row reaches Dr 100 %, blank without one.
+    double fullDensityN(const tagMSCP_AS& row) const;
+    // Rows of a stored method D result that exceed Dr 100 % were designed
+    // before the bound: such a result is designed again.
+    bool exceedsFullDensity() const;
     static double voidRatio(const tagMSCP_AS& row, double Dr);
 
     std::unique_ptr<CPrmAnapack> pAnalyze; // range copy

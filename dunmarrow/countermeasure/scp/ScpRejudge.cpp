@@ -12,6 +12,8 @@
 #include "liquefaction/PrmLiqRes.h"
 #include "model/Data.h"
 
+#include <cmath>
+
 namespace {
 
 CPrmLiqResArch* ArchRow(CPrmLiquid* liquid, int i) { return dynamic_cast<CPrmLiqResArch*>(liquid->GetAt(i)); }
@@ -303,6 +305,22 @@ bool CPrmMesScpRes::CalcN1ByAs(double ratio, CCoreCommon* common, CData* data)
         const CPrmLiquid* liquid = CMeasureQuake::Liquid(&point);
         return liquid && i < liquid->GetSize() && IsValidValue(liquid->GetAt(i)->FL);
     };
+    // A depth whose N (from the FL search) lies beyond the densest state is
+    // held there: compaction cannot take it further.
+    bool capped = false;
+    for (int i = indexUp; i <= rangeEnd(point); ++i) {
+        if (!judged(i))
+            continue;
+        const tagMSCP_AS row = CalcAsRow(point, i);
+        const double full = fullDensityN(row);
+        if (!IsAtFullDensity(row.Dr1) || !IsValidValue(full))
+            continue;
+        point.BoringPlan().GetAt(i)->N = std::floor(full / nStep + 1e-9) * nStep;
+        capped = true;
+    }
+    if (capped)
+        point.CalcAll(common, data);
+
     bool settled = false;
     for (int pass = 0; pass < kMaxPasses && !settled; ++pass) {
         bool raised = false;
@@ -310,8 +328,10 @@ bool CPrmMesScpRes::CalcN1ByAs(double ratio, CCoreCommon* common, CData* data)
         for (int i = indexUp; i <= last; ++i) {
             if (!judged(i))
                 continue;
-            const double as = CalcAsRow(point, i).as;
-            if (!IsValidValue(as) || IsGreaterEqual(as, ratio, kEps) || IsLessEqual(as, -ratio, kEps))
+            const tagMSCP_AS row = CalcAsRow(point, i);
+            const double as = row.as;
+            if (!IsValidValue(as) || IsGreaterEqual(as, ratio, kEps) || IsLessEqual(as, -ratio, kEps)
+                || IsAtFullDensity(row.Dr1))
                 continue;
             point.BoringPlan().GetAt(i)->N += nStep;
             raised = true;

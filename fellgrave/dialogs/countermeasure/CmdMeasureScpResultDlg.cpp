@@ -108,6 +108,9 @@ void CCmdMeasureScpResultChildDlg::LayoutDialog(CDialogTemplate& t)
     t.SetSize(600, 250);
     // Page 0.
     t.Add(IDC_SHOW_STRATA_ONLY, ControlKind::CheckBox, CString(u"地層を表示する"), WS_TABSTOP, 6, 6, 80, 10);
+    t.Add(IDC_DENSITY_NOTE, ControlKind::Static,
+        CString(u"青字の Dr は締固めの上限 100%（e = emin）で頭打ち：その深度は採用した置換率に達しません"), 0, 96, 7,
+        498, 10);
     t.Add(IDC_RATIO_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 6, 20, 588, 200);
     // Page 1.
     t.Add(IDC_DISPLAY_GROUP, ControlKind::GroupBox, CString(u"表示"), 0, 6, 0, 84, 27);
@@ -170,6 +173,7 @@ void CCmdMeasureScpResultChildDlg::RefreshPage()
     const bool phi = !m_host->IsNoPhi();
     for (int id : {IDC_RATIO_GRID, IDC_SHOW_STRATA_ONLY})
         ScpResultShow(this, id, !strength);
+    ScpResultShow(this, IDC_DENSITY_NOTE, false);
     for (int id :
         {IDC_STRENGTH_GRID, IDC_DETAIL, IDC_DISPLAY_GROUP, IDC_SHOW_N, IDC_SHOW_STRATA, IDC_FL_HELP, IDC_FL_HELP_LABEL})
         ScpResultShow(this, id, strength);
@@ -182,6 +186,7 @@ void CCmdMeasureScpResultChildDlg::RefreshPage()
     CPrmMesScp& block = m->scp;
     CPrmMesScpRes& res = m->scpRes;
     CDspExmData::PreControlChikanData(&m_ratioGrid, block.design);
+    ScpResultShow(this, IDC_DENSITY_NOTE, !strength && res.HasFullDensityRow());
     if (!strength) {
         if (CPrmAnapack* point = BlockPoint())
             CDspExmData::SetChikanData(&m_ratioGrid, point, &res.GetScpAsByAs(), block.design, m_nFlags,

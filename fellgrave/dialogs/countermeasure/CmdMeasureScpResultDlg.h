@@ -44,6 +44,7 @@ public:
         IDC_DETAIL = 1117,
         IDC_FL_HELP_LABEL = 6911,
         IDC_N_HELP_LABEL = 6912,
+        IDC_DENSITY_NOTE = 6913,
     };
     CCmdMeasureScpResultChildDlg(CWnd* parent, CCmdMeasureScpResultDlg* host, int pageIndex);
     ~CCmdMeasureScpResultChildDlg() override;

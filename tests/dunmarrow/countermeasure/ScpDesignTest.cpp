@@ -154,6 +154,7 @@ TEST(ScpDesign, RatioRowsOfMethodsCAndD)
         double fc;
         int design;
         tagMSCP_AS want;
+        double planned = 15.0;
     };
     tagMSCP_AS c10, d10, c0, dBlank;
     c10.N0 = d10.N0 = 10.0;
@@ -187,10 +188,23 @@ TEST(ScpDesign, RatioRowsOfMethodsCAndD)
     dBlank.N0 = 10.0;
     dBlank.targetN = 15.0;
     dBlank.sigmaVb = 98.0;
-    const Case cases[] = {{10.0, 0, c10}, {10.0, 1, d10}, {0.0, 0, c0}, {B, 1, dBlank}};
+    // Planned N 40 by method D: Dr1 = 21·√(40/1.7 + 6/1.7) = 109.2 % lies
+    // beyond the densest state, which bounds it: Dr1 100 %, e1 = emin and
+    // as = (0.865 - 0.68)/(1.865 × 0.59) = 0.168. Method C keeps its values.
+    tagMSCP_AS d40 = d10, c40 = c10;
+    d40.targetN = c40.targetN = 40.0;
+    d40.Dr1 = 100.0;
+    d40.e1 = 0.68;
+    d40.as = 0.168;
+    c40.N1d = 65.556;
+    c40.Dr1 = 130.407;
+    c40.e1 = 0.522;
+    c40.as = 0.213;
+    const Case cases[]
+        = {{10.0, 0, c10}, {10.0, 1, d10}, {0.0, 0, c0}, {B, 1, dBlank}, {10.0, 1, d40, 40.0}, {10.0, 0, c40, 40.0}};
     for (const Case& c : cases) {
         auto p = MakePoint(5, 1.0, {{5.0, 18, 19, 9}}, {{3.0, 10}});
-        p->BoringPlan().GetAt(0)->N = 15.0;
+        p->BoringPlan().GetAt(0)->N = c.planned;
         p->BoringPlan().GetAt(0)->soilIndex = 0;
         p->pLiquid(0)->SetSize(1);
         p->pLiquid(0)->GetAt(0)->SgmvN = 98.0;
@@ -200,7 +214,8 @@ TEST(ScpDesign, RatioRowsOfMethodsCAndD)
         CPrmMesScpRes r;
         r.design = c.design;
         const tagMSCP_AS row = r.CalcAsRow(*p, 0);
-        EXPECT_TRUE(SameRow(row, c.want)) << c.fc << " " << c.design << ": as " << row.as << " e0 " << row.e0;
+        EXPECT_TRUE(SameRow(row, c.want)) << c.fc << " " << c.design << " N " << c.planned << ": as " << row.as
+                                          << " e0 " << row.e0 << " Dr1 " << row.Dr1;
 
         // A row in no layer is all blank.
         p->BoringPlan().GetAt(0)->soilIndex = -1;
@@ -392,9 +407,11 @@ TEST(ScpDesign, SearchEnds)
     EXPECT_TRUE(r.bCalc);
 
     // A target no N reaches: the search stops at its bound and counts as
-    // failed; the improvement for ratio 0 then steps every raised row back once.
+    // failed; the improvement for ratio 0 then steps every raised row back
+    // once (method C: method D would hold them at their densest state).
     m.targetFL = 1e9;
     m.bFlEqual = 0;
+    m.design = 0;
     ASSERT_TRUE(r.CalcScp(m, p.get(), 5, &project.common, &project.data, nullptr));
     EXPECT_EQ(r.GetScpAsByFL().GetSize(), 0);
     EXPECT_EQ(r.dasetuX1, B);
@@ -406,6 +423,64 @@ TEST(ScpDesign, SearchEnds)
         EXPECT_NEAR(improved[size_t(i)], raised[size_t(i)] - 0.1, 1e-6) << i;
     }
     EXPECT_EQ(r.GetScpAsByAs().GetSize(), 10);
+}
+
+// Method D cannot compact a depth beyond its densest state: a depth that
+// reaches Dr1 100 % (e1 = emin) before the adopted ratio is held at the N of
+// that state, N = ((100/21)² - ΔNf/1.7)·(σ'vb/98 + 0.7), to the N step, and
+// keeps the smaller ratio; the other depths reach the ratio. A stored result
+// designed without the bound is designed again.
+TEST(ScpDesign, MethodDHoldsADepthAtItsDensestState)
+{
+    Project project(5);
+    auto p = Column(project, 5);
+    CPrmMesScp m = Params(0.5, 6.5);
+    m.bChikanByTarget = 0;
+    m.chikanAs = 0.15;
+    CPrmMesScpRes r;
+    ASSERT_TRUE(r.CalcScp(m, p.get(), 5, &project.common, &project.data, nullptr));
+    const double ratio = r.chikan;
+    ASSERT_NEAR(ratio, 0.15, 0.01);
+    const CPrmBoring& improved = r.GetAnalyzeNByAs()->BoringPlan();
+    const CPrmLiquid* judged = r.GetAnalyzeNByAs()->pLiquid(0);
+    int held = 0, reached = 0;
+    for (int i = r.indexUp; i <= r.indexDw; ++i) {
+        const tagMSCP_AS& a = *r.GetScpAsByAs().GetAt(i);
+        SCOPED_TRACE(i);
+        // A depth the judgement leaves without FL keeps its N.
+        if (!IsValidValue(judged->GetAt(i)->FL))
+            continue;
+        ASSERT_TRUE(IsValidValue(a.Dr1));
+        EXPECT_LE(a.Dr1, 100.0);
+        EXPECT_GE(a.e1, a.emin);
+        EXPECT_EQ(improved.GetAt(i)->N, a.targetN);
+        if (r.IsAtFullDensity(a.Dr1)) {
+            ++held;
+            const double full = ((100.0 / 21.0) * (100.0 / 21.0) - a.deltaNf / 1.7) * (a.sigmaVb / 98.0 + 0.7);
+            EXPECT_GE(a.targetN, full - 1e-9);
+            EXPECT_LT(a.targetN - 0.1, full);
+            EXPECT_DOUBLE_EQ(a.e1, a.emin);
+            EXPECT_LT(a.as, ratio);
+        } else {
+            ++reached;
+            EXPECT_NEAR(a.as, ratio, 0.02);
+        }
+    }
+    ASSERT_GT(held, 0) << "the fixture must reach the densest state";
+    ASSERT_GT(reached, 0);
+    EXPECT_TRUE(r.HasFullDensityRow());
+
+    // The same design stored before the bound existed (Dr1 above 100 %):
+    // it is not reused but designed again.
+    CPrmMesScpRes old(r);
+    old.GetScpAsByAs().GetAt(r.indexUp)->Dr1 = 125.6;
+    ASSERT_TRUE(old.CalcScp(m, p.get(), 5, &project.common, &project.data, nullptr));
+    EXPECT_TRUE(old == r);
+
+    // Method C keeps its values beyond 100 %.
+    m.design = 0;
+    ASSERT_TRUE(r.CalcScp(m, p.get(), 5, &project.common, &project.data, nullptr));
+    EXPECT_FALSE(r.HasFullDensityRow());
 }
 
 // The road standard of 2002 judges level 2 only (no quake slot 0): the

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -120,20 +121,20 @@ TEST_F(ScpReport, ConditionsRatioAndPitchOfTheDesignedPile)
         Paged(layout);
         const auto title = BlocksOf(layout, "LiqSCP.gfm", "0");
         const auto conditions = BlocksOf(layout, "LiqSCP.gfm", "1");
+        const auto more = BlocksOf(layout, "LiqSCP.gfm", "15");
         const auto ratio = BlocksOf(layout, "LiqSCP.gfm", "2");
         ASSERT_EQ(title.size(), 1u);
         ASSERT_EQ(conditions.size(), 1u);
+        ASSERT_EQ(more.size(), 1u);
         ASSERT_EQ(ratio.size(), 1u);
         EXPECT_EQ(title[0]->SlotText(0), CString(u"SCP-1"));
         EXPECT_EQ(title[0]->SlotText(1), CString("P1"));
         EXPECT_EQ(conditions[0]->SlotText(10), CString("700"));
         EXPECT_EQ(conditions[0]->SlotText(11), CString(c.design == 0 ? u"C法" : u"D法"));
         EXPECT_EQ(conditions[0]->SlotText(12), CString(u"正方形配置"));
-        // The square's rows lie x1 apart.
-        EXPECT_EQ(conditions[0]->SlotText(13), ratio[0]->SlotText(24));
-        EXPECT_EQ(conditions[0]->SlotText(14), CString(c.target));
-        EXPECT_EQ(conditions[0]->SlotText(15), CString("0.100"));
-        EXPECT_EQ(conditions[0]->SlotText(16), CString(u"Φ＝√(20×N)＋15"));
+        EXPECT_EQ(more[0]->SlotText(14), CString(c.target));
+        EXPECT_EQ(more[0]->SlotText(15), CString("0.100"));
+        EXPECT_EQ(more[0]->SlotText(16), CString(u"Φ＝√(20×N)＋15"));
         // As = π × 0.35² = 0.38485 m2.
         EXPECT_EQ(ratio[0]->SlotText(20), CString("0.3848"));
         EXPECT_EQ(ratio[0]->SlotText(22), CString(u"x1 = √(As/as) ="));
@@ -252,9 +253,9 @@ TEST_F(ScpReport, TheLayerRowsHoldTheResistanceRatioAndTheGridsAverageN)
     const QStringList text = Paragraphs(DocumentXml(path));
     const qsizetype head = text.indexOf(QStringLiteral("平均抵抗比"));
     ASSERT_GE(head, 0) << text.join(u'\n').toStdString();
-    // The first row follows the head's eight cells: NO, then its values.
+    // The first row follows the head's eight cells: the layer, then its values.
     ASSERT_GT(text.size(), head + 8);
-    EXPECT_EQ(text[head + 4], QStringLiteral("1"));
+    EXPECT_EQ(text[head + 4], QStringLiteral("1層"));
     EXPECT_EQ(text[head + 8].toStdString(), rows[0]->SlotText(54).ToUtf8());
 }
 
@@ -276,7 +277,7 @@ TEST_F(ScpReportBuilding, TheLayerTableHasNoEmptyResistanceColumn)
     ASSERT_GE(head, 0) << text.join(u'\n').toStdString();
     ASSERT_GT(text.size(), head + 5);
     EXPECT_EQ(text[head - 6], QStringLiteral("NO"));
-    EXPECT_EQ(text[head + 1], QStringLiteral("1"));
+    EXPECT_EQ(text[head + 1], QStringLiteral("1層"));
     EXPECT_EQ(text[head + 5].toStdString(), rows[0]->SlotText(55).ToUtf8()) << "N1 after ru";
 }
 
@@ -308,7 +309,7 @@ TEST_F(ScpReportRoad2002, BothTablesHoldTheRowsOfTheFirstMotion)
     const qsizetype head = text.indexOf(QStringLiteral("平均抵抗比"));
     ASSERT_GE(head, 0) << text.join(u'\n').toStdString();
     ASSERT_GT(text.size(), head + 8);
-    EXPECT_EQ(text[head + 4], QStringLiteral("1"));
+    EXPECT_EQ(text[head + 4], QStringLiteral("1層"));
     EXPECT_EQ(text[head + 6].toStdString(), soilRows[0]->SlotText(52).ToUtf8());
 }
 
@@ -316,7 +317,7 @@ TEST_F(ScpReportRoad2002, BothTablesHoldTheRowsOfTheFirstMotion)
 // improved to, as the result dialog lists them: by method C each row's own
 // values give back the adopted ratio, as = (e0 - e1) / (1 + e0) with
 // e = emax - Dr/100·(emax - emin), Dr(N) = 21·√(N/(σ'v/98 + 0.7)) and
-// N1' = N0 + (N - N0)/β. The FL search's rows needed less at all but the
+// N1' = N0 + (N - N0)/β, with N the improved N. The FL search's rows needed less at all but the
 // deepest depths (0.056 at 2.25 m against the adopted 0.119).
 TEST_F(ScpReport, TheRatioRowsAreThoseOfTheAdoptedRatio)
 {
@@ -337,7 +338,7 @@ TEST_F(ScpReport, TheRatioRowsAreThoseOfTheAdoptedRatio)
             continue;
         SCOPED_TRACE(row->SlotText(31).ToUtf8());
         ++improved;
-        const double N0 = number(row, 32), N = number(row, 33), sv = number(row, 34);
+        const double N0 = number(row, 32), N = number(row, 44), sv = number(row, 34);
         const double emax = number(row, 35), emin = number(row, 36), beta = number(row, 42);
         const auto Dr = [&](double n) { return 21.0 * std::sqrt(n / (sv / 98.0 + 0.7)); };
         const auto e = [&](double dr) { return emax - dr / 100.0 * (emax - emin); };
@@ -349,35 +350,135 @@ TEST_F(ScpReport, TheRatioRowsAreThoseOfTheAdoptedRatio)
     EXPECT_EQ(improved, 28) << "the rows from 2.25 to 9 m";
 }
 
-// The spacing x2 of the pile rows is given for every layout: x1 for the
-// square, the triangle's height √3/2·x1 for the equilateral triangle and
-// the entered x2 for the diamond; on paper and in Word.
-TEST_F(ScpReport, TheSecondSpacingIsThatOfTheLayout)
+// Each depth of the improvement shows the N the FL search asks for (目標N)
+// with the ratio it needs, and the N it is improved to with the ratio it
+// reaches; the required ratio of the design is the largest needed one. A
+// depth above or below the improvement gives its depth only, as the result
+// dialog does. On paper and in Word.
+TEST_F(ScpReport, EachDepthShowsItsTargetAndItsImprovement)
 {
-    const struct
-    {
-        int haichi;
-        std::function<double(double x1)> x2;
-    } layouts[] = {
-        {0, [](double x1) { return x1; }},
-        {1, [](double x1) { return std::sqrt(3.0) / 2.0 * x1; }},
-        {2, [](double) { return 1.5; }},
-    };
-    for (const auto& l : layouts) {
-        SCOPED_TRACE(l.haichi);
-        pile->scp.haichi = l.haichi;
+    Design();
+    CInsAll3 layout;
+    Paged(layout);
+    const CPlacedBlock* ratio = Single(layout, "2");
+    ASSERT_NE(ratio, nullptr);
+    const auto rows = BlocksOf(layout, "LiqSCP.gfm", "6");
+    ASSERT_EQ(rows.size(), 36u);
+    const CPrmMesScpRes& res = pile->scpRes;
+    double largest = 0.0;
+    int outside = 0;
+    bool raisedFurther = false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CPlacedBlock* row = rows[i];
+        const double depth = row->SlotText(31).ToQString().toDouble();
+        SCOPED_TRACE(row->SlotText(31).ToUtf8());
+        EXPECT_DOUBLE_EQ(depth, 1.0 + 0.25 * double(i));
+        if (!(depth > 2.0 + 1e-9 && depth < 9.0 + 1e-9)) {
+            ++outside;
+            for (int slot : {32, 33, 44, 34, 39, 41, 42, 45})
+                EXPECT_TRUE(row->SlotText(slot).IsEmpty()) << slot;
+            continue;
+        }
+        const tagMSCP_AS& need = *pile->scpRes.scpAsByFL.GetAt(int(i));
+        const tagMSCP_AS& got = *pile->scpRes.scpAsByAs.GetAt(int(i));
+        EXPECT_EQ(row->SlotText(33), FormatDouble(need.targetN, 1));
+        EXPECT_EQ(row->SlotText(44), FormatDouble(got.targetN, 1));
+        EXPECT_EQ(row->SlotText(45), FormatDouble(need.as, 3));
+        EXPECT_EQ(row->SlotText(41), FormatDouble(got.as, 3));
+        raisedFurther = raisedFurther || got.targetN > need.targetN + 0.05;
+        largest = std::max(largest, row->SlotText(45).ToQString().toDouble());
+    }
+    // 1.0 … 2.0 m above the improvement and 9.25 … 9.75 m below it.
+    EXPECT_EQ(outside, 8);
+    EXPECT_TRUE(raisedFurther) << "the adopted ratio lies above the required one";
+    EXPECT_EQ(ratio->SlotText(21), FormatDouble(largest, 3));
+    EXPECT_EQ(res.targetAs, largest);
+    const QStringList text = Word();
+    for (const char* head : {"目標N", "改良後N", "必要as", "改良後as"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(head))) << head;
+    const qsizetype first = text.indexOf(QStringLiteral("改良後as"));
+    ASSERT_GE(first, 0);
+    // The first row (1.0 m, above the improvement): its number and depth,
+    // then empty cells.
+    ASSERT_GT(text.size(), first + 3);
+    EXPECT_EQ(text[first + 1], QStringLiteral("1"));
+    EXPECT_EQ(text[first + 2], QStringLiteral("1.000"));
+}
+
+// The layers are named as the result dialog names them, "%d層" in depth
+// order. The improvement (2 to 9 m) splits both layers of the point (0 to
+// 5 and 5 to 20 m): the part 5 to 9 m is named after its layer, "2層".
+TEST_F(ScpReport, TheLayersAreNamedAsInTheResultDialog)
+{
+    Design();
+    CInsAll3 layout;
+    Paged(layout);
+    const auto rows = BlocksOf(layout, "LiqSCP.gfm", "10");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->SlotText(50), CString(u"1層"));
+    EXPECT_EQ(rows[1]->SlotText(50), CString(u"2層"));
+    EXPECT_EQ(rows[0]->SlotText(51), CString("3.000"));
+    EXPECT_EQ(rows[1]->SlotText(51), CString("4.000"));
+}
+
+// Method D bounds the densities at the densest state: a depth that reaches
+// Dr 100 % is marked and the mark is explained under the table, on paper
+// and in Word; method C marks nothing.
+TEST_F(ScpReport, TheDensestStateIsMarkedAndExplained)
+{
+    pile->scp.bChikanByTarget = 0;
+    pile->scp.chikanAs = 0.4;
+    for (int design : {1, 0}) {
+        SCOPED_TRACE(design);
+        pile->scp.design = design;
+        Design();
+        CInsAll3 layout;
+        Paged(layout);
+        const auto rows = BlocksOf(layout, "LiqSCP.gfm", design == 0 ? "6" : "7");
+        int marked = 0;
+        for (const CPlacedBlock* row : rows) {
+            const QString dr1 = row->SlotText(39).ToQString();
+            if (!dr1.endsWith(u'*'))
+                continue;
+            ++marked;
+            EXPECT_EQ(dr1, QStringLiteral("100.0*"));
+            EXPECT_EQ(row->SlotText(40), row->SlotText(36)) << "e1 = emin";
+        }
+        const QString word = Word().join(u'\n');
+        if (design == 1) {
+            EXPECT_GT(marked, 0);
+            EXPECT_EQ(BlocksOf(layout, "LiqSCP.gfm", "16").size(), 1u);
+            EXPECT_TRUE(word.contains(QStringLiteral("締固めの上限 Dr = 100%"))) << word.toStdString();
+        } else {
+            EXPECT_EQ(marked, 0);
+            EXPECT_TRUE(BlocksOf(layout, "LiqSCP.gfm", "16").empty());
+            EXPECT_FALSE(word.contains(QStringLiteral("締固めの上限")));
+        }
+    }
+}
+
+// Only the diamond layout has a spacing x2 of its own (entered); the square
+// and the triangle follow from x1, so their conditions print no x2, on
+// paper and in Word.
+TEST_F(ScpReport, OnlyTheDiamondPrintsItsSecondSpacing)
+{
+    for (int haichi : {0, 1, 2}) {
+        SCOPED_TRACE(haichi);
+        pile->scp.haichi = haichi;
         pile->scp.x2 = 1.5;
         Design();
         CInsAll3 layout;
         Paged(layout);
-        const CPlacedBlock* conditions = Single(layout, "1");
-        const CPlacedBlock* ratio = Single(layout, "2");
-        ASSERT_TRUE(conditions && ratio);
-        const double x1 = ratio->SlotText(24).ToQString().toDouble();
-        ASSERT_GT(x1, 0.0);
-        const CString x2 = FormatDouble(std::floor(l.x2(x1) * 1000.0 + 0.5) / 1000.0, 3);
-        EXPECT_EQ(conditions->SlotText(13), x2);
-        EXPECT_TRUE(Word().contains(QStringLiteral("配置の間隔 x2 = ") + x2.ToQString() + QStringLiteral(" m")));
+        const auto x2 = BlocksOf(layout, "LiqSCP.gfm", "14");
+        const QString word = Word().join(u'\n');
+        if (haichi == 2) {
+            ASSERT_EQ(x2.size(), 1u);
+            EXPECT_EQ(x2[0]->SlotText(13), CString("1.500"));
+            EXPECT_TRUE(word.contains(QStringLiteral("配置の間隔 x2 = 1.500 m"))) << word.toStdString();
+        } else {
+            EXPECT_TRUE(x2.empty());
+            EXPECT_FALSE(word.contains(QStringLiteral("配置の間隔"))) << word.toStdString();
+        }
     }
 }
 
@@ -385,13 +486,13 @@ TEST_F(ScpReport, TheSecondSpacingIsThatOfTheLayout)
 // the quantities close the report: the driving length, the piles of a
 // square metre at the rounded x1 (1/x1² for the square) and the fill of
 // one pile, As·L·(1 + K) = 0.3848 × 7 × 1.41 = 3.798 m3 with the factory
-// loss rate.
+// loss rate, written with its formula and its fill factor 1 + K.
 TEST_F(ScpReport, TheDepthThePileLengthAndTheQuantitiesArePrinted)
 {
     Design();
     CInsAll3 layout;
     Paged(layout);
-    const CPlacedBlock* conditions = Single(layout, "1");
+    const CPlacedBlock* conditions = Single(layout, "15");
     const CPlacedBlock* ratio = Single(layout, "2");
     const CPlacedBlock* quantities = Single(layout, "13");
     ASSERT_TRUE(conditions && ratio && quantities);
@@ -404,11 +505,13 @@ TEST_F(ScpReport, TheDepthThePileLengthAndTheQuantitiesArePrinted)
     EXPECT_EQ(quantities->SlotText(61), piles);
     EXPECT_EQ(quantities->SlotText(62), CString(u"単粒度砕石3号"));
     EXPECT_EQ(quantities->SlotText(63), CString(u"3.798"));
+    const CString formula(u"数量 = As × L × (1 + K) = 0.3848 m2 × 7.000 m × 1.41 (ロス率 K = 0.41)");
+    EXPECT_EQ(quantities->SlotText(64), formula);
     const QStringList text = Word();
     for (const QString& line : {QStringLiteral("改良深度 : 2.000 ～ 9.000 m"), QStringLiteral("砂杭長 L = 7.000 m"),
              QStringLiteral("打設長 L = 7.000 m"),
              QStringLiteral("施工面積1m2当りの本数 = ") + piles.ToQString() + QStringLiteral(" 本"),
-             QStringLiteral("砂杭1本当りの単粒度砕石3号 = 3.798 m3")})
+             QStringLiteral("砂杭1本当りの単粒度砕石3号 = 3.798 m3"), QStringLiteral("　") + formula.ToQString()})
         EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.join(u'\n').toStdString();
 }
 

@@ -243,11 +243,15 @@ TEST_F(SampleValues, EachResultDialogReadsAsItsReports)
             ASSERT_LT(i, ratios.GetScpAsByAs().GetSize()) << "no ratio of the depth";
             ++designed;
             const tagMSCP_AS& a = *ratios.GetScpAsByAs().GetAt(i);
-            ExpectOneText(reports, QStringLiteral("^\\s*%1\\s+").arg(i + 1) + Numbers(13),
+            // The entered pitch has no FL search: its target N and required
+            // ratio are dashes beside the improved N and the reached ratio.
+            const QString row = QStringLiteral("^\\s*%1\\s+").arg(i + 1) + Numbers(2) + QStringLiteral("\\s+－\\s+")
+                + Numbers(10) + QStringLiteral("\\s+－\\s+") + Numbers(1);
+            ExpectOneText(reports, row,
                 {
                     {"depth", depth, plan.GetAt(i)->depth, 3, 0},
                     {"N0", Cell(grid, 6, r), a.N0, 1, 1},
-                    {"target N", Cell(grid, 7, r), a.targetN, 1, 2},
+                    {"improved N", Cell(grid, 7, r), a.targetN, 1, 2},
                     {"σ'vb", Cell(grid, 9, r), a.sigmaVb, 2, 3},
                     {"emax", Cell(grid, 11, r), a.emax, 3, 4},
                     {"emin", Cell(grid, 12, r), a.emin, 3, 5},
@@ -255,9 +259,9 @@ TEST_F(SampleValues, EachResultDialogReadsAsItsReports)
                     {"e0", Cell(grid, 14, r), a.e0, 3, 7},
                     {"Dr1", Cell(grid, 17, r), a.Dr1, 1, 8},
                     {"e1", Cell(grid, 18, r), a.e1, 3, 9},
-                    {"as", Cell(grid, 19, r), a.as, 3, 10},
-                    {"ΔNf", Cell(grid, 15, r), a.deltaNf, 1, 11},
-                    {"Rc", Cell(grid, 16, r), a.Rc, 3, 12},
+                    {"ΔNf", Cell(grid, 15, r), a.deltaNf, 1, 10},
+                    {"Rc", Cell(grid, 16, r), a.Rc, 3, 11},
+                    {"as", Cell(grid, 19, r), a.as, 3, 12},
                 });
         }
         EXPECT_GE(designed, 6) << "the improved depths of the sample";

@@ -772,3 +772,40 @@ TEST_F(ScpResultDlgTest, NDetailListsTheDesignAsItStandsOrSaysWhyItCannot)
     boxes.QueueAnswer(IDYES);
     Press(*interval, IDCANCEL);
 }
+
+// Method D holds a depth at its densest state (Dr 100 %, e = emin): the
+// ratio page shows that density in its own colour and says why, on its own
+// page only; method C has no such bound and no note.
+TEST_F(ScpResultDlgTest, ADepthAtItsDensestStateIsShownAndExplained)
+{
+    CPrmMeasure& m = Designed();
+    m.scp.bChikanByTarget = 0;
+    m.scp.chikanAs = 0.4;
+    for (int design : {1, 0}) {
+        SCOPED_TRACE(design);
+        Measures().GetAt(0)->scp.design = design;
+        ScpDlg* dlg = Open();
+        ASSERT_NE(dlg, nullptr);
+        ScpPage* ratios = dlg->GetPage(0);
+        CSpread7& grid = ratios->RatioGrid();
+        int densest = 0;
+        for (long r = 1; r <= grid.GetMaxRows(); ++r) {
+            if (SprGetText(&grid, 17, r) != CString(u"100.0"))
+                continue;
+            grid.SetCol(17);
+            grid.SetRow(r);
+            EXPECT_EQ(grid.GetForeColor(), RGB(0, 0, 255)) << r;
+            EXPECT_EQ(SprGetText(&grid, 18, r), SprGetText(&grid, 12, r)) << "e1 = emin";
+            ++densest;
+        }
+        const bool bound = design == 1;
+        EXPECT_EQ(densest > 0, bound);
+        EXPECT_EQ(Visible(*ratios, ScpPage::IDC_DENSITY_NOTE), bound);
+        if (bound)
+            EXPECT_TRUE(testsupport::ClippedTexts(ratios->Widget()).isEmpty())
+                << testsupport::ClippedTexts(ratios->Widget()).join(u',').toStdString();
+        WindowDriver(*dlg).Choose(ScpDlg::IDC_TAB, 1);
+        EXPECT_FALSE(Visible(*dlg->GetPage(1), ScpPage::IDC_DENSITY_NOTE));
+        Press(*dlg, IDCANCEL);
+    }
+}
