@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -154,6 +155,12 @@ void CExpStatic::DrawMarkupText(CDC* dc, const CString& text, const CRect& rect,
         x = rect.right - total;
     if (format & DT_VCENTER)
         y = rect.top + (rect.Height() - h) / 2 - 1;
+    // A raised part stands a fifth of the line above it: the line moves
+    // down, as far as the room below allows, so that it is not cut off at
+    // the top of the label.
+    const bool raised = std::any_of(parts.begin(), parts.end(), [](const Part& p) { return p.kind == 1; });
+    if (raised && y - h / 5 < rect.top)
+        y += std::max(0, std::min(rect.top + h / 5 - y, rect.bottom - (y + h)));
     LOGFONT smallDesc = font;
     smallDesc.lfHeight = font.lfHeight * 9 / 10;
     CFont small;

@@ -181,10 +181,21 @@ TEST(PaintingTest, MarkupSplitsIntoNormalRaisedAndLoweredParts)
     const auto texts = recorder.OfKind(DCRecord::Text);
     ASSERT_EQ(texts.size(), 3u);
     const int h = dc.GetTextExtent(CString(u")")).cy;
-    EXPECT_EQ(texts[1].start.y, -h / 5) << "raised by a fifth of the text height";
+    ASSERT_GT(h / 5, 0);
+    // Raised by a fifth of the text height, the line moved down by as much
+    // so that the raised part starts at the top of the label, not above it.
+    EXPECT_EQ(texts[1].start.y, 0);
+    EXPECT_EQ(texts[0].start.y, h / 5);
     EXPECT_LT(texts[1].font.pixelSize(), texts[0].font.pixelSize());
     const int lastWidth = dc.GetTextExtent(CString(u")")).cx;
     EXPECT_EQ(texts[2].start.x + lastWidth, rect.right) << "a right-aligned label ends at the edge";
+
+    // A label no taller than its line keeps the line inside: no room below.
+    recorder.Clear();
+    CExpStatic::DrawMarkupText(&dc, CString(u"10{^(1 + M)}"), CRect(0, 0, 200, h), 0, lf);
+    const auto tight = recorder.OfKind(DCRecord::Text);
+    ASSERT_EQ(tight.size(), 2u);
+    EXPECT_EQ(tight[0].start.y, 0);
 }
 
 TEST(PaintingTest, ALabelWithMarkupPaintsItsPartsOnItsBackground)
