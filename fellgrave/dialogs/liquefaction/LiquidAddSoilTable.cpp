@@ -22,7 +22,7 @@ void Header(CSpread7* g, long col, const char16_t* text) { SprSetText(g, col, SS
 void FormatRow(CSpread7* g, long r)
 {
     SprSetCellFloat(g, ColDepth, r, 3, 0, 100);
-    SprSetCellFloat(g, ColAge, r, 0, 0, 3);
+    SprSetCellFloat(g, ColAge, r, 0, 0, 2);
     SprSetCellFloat(g, ColSoil, r, 0, 0, 2);
     SprSetCellFloat(g, ColHeight, r, 3, 0, 100);
     SprSetCellFloat(g, ColGamma, r, 1, 0, 99.9);

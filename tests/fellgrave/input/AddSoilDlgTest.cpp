@@ -82,6 +82,20 @@ TEST_F(AddSoilDlgTest, LabelsAndThicknessesFollowTheDepths)
     EXPECT_DOUBLE_EQ(fill.GetAt(1)->gmsat, 18.0) << "γt2 is taken as γt1";
 }
 
+// The age codes of the fill are those of the stratum data: 0 alluvial,
+// 1 diluvial, 2 rock; there is no code 3.
+TEST_F(AddSoilDlgTest, TheAgeTakesTheCodesOfTheStratumData)
+{
+    Run([&](CCmdLiquidJudgeCondAddSoilDlg& dlg) {
+        CSpread7& g = dlg.Grid();
+        EXPECT_FALSE(g.UserEdit(ColAge, 2, CString(u"3")));
+        EXPECT_TRUE(SprGetText(&g, ColAgeName, 2).IsEmpty());
+        EXPECT_TRUE(g.UserEdit(ColAge, 2, CString(u"2")));
+        EXPECT_EQ(SprGetText(&g, ColAgeName, 2), CString(u"岩盤"));
+        testsupport::WindowDriver(dlg).Click(IDCANCEL);
+    });
+}
+
 TEST_F(AddSoilDlgTest, FewerLayersDropTheLastAndCancelRestoresTheFill)
 {
     Layer(fill, 1.0, 0, 1, 18);
