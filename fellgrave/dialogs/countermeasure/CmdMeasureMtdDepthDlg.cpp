@@ -75,8 +75,10 @@ void CCmdMeasureMtdDepthDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 373, 25, 50, 14);
     t.Add(IDC_SHOW_N, ControlKind::CheckBox, CString(u"N値"), WS_TABSTOP, 7, 45, 40, 10);
     t.Add(IDC_SHOW_STRATA, ControlKind::CheckBox, CString(u"地層"), WS_TABSTOP, 50, 45, 40, 10);
-    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 58, 300, 164);
-    t.Add(IDC_LOG, ControlKind::Static, CString(), 0, 312, 45, 100, 177)->hide();
+    // The log's boring columns take a fixed width: the figure is wide
+    // enough that its N values keep about half of it.
+    t.Add(IDC_GRID, ControlKind::Grid, CString(), WS_TABSTOP, 7, 58, 230, 164);
+    t.Add(IDC_LOG, ControlKind::Static, CString(), 0, 242, 45, 170, 177)->hide();
     t.Add(IDC_LOG_SCROLL, ControlKind::ScrollBar, CString(), SBS_VERT, 413, 45, 10, 177);
 
     t.Add(IDC_DEPTH_GROUP, ControlKind::GroupBox, CString(u"改良深度"), 0, 7, 226, 416, 82);

@@ -16,6 +16,7 @@
 #include "model/ManageCore.h"
 #include "stage/InputBoxDlg.h"
 #include "stage/ManageStage.h"
+#include "stage/UiFunc.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,23 @@ TEST_F(MeasureDialogsTest, TheDepthDialogRefusesTypedDepthsOutOfOrder)
     Press(Slot::SLOT_MEASURE_MTD_DEPTH, IDOK);
     EXPECT_EQ(frame.Last(0x81F8).wParam, 1u);
     EXPECT_DOUBLE_EQ(Measures().GetAt(0)->gd.depthDw, 8.0);
+}
+
+// The boring log beside the depth table draws its boring columns 35 mm wide
+// and gives the rest to the N values: the log is wide enough that they keep
+// about half of it rather than a sliver.
+TEST_F(MeasureDialogsTest, TheDepthDialogsLogLeavesItsNValuesRoom)
+{
+    AddMeasure(1, u"SCP");
+    stage.CmdMeasureMtdDepth(&frame);
+    CDialog* dlg = stage.GetSlot(Slot::SLOT_MEASURE_MTD_DEPTH);
+    ASSERT_NE(dlg, nullptr);
+    const CRect log = GetDlgItemRect(dlg, CCmdMeasureMtdDepthDlg::IDC_LOG);
+    const double mm100 = log.Width() * 2540.0 / dlg->Widget()->logicalDpiX();
+    EXPECT_GE(mm100 - 3500.0, 0.4 * mm100) << log.Width() << " px";
+    EXPECT_GT(GetDlgItemRect(dlg, CCmdMeasureMtdDepthDlg::IDC_LOG).left,
+        GetDlgItemRect(dlg, CCmdMeasureMtdDepthDlg::IDC_GRID).right);
+    Press(Slot::SLOT_MEASURE_MTD_DEPTH, IDCANCEL);
 }
 
 // The depth dialog names the motion the design is made against: the
