@@ -160,7 +160,9 @@ BOOL CCmdMeasureScpResultChildDlg::OnInitDialog()
 
 void CCmdMeasureScpResultChildDlg::WriteStrengthHeaders(bool useN1)
 {
-    SprSetText(&m_strengthGrid, 14, SS_HEADER2, CString(useN1 ? u"換算N値\nN1" : u"N値\nN"));
+    // The N1 of the friction angle takes σ'v at 50 kN/m2 at the least; the
+    // resistance beside it is the judgement's own, from σ'v as it is.
+    SprSetText(&m_strengthGrid, 14, SS_HEADER2, CString(useN1 ? u"換算N値\n(φ用)\nN1" : u"N値\nN"));
     SprSetText(
         &m_strengthGrid, kScpAverageCol, SS_HEADER2, CString(useN1 ? u"換算N値\n(平均)\nN1" : u"N値\n(平均)\nN"));
     SprSetText(&m_strengthGrid, kScpPhiCol, SS_HEADER2, CString(u"内部\n摩擦角\nφ(°)"));

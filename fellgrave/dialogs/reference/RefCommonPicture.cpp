@@ -455,7 +455,11 @@ void CommonDrawPhi(CRefSketch& s)
         s.Row(30, y, 26, rights, {r.formula, r.n}, kWhite);
         y += 26;
     }
-    s.Lines(16, y + 20, {u"log は自然対数です。", u"N値が入力されていない層では、φを求めません。"}, 13);
+    s.Lines(16, y + 20,
+        {u"log は自然対数です。", u"換算N値 N1 = 170N / (σ'v + 70)：σ'v が 50 kN/m2 未満の深度は 50 とします",
+            u"（液状化の判定の N1 とせん断強度比 R は σ'v をそのまま用います）。",
+            u"N値が入力されていない層では、φを求めません。"},
+        13);
 }
 
 void CommonDrawPileDiameter(CRefSketch& s)

@@ -353,7 +353,7 @@ TEST_F(ScpResultDlgTest, ANewFormulaWithNGivenAsksAndCancelPutsTheRadioBack)
     EXPECT_FALSE(Checked(*strength, ScpPage::IDC_N_GIVEN));
     EXPECT_EQ(SprGetText(&strength->StrengthGrid(), 15, SS_HEADER2), CString(u"換算N値\n(平均)\nN1"))
         << "a formula on N1 relabels the columns";
-    EXPECT_EQ(SprGetText(&strength->StrengthGrid(), 14, SS_HEADER2), CString(u"換算N値\nN1"));
+    EXPECT_EQ(SprGetText(&strength->StrengthGrid(), 14, SS_HEADER2), CString(u"換算N値\n(φ用)\nN1"));
     const int asked = boxes.Count();
     Press(*dlg, ScpDlg::IDC_PHI_FIRST + 4);
     EXPECT_EQ(boxes.Count(), asked) << "nothing typed: nothing asked";
