@@ -17,6 +17,9 @@ using namespace report;
 
 namespace {
 
+// The block of each form that heads a page its table goes on to.
+const char* const kContinuedTitle = "20";
+
 // The blank of R, FL and the influence length on paper.
 CString DEBlank() { return CString("-  "); }
 
@@ -122,7 +125,7 @@ void CCore::printDEPair(CData* data, int type, int quakeChoice, bool water)
         if (line != 0 && line % 45 == 0) {
             layout.SetPage(form, 1, close);
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form, 1, kContinuedTitle);
             layout.SetPage(form, 1, head);
         }
         const tagRESULTDE* e1 = AveRow(list1, i);
@@ -167,7 +170,7 @@ void CCore::printDEPair(CData* data, int type, int quakeChoice, bool water)
     for (int i = 0; i < m; ++i, ++line) {
         if (line % 44 == 0) {
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form2, 1, kContinuedTitle);
             layout.SetPage(form2, 1, head2);
         }
         const tagRESULTDE* e1 = DepthRow(list1, i);
@@ -270,6 +273,7 @@ void CCore::printDEPairWord(CData* data, int type, int quakeChoice, bool water)
             word.InsertBlock(base + CString(u"３"));
             if (!last) {
                 word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+                word.InsertBlock(CString(u"ＬｉｑＤＥ＿３＿１"));
                 word.InsertBlock(head);
             }
         } else {
@@ -295,6 +299,7 @@ void CCore::printDEPairWord(CData* data, int type, int quakeChoice, bool water)
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             word.SetCell(CString("all"), -1, CString());
+            word.InsertBlock(CString(u"ＬｉｑＤＥ２＿１"));
             x = 0;
         }
         const tagRESULTDE* e1 = DepthRow(list1, i);
@@ -374,7 +379,7 @@ void CCore::PrintDE_Quake(CData* data, int type)
         if (line != 0 && line % 45 == 0) {
             layout.SetPage(form, 1, close);
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(first, 1, kContinuedTitle);
             layout.SetPage(form, 1, head);
         }
         const tagRESULTDE* r = nullptr;
@@ -418,7 +423,7 @@ void CCore::PrintDE_Quake(CData* data, int type)
     for (int i = 0; i < m; ++i, ++line) {
         if (line % 44 == 0) {
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form2, 1, kContinuedTitle);
             layout.SetPage(form2, 1, head2);
         }
         const tagRESULTDE* r = nullptr;
@@ -515,6 +520,7 @@ void CCore::PrintDEWord_Quake(CData* data, int type)
             word.InsertBlock(base + CString(u"＿ＤＡＴＡ２"));
             if (!last) {
                 word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+                word.InsertBlock(CString(u"ＬｉｑＤＥ＿３＿１"));
                 word.InsertBlock(head);
             }
         } else {
@@ -544,6 +550,7 @@ void CCore::PrintDEWord_Quake(CData* data, int type)
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             x = 0;
             word.SetCell(CString("all"), -1, CString());
+            word.InsertBlock(CString(u"ＬｉｑＤＥ２＿ＴＩＴＬＥ"));
         }
         const tagRESULTDE* r = nullptr;
         for (size_t j = 0; j < columns.lists.size() && j < 3; ++j) {

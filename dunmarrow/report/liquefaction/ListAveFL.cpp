@@ -173,12 +173,14 @@ void CCore::PrintListAveFL(CData* data, int type, int quakeChoice)
     const CString depthRow(surveyed ? "8" : "3");
     const CString footer(surveyed ? "9" : "4");
     layout.SetPage(form, 1, heading);
+    // A page the table goes on to is headed with the section's title.
+    const CString continued(type == 9 ? "21" : "20");
     AveRecords records(*p);
     for (int i = 0; i < records.rows.GetSize(); ++i) {
         if (i == 36 || i == 81) {
             layout.SetPage(form, 1, footer);
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form, 1, continued);
             layout.SetPage(form, 1, heading);
         }
         const CPrmJudge2& r = records.rows.GetAt(i);
@@ -233,7 +235,7 @@ void CCore::PrintListAveFL_Quake(CData* data, int type)
         if (i >= 36 && (i - 36) % 45 == 0) {
             layout.SetPage(form, 1, footer);
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form, 1, CString("20"));
             layout.SetPage(form, 1, heading);
         }
         const CPrmJudge2& r = records.rows.GetAt(i);
@@ -293,6 +295,7 @@ void CCore::PrintListAveFLWord(CData* data, int type, int quakeChoice)
         if (i == 32 || i == 77) {
             word.InsertBlock(prefix + CString(u"４"));
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+            word.InsertBlock(CString(u"ＬｉｑＣａｌｃＡｖｅＦＬ＿１"));
             word.InsertBlock(prefix + CString(u"１"));
         }
         const CPrmJudge2& r = records.rows.GetAt(i);
@@ -353,6 +356,7 @@ void CCore::PrintListAveFLWord_Quake(CData* data, int type)
         if (i >= 34 && (i - 34) % 45 == 0) {
             word.InsertBlock(footer);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+            word.InsertBlock(CString(u"ＬｉｑＣａｌｃＡｖｅＦＬ＿ＴＩＴＬＥ"));
             word.InsertBlock(heading);
         }
         const CPrmJudge2& r = records.rows.GetAt(i);

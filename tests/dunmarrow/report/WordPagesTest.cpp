@@ -88,12 +88,7 @@ protected:
     // first later page that shows `next`.
     static int SectionPages(const QString& pdf, const QString& title, const QString& next)
     {
-        QByteArray out;
-        QString why;
-        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &out, &why))
-            << why.toStdString();
-        const QStringList pages
-            = QString::fromUtf8(out).remove(QRegularExpression(QStringLiteral("[ \\t]"))).split(u'\f');
+        const QStringList pages = PageTexts(pdf);
         int first = -1;
         for (int i = 0; i < pages.size(); ++i) {
             if (first < 0 && pages[i].contains(title))
@@ -104,10 +99,66 @@ protected:
         return first < 0 ? 0 : int(pages.size()) - first;
     }
 
+    // The text of each page of a PDF, without spaces.
+    static QStringList PageTexts(const QString& pdf)
+    {
+        QByteArray out;
+        QString why;
+        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &out, &why))
+            << why.toStdString();
+        return QString::fromUtf8(out).remove(QRegularExpression(QStringLiteral("[ \\t]"))).split(u'\f');
+    }
+
     CManageCore m;
 };
 
 } // namespace
+
+// The judgement report of a 40 m log under the road standard of 2002: the
+// average-FL table and the reduction factors by depth go on over pages, and
+// every page of them is headed with the section's title, on paper and in
+// Word.
+TEST_F(WordPages, AContinuedTableCarriesItsTitleOnEveryPage)
+{
+    LongPoint(0, 40.0, 0.5);
+    ASSERT_TRUE(m.m_Core.m_CoreCommon.m_PrmQuake.IsDECalc());
+    m.m_Core.m_PrintInfo = tagPRINTINFO();
+    m.m_Core.m_PrintInfo.bJudge = 1;
+    const auto [paper, word] = Both(QStringLiteral("continued"));
+    struct Section
+    {
+        const char16_t* title;
+        const char16_t* next; // the title of the section after it; none: the last
+    };
+    const Section sections[] = {
+        {u"平均FLの算定", u"土質定数の低減係数"},
+        {u"深度ごとの低減係数", nullptr},
+    };
+    for (const QString& pdf : {paper.pdf, word}) {
+        const QStringList pages = PageTexts(pdf);
+        for (const Section& s : sections) {
+            const QString title = QString::fromUtf16(s.title);
+            int first = -1;
+            int end = int(pages.size());
+            for (int i = 0; i < int(pages.size()); ++i) {
+                if (first < 0 && pages[i].contains(title))
+                    first = i;
+                else if (first >= 0 && s.next && pages[i].contains(QString::fromUtf16(s.next))) {
+                    end = i;
+                    break;
+                }
+            }
+            // The last page of the PDF may be an empty one after the table.
+            while (end > first + 1 && pages[end - 1].trimmed().isEmpty())
+                --end;
+            ASSERT_GE(first, 0) << title.toStdString() << " in " << pdf.toStdString();
+            ASSERT_GE(end - first, 2) << title.toStdString() << " must go on over pages in " << pdf.toStdString();
+            for (int i = first; i < end; ++i)
+                EXPECT_TRUE(pages[i].contains(title))
+                    << title.toStdString() << ": page " << i + 1 << " of " << pdf.toStdString();
+        }
+    }
+}
 
 // The FL list of a log whose second level's results end at its 44th row:
 // the rows past it have nothing to list, and the Word list ends its page
