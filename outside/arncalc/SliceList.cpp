@@ -512,7 +512,10 @@ CArbitST CSliceList::ArbitRecord(const CSpOverLoad& load) const
     return f;
 }
 
-void CSliceList::CalcKaju(const CConditionList& cl, const CCase& c) { PutKaju(cl, c.GetActiveKajuExclusionArbit(cl)); }
+void CSliceList::CalcKaju(const CConditionList& cl, const CCase& c)
+{
+    PutKaju(cl, c.GetActiveKajuExclusionArbit(cl), c.m_Kh);
+}
 
 void CSliceList::CalcKaju2(const CConditionList& cl, const CCase& c, int, const std::vector<int>* selection)
 {
@@ -522,7 +525,7 @@ void CSliceList::CalcKaju2(const CConditionList& cl, const CCase& c, int, const 
     for (int i = 0; i < cl.GetShapeSize(kOverLoad); ++i)
         if (std::find(shapes.begin(), shapes.end(), cl.GetShape(kOverLoad, i)) != shapes.end())
             loads.push_back(i);
-    PutKaju(cl, loads);
+    PutKaju(cl, loads, c.m_Kh);
 }
 
 double CSliceList::GetTotalKajuQ(bool seismic) const
@@ -530,7 +533,7 @@ double CSliceList::GetTotalKajuQ(bool seismic) const
     return SumOver(m_slices, [&](const CSlice& s) { return s.m_kaju[seismic ? 1 : 0].QvN; });
 }
 
-void CSliceList::PutKaju(const CConditionList& cl, const std::vector<int>& loads)
+void CSliceList::PutKaju(const CConditionList& cl, const std::vector<int>& loads, double seismicKh)
 {
     for (CSlice& s : m_slices) {
         const bool last = &s == &m_slices.back();
@@ -542,12 +545,13 @@ void CSliceList::PutKaju(const CConditionList& cl, const std::vector<int>& loads
                 if (!load || !(state == 1 ? load->m_bSeismic : load->m_bNormal))
                     continue;
                 sKaju rec;
-                bool on = load->CalcQ(IsRightUpper(), s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec);
+                const double kh = state == 1 && isvalids(seismicKh) ? seismicKh : 0.0;
+                bool on = load->CalcQ(IsRightUpper(), s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec, kh);
                 // A concentrated load at the far end of the mass bears on
                 // the last slice, as the calculation takes it.
                 if (!on && last && load->IsSyutyu())
                     on = load->CalcQ(IsRightUpper(), s.GetRightX() - kEndLoadReach, s.GetRightX() + kEndLoadReach,
-                        s.GetWidth(), s.m_d.alpha, rec);
+                        s.GetWidth(), s.m_d.alpha, rec, kh);
                 if (on)
                     sum.Plus(rec);
             }

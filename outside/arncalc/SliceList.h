@@ -213,8 +213,9 @@ public:
 
 private:
     int MakeSliceArray(const CConditionList& cl, const CCase& c, const CSpSlideFace* face, double mergeDistance);
-    // The surcharge of the loads (indices of kind-4 shapes) on the slices.
-    void PutKaju(const CConditionList& cl, const std::vector<int>& loads);
+    // The surcharge of the loads (indices of kind-4 shapes) on the slices;
+    // the seismic state takes the inertia seismicKh·V of the loads.
+    void PutKaju(const CConditionList& cl, const std::vector<int>& loads, double seismicKh);
     // The forces within the slip, for the formulas, from the table.
     void MakeArbitForces();
     // The section of the slip line that holds the slice; -1 none.

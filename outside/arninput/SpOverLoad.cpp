@@ -73,7 +73,8 @@ bool CSpOverLoad::IsInRange(double x1, double x2) const
     return IsSyutyu() && x1 <= m_x1 && m_x1 < x2;
 }
 
-bool CSpOverLoad::CalcQ(bool rightUpper, double xLeft, double xRight, double width, double alpha, sKaju& rec) const
+bool CSpOverLoad::CalcQ(
+    bool rightUpper, double xLeft, double xRight, double width, double alpha, sKaju& rec, double kh) const
 {
     if (!IsValidSettings() || IsArbit() || !IsInRange(xLeft, xRight))
         return false;
@@ -94,10 +95,13 @@ bool CSpOverLoad::CalcQ(bool rightUpper, double xLeft, double xRight, double wid
     double t = (90.0 - (IsBunpu() ? 0.0 : GetSyutyuAngle())) * std::numbers::pi / 180;
     if (!rightUpper)
         t = std::numbers::pi - t;
-    r.Qh = p * std::cos(t);
-    r.QvN = r.QvT = p * std::sin(t);
-    r.QN = p * std::sin(t - alpha);
-    r.QT = p * std::cos(t - alpha);
+    const double v = p * std::sin(t);
+    const double h = p * std::cos(t) + kh * v;
+    r.Qh = h;
+    r.QvN = r.QvT = v;
+    // On the base: the normal and the tangential (sliding) components.
+    r.QN = v * std::cos(alpha) - h * std::sin(alpha);
+    r.QT = v * std::sin(alpha) + h * std::cos(alpha);
     if (!m_bAddResist)
         r.QvN = r.QN = 0;
     if (!m_bAddSlide)

@@ -97,8 +97,12 @@ public:
     // the given width, whose base is inclined by alpha (radians); false, rec
     // untouched, when the load's settings are incomplete or it misses the
     // slice. rightUpper: the slope rises to the right (a mirrored slope turns
-    // the horizontal components round).
-    bool CalcQ(bool rightUpper, double xLeft, double xRight, double width, double alpha, sKaju& rec) const;
+    // the horizontal components round). kh, the seismic coefficient of the
+    // state computed (0 in the normal state): the inertia of the load's
+    // vertical part, kh·V, joins its horizontal component in the sliding
+    // direction, as the slice formulas take the loaded weight's inertia.
+    bool CalcQ(
+        bool rightUpper, double xLeft, double xRight, double width, double alpha, sKaju& rec, double kh = 0.0) const;
 
     // The weight of one frame span (ly by lx of the slope face): the frame,
     // b·h·(ly + lx − b)·γc, and with the infill (ly − b)(lx − b)·he·γe; b,

@@ -79,7 +79,7 @@ class CWordKajuWriter
 {
 public:
     CWordKajuWriter(CPrnManager& m, CWordServer* word, int& line, const arn::CSliceList& list,
-        const std::vector<const arn::CSpOverLoad*>& loads, int state, bool exist)
+        const std::vector<const arn::CSpOverLoad*>& loads, int state, bool exist, double kh)
         : m_m(m)
         , m_word(word)
         , m_line(line)
@@ -87,6 +87,7 @@ public:
         , m_loads(loads)
         , m_state(state)
         , m_exist(exist)
+        , m_kh(state == 2 && arn::isvalids(kh) ? kh : 0.0)
     {
     }
 
@@ -133,7 +134,8 @@ public:
                     ClearLoadCells();
                 arn::sKaju rec;
                 rec.Init();
-                const bool on = load->CalcQ(rightUpper, s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec);
+                const bool on
+                    = load->CalcQ(rightUpper, s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec, m_kh);
                 if (on) {
                     if (m_line >= 40) {
                         Put(u"ＶＰ＿ＳｌｉｃｅＫａｊｕ＿ＦＯＯＴ＿５");
@@ -149,7 +151,7 @@ public:
                 // counted once.
                 const double x = s.GetRightX(), reach = arn::CSliceList::kEndLoadReach;
                 if (!on && i == n - 1 && load->IsSyutyu()
-                    && load->CalcQ(rightUpper, x - reach, x + reach, s.GetWidth(), s.m_d.alpha, rec)) {
+                    && load->CalcQ(rightUpper, x - reach, x + reach, s.GetWidth(), s.m_d.alpha, rec, m_kh)) {
                     Row(*load, rec);
                     first = false;
                 }
@@ -293,6 +295,7 @@ private:
     const std::vector<const arn::CSpOverLoad*>& m_loads;
     int m_state;
     bool m_exist;
+    double m_kh; // the seismic coefficient the state's loads take (0 normal)
     bool m_open = false;
     int m_rows = 0;
 };
@@ -359,7 +362,7 @@ bool CPrnManager::WordSliceKaju(int state, bool afterOther)
     if (exist && m_pWord)
         m_pWord->InsertBlock(CString(u"ＶＰ＿ＳｌｉｃｅＫａｊｕ＿ＨＥＡＤ＿０"));
     m_nWordLine += 3;
-    CWordKajuWriter writer(*this, m_pWord.get(), m_nWordLine, list, loads, state, exist);
+    CWordKajuWriter writer(*this, m_pWord.get(), m_nWordLine, list, loads, state, exist, m_pCase->m_Kh);
     writer.LoadRows(report.m_nCalcMethod);
     if (arbitInState && forces > 0)
         writer.ArbitRows();

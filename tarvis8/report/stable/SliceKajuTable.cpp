@@ -46,6 +46,7 @@ public:
         , m_kind(kind)
         , m_state(kind == 0 ? 0 : 1)
         , m_exist(exist)
+        , m_kh(kind == 0 || !arn::isvalids(r.m_pCase->m_Kh) ? 0.0 : r.m_pCase->m_Kh)
     {
     }
 
@@ -83,7 +84,8 @@ public:
                 SliceSlots(s, first, numbered ? crack.Number(i) : -1);
                 arn::sKaju rec;
                 rec.Init();
-                const bool on = load->CalcQ(rightUpper, s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec);
+                const bool on
+                    = load->CalcQ(rightUpper, s.GetLeftX(), s.GetRightX(), s.GetWidth(), s.m_d.alpha, rec, m_kh);
                 if (on) {
                     if (m_r.IsPageFull(1260)) {
                         m_r.PlaceBlock(kSliceKajuForm, CString(u"5"));
@@ -101,7 +103,7 @@ public:
                 rec.Init();
                 const double x = s.GetRightX(), reach = arn::CSliceList::kEndLoadReach;
                 if (!on && i == n - 1 && load->IsSyutyu()
-                    && load->CalcQ(rightUpper, x - reach, x + reach, s.GetWidth(), s.m_d.alpha, rec)) {
+                    && load->CalcQ(rightUpper, x - reach, x + reach, s.GetWidth(), s.m_d.alpha, rec, m_kh)) {
                     Row(*load, rec);
                     ++rows;
                     first = false;
@@ -202,6 +204,7 @@ private:
     int m_kind;
     int m_state;
     bool m_exist;
+    double m_kh; // the seismic coefficient the kind's loads take (0 normal)
 };
 
 // Some load, or an arbitrary force of the state, reaches a slice.

@@ -46,8 +46,10 @@ TEST(SliceLoads, EachSliceSumsTheVerticalLoadsOfEachState)
 {
     // Two vertical distributed loads on the crest, 10 from x 22 to 26 in
     // the normal state only and 20 from 24 to 28 in both: a slice of width
-    // b under them carries V = Σq b, QN = V cosα, QT = V sinα, Qh 0. The
-    // deterrent force is no surcharge.
+    // b under them carries V = Σq b, QN = V cosα, QT = V sinα, Qh 0 in the
+    // normal state; in the seismic state the loads' inertia Qh = Kh·V (Kh
+    // 0.1) adds −Qh sinα to QN and Qh cosα to QT. The deterrent force is
+    // no surcharge.
     CConditionList cl;
     CCase c;
     SliceLoadsBlock(cl, c);
@@ -72,12 +74,13 @@ TEST(SliceLoads, EachSliceSumsTheVerticalLoadsOfEachState)
             SCOPED_TRACE(testing::Message() << "slice " << i << " state " << state);
             const RESULTKAJU& k = s.m_kaju[state];
             const double v = q[state] * s.GetWidth();
+            const double h = state == 1 ? 0.1 * v : 0.0;
             EXPECT_EQ(k.count, n[state]);
-            EXPECT_NEAR(k.Qh, 0, 1e-9);
+            EXPECT_NEAR(k.Qh, h, 1e-9);
             EXPECT_NEAR(k.QvN, v, 1e-9);
             EXPECT_NEAR(k.QvT, v, 1e-9);
-            EXPECT_NEAR(k.QN, v * s.m_d.cosA, 1e-9);
-            EXPECT_NEAR(k.QT, v * s.m_d.sinA, 1e-9);
+            EXPECT_NEAR(k.QN, v * s.m_d.cosA - h * s.m_d.sinA, 1e-9);
+            EXPECT_NEAR(k.QT, v * s.m_d.sinA + h * s.m_d.cosA, 1e-9);
             loaded[state] += n[state] > 0 ? s.GetWidth() : 0.0;
         }
     }

@@ -393,6 +393,34 @@ TEST_F(SliceTablesTest, TheSurchargeTableShowsEveryLoadOnItsSlicesWithSubtotals)
     EXPECT_FALSE(seismic);
 }
 
+TEST_F(SliceTablesTest, TheSeismicTableGivesTheLoadsInertiaAndTheComponentsItMakes)
+{
+    // 20 over x 20-25: the last slice [22.5, 25], b 2.5, θ = −21.801°, bears
+    // V = 50. With Kh 0.2 the seismic row has Qh = 10, QN = V cosθ − Qh sinθ
+    // = 46.42 + 3.71 = 50.14 and QT = V sinθ + Qh cosθ = −18.57 + 9.28
+    // = −9.28; the normal row keeps Qh 0, QN 46.42, QT −18.57.
+    AddLoad(u"建物", arn::CSpOverLoad::kBunpu, 20, 25, 20);
+    m_case->m_Kh = 0.2;
+    struct Want
+    {
+        int kind;
+        const char16_t *Qh, *QN, *QT;
+    };
+    for (const Want& w : {Want {0, u"0.00", u"46.42", u"-18.57"}, Want {2, u"10.00", u"50.14", u"-9.28"}}) {
+        SCOPED_TRACE(w.kind);
+        const auto blocks = Lay([&](CPrnStable& r) { EXPECT_TRUE(r.PrintSliceKaju(w.kind, false)); });
+        const auto rows = Of(blocks, QStringLiteral("SliceKaju.gfm"), QStringLiteral("1"));
+        ASSERT_EQ(rows.size(), 2u);
+        const SliceTablesBlock& last = rows[1];
+        EXPECT_EQ(last.At(0), QStringLiteral("  6"));
+        EXPECT_EQ(last.At(7).trimmed(), QString::fromUtf16(w.Qh));
+        EXPECT_EQ(last.At(8).trimmed(), QStringLiteral("50.00"));
+        EXPECT_EQ(last.At(9).trimmed(), QStringLiteral("50.00"));
+        EXPECT_EQ(last.At(10).trimmed(), QString::fromUtf16(w.QN));
+        EXPECT_EQ(last.At(11).trimmed(), QString::fromUtf16(w.QT));
+    }
+}
+
 TEST_F(SliceTablesTest, TheSeismicTableFollowsTheNormalOneOnItsPageUnderANamelessCaseLine)
 {
     AddLoad(u"端部", arn::CSpOverLoad::kSyutyu, 25, 25, 10);
@@ -761,22 +789,28 @@ TEST_F(SliceTablesDesignatedTest, TheSliceTablesListEverySliceAndTheLoadAtTheSli
     }
     // The surcharge tables of both states: the load's row on the last
     // slice, whose base rises the way the mass slides: θ = the base angle in
-    // degrees, QN = 10·cos θ, QT = 10·sin θ.
+    // degrees, QN = 10·cos θ, QT = 10·sin θ; in the seismic state the load's
+    // inertia Qh = Kh·10 = 1.50 adds −Qh·sin θ to QN and Qh·cos θ to QT.
     const arn::CSlice& last = *list.GetSlicePtr(n - 1);
     const double theta = last.m_d.alpha / 3.1415926536 * 180;
-    const QString row = QStringLiteral(
-        "\\n\\s*%1\\s+%2\\s+%3\\s+10\\.00\\s+－\\s+－\\s+0\\.00\\s+0\\.00\\s+10\\.00\\s+10\\.00\\s+%4\\s+%5")
-                            .arg(n)
-                            .arg(QRegularExpression::escape(QString::number(last.GetWidth(), 'f', 3)))
-                            .arg(QRegularExpression::escape(QString::number(theta, 'f', 3)))
-                            .arg(QRegularExpression::escape(QString::number(10 * std::cos(last.m_d.alpha), 'f', 2)))
-                            .arg(QRegularExpression::escape(QString::number(10 * std::sin(last.m_d.alpha), 'f', 2)));
+    auto rowOf = [&](double qh) {
+        const double a = last.m_d.alpha;
+        return QStringLiteral(
+            "\\n\\s*%1\\s+%2\\s+%3\\s+10\\.00\\s+－\\s+－\\s+0\\.00\\s+%4\\s+10\\.00\\s+10\\.00\\s+%5\\s+%6")
+            .arg(n)
+            .arg(QRegularExpression::escape(QString::number(last.GetWidth(), 'f', 3)))
+            .arg(QRegularExpression::escape(QString::number(theta, 'f', 3)))
+            .arg(QRegularExpression::escape(QString::number(qh, 'f', 2)))
+            .arg(QRegularExpression::escape(QString::number(10 * std::cos(a) - qh * std::sin(a), 'f', 2)))
+            .arg(QRegularExpression::escape(QString::number(10 * std::sin(a) + qh * std::cos(a), 'f', 2)));
+    };
+    const QString row = rowOf(0), seismicRow = rowOf(0.15 * 10);
     const qsizetype normal = text.indexOf(u"上載荷重集計表 (常時)"_s);
     const qsizetype seismic = text.indexOf(u"上載荷重集計表 (地震時)"_s);
     ASSERT_GE(normal, 0);
     ASSERT_GT(seismic, normal);
     EXPECT_TRUE(text.mid(normal, seismic - normal).contains(QRegularExpression(row))) << row.toStdString();
-    EXPECT_TRUE(text.mid(seismic).contains(QRegularExpression(row)));
+    EXPECT_TRUE(text.mid(seismic).contains(QRegularExpression(seismicRow))) << seismicRow.toStdString();
     // The detail table numbers every slice.
     const QString detail
         = text.mid(text.indexOf(u"スライス詳細集計表"_s), normal - text.indexOf(u"スライス詳細集計表"_s));
