@@ -195,6 +195,12 @@ void CHaidoData::Run(const CConditionList& cl, const CCase& c, const CFillMateri
     }
 }
 
+int CHaidoData::KeisanBefore(const CConditionList& cl, CPlanStep& before) const
+{
+    CPlanWork work(cl, m_case);
+    return work.Compute(before, m_pFs);
+}
+
 bool CHaidoData::operator==(const CHaidoData& o) const
 {
     return m_nMode == o.m_nMode && m_pFs == o.m_pFs && m_cond == o.m_cond;

@@ -67,6 +67,10 @@ public:
     // is cut down to the base, behind it the cut slope rises in its steps
     // to the ground. A step whose dimensions are not all given stays blank.
     void Keisan(const CConditionList& cl, const CCase& c);
+    // The plan's case before the works, on the ground as it stands: its Fs
+    // and Pr at the planned safety factors into `before`; returns the
+    // calculation status (the values stay blank when it fails).
+    int KeisanBefore(const CConditionList& cl, CPlanStep& before) const;
     void Copy(const CHaidoData& o);
     bool operator==(const CHaidoData& o) const;
     void Serialize(CArchive& ar);

@@ -5,8 +5,7 @@
 #include "framework/GdiObject.h"
 #include "outside/printlayout/LayoutPage.h"
 
-#include <QStringList>
-
+#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
@@ -331,4 +330,36 @@ void DrawLayoutPage(CDC& dc, const CLayoutPage& page, int pageNumber, int soeji)
         n.Format(CString("%d"), pageNumber);
         DrawTextInBox(dc, CRect(MmToTwips(8), -MmToTwips(5), MmToTwips(48), -MmToTwips(11)), n, style, 0);
     }
+}
+
+std::unique_ptr<QImage> DrawBlockPicture(const std::shared_ptr<const CForm>& form, const CString& blockName,
+    const std::function<CString(int)>& slotText, double x, double y, double w, double h, int dpi)
+{
+    const int index = form ? form->FindBlock(blockName) : -1;
+    const int width = int(std::lround(w / 25.4 * dpi)), height = int(std::lround(h / 25.4 * dpi));
+    if (index < 0 || width <= 0 || height <= 0 || dpi <= 0)
+        return nullptr;
+    CPlacedBlock placed;
+    placed.form = form;
+    placed.blockIndex = index;
+    // The block stands with its corner at (-x, -y) so that the part asked
+    // for lies at the picture's origin.
+    placed.x = -MmToTwips(x);
+    placed.y = -MmToTwips(y);
+    placed.clipBottom = placed.y + placed.Block().heightTwips;
+    for (int slot : placed.Block().slotList)
+        placed.texts.push_back(slotText ? slotText(slot) : CString());
+    auto picture = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+    picture->setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    picture->setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    picture->fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(picture.get(), dpi, dpi);
+    dc.SetMapMode(MM_TWIPS);
+    dc.SetWindowOrg(0, 0);
+    dc.SetViewportOrg(0, 0);
+    dc.SetBkMode(TRANSPARENT);
+    DrawBlock(dc, placed, 0, MmToTwips(x + w));
+    dc.Detach();
+    return picture;
 }

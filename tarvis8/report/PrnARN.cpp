@@ -30,13 +30,6 @@ bool IsPrnBlank(double x)
     return std::memcmp(&x, &kPrnBlank, sizeof x) == 0 || std::memcmp(&x, &neg, sizeof x) == 0;
 }
 
-CString ActiveShapeName(const arn::CCase& c, int kind)
-{
-    const arn::CConditionList* cl = GetConditionList();
-    const arn::CShape* shape = cl ? c.GetActiveShape(kind, *cl) : nullptr;
-    return shape ? shape->GetName() : CString();
-}
-
 } // namespace
 
 CPrnARN::CPrnARN()
@@ -258,9 +251,9 @@ void CPrnARN::PrintAutoCase()
     if (!m_pCase)
         return;
     SetValue(0, m_pCase->GetCaseName());
-    SetValue(1, ActiveShapeName(*m_pCase, arn::kTerrain));
-    SetValue(2, ActiveShapeName(*m_pCase, arn::kWaterLevel));
-    SetValue(3, ActiveShapeName(*m_pCase, arn::kSlideFace));
+    SetValue(1, ActiveShapeNameOf(*m_pCase, arn::kTerrain));
+    SetValue(2, ActiveShapeNameOf(*m_pCase, arn::kWaterLevel));
+    SetValue(3, ActiveShapeNameOf(*m_pCase, arn::kSlideFace));
     CString text;
     FormatValueBlank(m_pCase->m_PFs[0], 7, 14, -9e32, text, true);
     SetValue(4, text);
@@ -280,6 +273,13 @@ bool CPrnARN::IsPageFull(int space) const
     if (!layout)
         return false;
     return std::abs(layout->m_nPageLength) - std::abs(layout->m_nPosition) < space;
+}
+
+CString CPrnARN::ActiveShapeNameOf(const arn::CCase& c, int kind)
+{
+    const arn::CConditionList* cl = GetConditionList();
+    const arn::CShape* shape = cl ? c.GetActiveShape(kind, *cl) : nullptr;
+    return shape ? shape->GetName() : CString();
 }
 
 CString CPrnARN::GetCalcName() const { return CalcNameOf(m_pCase); }

@@ -88,6 +88,9 @@ public:
     // The case's formula name as the calculation names it, without the "no
     // ponding" remarks; empty without a case.
     static CString CalcNameOf(const arn::CCase* c);
+    // The name of the case's active shape of a kind (0 terrain, 2 water
+    // level, 3 slip) in the program's site; empty for none.
+    static CString ActiveShapeNameOf(const arn::CCase& c, int kind);
     CString GetPrnFilePath(const CString& name) const;
 
     static double TanDeg(double degrees);

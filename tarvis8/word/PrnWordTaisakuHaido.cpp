@@ -3,13 +3,19 @@
 // mode, then one row per step with its safety factors and volume.
 #include "report/PrnManager.h"
 
+#include "app/ARNwinApp.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/EarthworkData.h"
 #include "outside/arnplan/KiriMoriData.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/printlayout/FormDraw.h"
+#include "outside/printlayout/FormReader.h"
 #include "outside/word/WordServer.h"
+#include "report/PrnARN.h"
 #include "report/kinds/PrnPlanCase.h"
+
+#include <QImage>
 
 #include <climits>
 
@@ -42,6 +48,37 @@ int EarthworkWordMode(const arn::CHaidoData& plan) { return plan.m_nMode >= 0 &&
 
 double EarthworkWordRounded(double v, int code) { return arn::isvalids(v) ? arn::CUnitFilter::RoundUnit(v, code) : v; }
 
+// The figure of the printed conditions block that matches the Word block
+// (its number the last character), labelled as the printed report labels it.
+std::unique_ptr<QImage> EarthworkWordSketch(const EarthworkWordTexts& texts, int mode, const CString& wordBlock)
+{
+    const CString folder = CPrnManager::FindPrnFolder();
+    if (folder.IsEmpty())
+        return nullptr;
+    const auto form = ReadFormFile(folder + CString(u"HaidoJouken.gfm"), nullptr);
+    const QString digit = wordBlock.Right(1).ToQString().normalized(QString::NormalizationForm_KC);
+    auto slotText = [&](int slot) {
+        switch (slot) {
+        case 16:
+            return CString(texts.width);
+        case 17:
+            return CString(texts.change[mode]);
+        case 18:
+            return CString(mode != 1 ? texts.point : u"");
+        case 19:
+            return CString(mode != 0 ? texts.height : u"");
+        case 20:
+            return CString(mode == 1 ? texts.change[1] : u"");
+        case 21:
+            return CString(mode == 3 ? texts.change[3] : u"");
+        default:
+            return CString();
+        }
+    };
+    // The drawing's part of the block, under its heading.
+    return DrawBlockPicture(form, CString(digit), slotText, 0, 6, 97, 32, 200);
+}
+
 } // namespace
 
 void CPrnManager::WordHaido() { WordEarthwork(false); }
@@ -73,6 +110,16 @@ void CPrnManager::WordEarthwork(bool fill)
     m_pCase = &plan.m_case;
     WordTaisakuTitle(CString(fill ? u"押さえ盛土工計算" : u"排土工計算"));
     WordTaisakuKomidasi(CString(u"入力条件"));
+    // The case the plan ran on and the shapes it was computed with, as the
+    // printed report names them above its factors.
+    if (CWordServer* word = GetWord()) {
+        word->SetField(CString(u"ＣａｓｅＮａｍｅ"), EscapeXml(m_pCase->GetCaseName()));
+        word->SetField(CString(u"Ｔｅｒｒａｉｎ"), EscapeXml(CPrnARN::ActiveShapeNameOf(*m_pCase, arn::kTerrain)));
+        word->SetField(CString(u"Ｗａｔｅｒ"), EscapeXml(CPrnARN::ActiveShapeNameOf(*m_pCase, arn::kWaterLevel)));
+        word->SetField(CString(u"Ｓｌｉｐ"), EscapeXml(CPrnARN::ActiveShapeNameOf(*m_pCase, arn::kSlideFace)));
+        word->InsertBlock(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＣＡＳＥ"));
+    }
+    m_nWordLine += 3;
     WordAutoCase();
     WordEarthworkJouken(fill);
     WordTaisakuSpacer();
@@ -190,8 +237,13 @@ void CPrnManager::WordEarthworkJouken(bool fill)
         }
     }
     // An unknown position mode shows no dimensions but keeps their room.
-    if (!block.IsEmpty())
+    if (!block.IsEmpty()) {
+        // The sketch of the varied dimension, as the printed report draws it
+        // beside these values.
+        word->InsertPicture(CString(u"EARTHWORK_SKETCH"), EarthworkWordSketch(texts, mode, block));
         word->InsertBlock(block);
+        m_nWordLine += 4;
+    }
     m_nWordLine += 3;
 }
 
@@ -226,6 +278,19 @@ void CPrnManager::WordEarthworkKekka(bool fill)
     const CString head = CString(u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿") + ToFullWidthNum(n);
     const CString data = CString(u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿") + ToFullWidthNum(n + 1);
     const arn::CPlanStepArray& rows = k.m_results;
+    // What the steps improve on: the case before the works, in the states
+    // the steps are computed in.
+    if (rows.GetSize() > 0 && GetConditionList()) {
+        arn::CPlanStep before;
+        plan.KeisanBefore(*GetConditionList(), before);
+        set(u"ＦｓＮ", num(before.m_Fs[0], 13));
+        set(u"ＰｒＮ", num(before.m_Pr[0], 25));
+        set(u"ＦｓＱ", num(before.m_Fs[1], 13));
+        set(u"ＰｒＱ", num(before.m_Pr[1], 25));
+        word->InsertBlock(CString(
+            q ? u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿ＮＱ" : u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿Ｎ"));
+        m_nWordLine += 1;
+    }
     if (rows.GetSize() > 0) {
         word->InsertBlock(head);
         m_nWordLine += 2 + q;

@@ -1,7 +1,9 @@
 #include "report/kinds/PrnAutoHaido.h"
 
+#include "app/ARNwinApp.h"
 #include "outside/arnplan/EarthworkData.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/printlayout/InsAll3.h"
 #include "report/kinds/PrnPlanCase.h"
 #include "report/kinds/PrnRowPager.h"
 
@@ -105,6 +107,21 @@ void CPrnAutoHaido::PrintKekka() { PrintSteps(m_pTaisakukou->GetHaido(), kHaidoL
 void CPrnAutoHaido::PrintSteps(const arn::CHaidoData& plan, const Labels& labels, int firstLimit, bool fill)
 {
     using namespace prnkinds;
+    // What the steps improve on: the case before the works, in the states
+    // the steps are computed in, beside the results heading (it takes no
+    // line of the steps' pages).
+    const arn::CConditionList* cl = GetConditionList();
+    CInsAll3* layout = Layout();
+    if (cl && layout) {
+        arn::CPlanStep before;
+        plan.KeisanBefore(*cl, before);
+        SetValue(22, PlainBlank(before.m_Fs[0], 8, 13));
+        SetValue(23, PlainBlank(before.m_Pr[0], 8, 25));
+        SetValue(24, PlainBlank(before.m_Fs[1], 8, 13));
+        SetValue(25, PlainBlank(before.m_Pr[1], 8, 25));
+        SetValue(8, m_strUnit);
+        layout->SetPage(CString(kHaidoKekkaForm), 0, CString(m_bQuake ? u"13" : u"12"));
+    }
     PrintMidasi11();
     // The shoulder (toe) is a result where the width is given.
     const bool pointResult = m_nMode == 1 || m_nRefKind == 1;

@@ -1,15 +1,18 @@
-// Drawing of laid pages and the run of a report into a PDF file.
+// Drawing of laid pages, and of a part of a block as a picture, and the
+// run of a report into a PDF file.
 #include "common/MixedReport.h"
 #include "common/TestSupport.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
 #include "framework/GdiObject.h"
 #include "outside/printlayout/FormDraw.h"
+#include "outside/printlayout/FormReader.h"
 #include "outside/printlayout/InsAll3.h"
 #include "outside/printlayout/PdfRun.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -151,3 +154,42 @@ TEST_F(PdfRun, FailedRunLeavesTheOldFile)
 }
 
 } // namespace
+
+TEST(FormBlockPicture, DrawsThePartOfABlockAskedForWithItsSlots)
+{
+    // A text at 10-30 mm, a slot at 40-60 mm and a line at 70-90 mm of a
+    // 100 x 20 mm block; the picture of 0-50 mm at 100 dpi is 197 x 79
+    // pixels and shows the text and the slot's own text, not the line.
+    const QByteArray xml = R"(<form paper="A4" orientation="portrait" margins="20 15 15 15">
+  <block name="1" height="20">
+    <text x="10" y="5" w="20" h="6" pt="12" align="left">元地盤</text>
+    <field slot="7" x="35" y="5" w="15" h="6" pt="12" align="left"/>
+    <line x1="70" y1="10" x2="90" y2="10" width="1"/>
+  </block>
+</form>)";
+    const auto form = ReadFormBytes(xml, CString("Sketch.gfm"), nullptr);
+    ASSERT_TRUE(form);
+    int asked = -1;
+    const auto picture = DrawBlockPicture(
+        form, CString("1"),
+        [&](int slot) {
+            asked = slot;
+            return CString(u"天端");
+        },
+        0, 0, 50, 20, 100);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 197);
+    EXPECT_EQ(picture->height(), 79);
+    EXPECT_EQ(asked, 7);
+    auto inkIn = [&](double x0, double x1) {
+        int ink = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = int(x0 / 25.4 * 100); x < int(x1 / 25.4 * 100) && x < picture->width(); ++x)
+                ink += qGray(picture->pixel(x, y)) < 128;
+        return ink;
+    };
+    EXPECT_GT(inkIn(10, 30), 0);
+    EXPECT_GT(inkIn(35, 50), 0);
+    EXPECT_EQ(inkIn(0, 9), 0);
+    EXPECT_FALSE(DrawBlockPicture(form, CString("9"), nullptr, 0, 0, 50, 20, 100));
+}

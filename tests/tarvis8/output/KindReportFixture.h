@@ -3,6 +3,7 @@
 // reports of the calculation kinds, and its print run to PDF read back as
 // text.
 #include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
@@ -133,6 +134,22 @@ protected:
         if (m_works)
             m_works->SetMode(-1);
         KindReportFixture::TearDown();
+    }
+    // A plan's case before the works: Fs and Pr normal and seismic at the
+    // plan's planned safety factors, as the calculation gives them.
+    struct CaseFsPr
+    {
+        double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
+    };
+    CaseFsPr BeforeWorks(const arn::CHaidoData& plan)
+    {
+        arn::CCase own = plan.m_case;
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(&own, &Cl());
+        CaseFsPr r;
+        if (driver.CreateCalc(own))
+            driver.KeisanFsPr(r.fs, r.fsq, r.pr, r.prq, plan.m_pFs[0], plan.m_pFs[1]);
+        return r;
     }
     // An earthwork (kind 1) or road (kind 3) plan computed on the case with
     // one step, its mode chosen: what the reports' header needs.

@@ -607,6 +607,42 @@ TEST_F(KindReportsTest, ComputedEarthworksPrintToPdf)
     }
 }
 
+TEST_F(KindReportsTest, EarthworkResultsOpenWithTheCaseBeforeTheWorks)
+{
+    // Normal only, and both states: the line beside the results heading
+    // gives the case's own Fs and Pr at the plan's planned safety factors.
+    DesignatedSlipCase(Cl(), *m_case);
+    for (int quake : {0, 1}) {
+        SCOPED_TRACE(quake);
+        m_works->SetMode(1);
+        arn::CMoridoData& plan = m_works->GetMorido();
+        plan.m_case = *m_case;
+        plan.m_case.m_nQuake = quake;
+        plan.m_nMode = 0;
+        plan.GetCondition().m_nRef = 0;
+        plan.GetCondition().m_results.SetSize(0);
+        AddEarthworkStep(plan.GetCondition().m_results, 0);
+        const auto [fs, fsq, pr, prq] = BeforeWorks(plan);
+        ASSERT_GT(fs, 0);
+        const auto pages = Lay(2);
+        const char* line = quake ? "HaidoKekka.gfm:13" : "HaidoKekka.gfm:12";
+        const CPlacedBlock* before = FindBlock(pages, line);
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(FindBlock(pages, quake ? "HaidoKekka.gfm:12" : "HaidoKekka.gfm:13"), nullptr);
+        EXPECT_EQ(SlotOf(before, 22), Fixed(fs, 13));
+        EXPECT_EQ(SlotOf(before, 23), Fixed(pr, 25));
+        if (quake) {
+            ASSERT_GT(fsq, 0);
+            EXPECT_EQ(SlotOf(before, 24), Fixed(fsq, 13));
+            EXPECT_EQ(SlotOf(before, 25), Fixed(prq, 25));
+        }
+        // On the heading's band.
+        const CPlacedBlock* heading = FindBlock(pages, "Midasi.gfm:11");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(before->y, heading->y);
+    }
+}
+
 TEST_F(KindReportsTest, RoadCutResultsStartOnTheirOwnPageWith36Rows)
 {
     m_works->SetMode(2);

@@ -2,6 +2,7 @@
 // header and the sections of the kinds, read from the call log and from
 // the document converted to PDF.
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
 #include "outside/arnplan/EarthworkData.h"
 #include "outside/arnplan/HaneageData.h"
 #include "outside/arnplan/TikaHenkaData.h"
@@ -128,17 +129,46 @@ TEST_F(PrnWordTaisakuTest, ComputedCounterweightFillShowsItsConditionsAndEveryRo
     EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＮＱ"), 1);
     // Crest height varied from a given crest width: the toe is the result.
     EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿１"), 1);
-    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿６"), 1);
+    // Two rows fill the first page (fill soil, sketch and the case above
+    // them), the third goes on under the head again.
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿６"), 2);
+    // The case the plan ran on, its shapes, the sketch of the varied
+    // dimension and the case's own Fs before the works.
+    const auto caseBlock = std::find_if(log.begin(), log.end(),
+        [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＣＡＳＥ"); });
+    ASSERT_NE(caseBlock, log.end());
+    EXPECT_EQ(Field(*caseBlock, u"ＣａｓｅＮａｍｅ"), m_case->GetCaseName().ToQString());
+    for (auto [field, kind] :
+        {std::pair {u"Ｔｅｒｒａｉｎ", 0}, std::pair {u"Ｗａｔｅｒ", 2}, std::pair {u"Ｓｌｉｐ", 3}}) {
+        const arn::CShape* shape = m_case->GetActiveShape(kind, Cl());
+        EXPECT_EQ(Field(*caseBlock, field), shape ? shape->GetName().ToQString() : QString()) << kind;
+    }
+    const auto conditions = std::find_if(log.begin(), log.end(),
+        [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿１"); });
+    ASSERT_NE(conditions, log.end());
+    EXPECT_EQ(conditions->pictures, (std::vector<CString> {CString(u"EARTHWORK_SKETCH")}));
+    const auto before = std::find_if(log.begin(), log.end(),
+        [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿ＮＱ"); });
+    ASSERT_NE(before, log.end());
+    const auto [fs, fsq, pr, prq] = BeforeWorks(plan);
     int pages = 0;
     const QString text = PdfText(QStringLiteral("押さえ盛土.docx"), &pages);
-    for (const char* s : {"押さえ盛土工計算", "入力条件", "計算結果", "盛土<A>", "1.25", "1.05", "0.15", "天端高変化"})
+    for (const char* s :
+        {"押さえ盛土工計算", "入力条件", "計算結果", "盛土<A>", "1.25", "1.05", "0.15", "天端高変化", "施工前"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+    EXPECT_TRUE(QString(text).remove(QRegularExpression(QStringLiteral("\\s"))).contains(QStringLiteral("ケースA")));
     // The factors as the printed report rounds them, half away from zero.
     auto shown = [](double v, int code) {
         const int d = arn::CUnitFilter::ValidDigit(code);
         const double p = std::pow(10.0, d);
         return QString::number(std::floor(v * p + 0.5 + 1e-9) / p, 'f', d);
     };
+    // Without a slip through the ground before the fill the case gives none.
+    auto orBlank = [&](double v, int code) { return v > -1e32 ? shown(v, code) : QString(); };
+    EXPECT_EQ(Field(*before, u"ＦｓＮ"), orBlank(fs, 13));
+    EXPECT_EQ(Field(*before, u"ＦｓＱ"), orBlank(fsq, 13));
+    EXPECT_EQ(Field(*before, u"ＰｒＮ"), orBlank(pr, 25));
+    EXPECT_EQ(Field(*before, u"ＰｒＱ"), orBlank(prq, 25));
     for (int i = 0; i < k.m_results.GetSize(); ++i)
         if (const arn::CPlanStep* step = k.m_results.GetAt(i); step && step->m_Fs[0] > -1e32) {
             EXPECT_TRUE(text.contains(shown(step->m_Fs[0], 13))) << i << " " << text.toStdString();
@@ -169,17 +199,18 @@ TEST_F(PrnWordTaisakuTest, TheEarthworkAndRoadReportsNameTheirFormulaUnderThePla
 
 TEST_F(PrnWordTaisakuTest, EarthworkRowsFillTheirPagesAndSkipAbsentSteps)
 {
-    // Lines before the first row: title 3, sub-heading 1, header 4 or 5 (the
-    // factors and the formula), heading 1, conditions 3 (kind 2: fill soil 11 and a spacer first),
-    // spacer 1, sub-heading 1, head 2 + q. A row goes on while the page
-    // has lines up to 40, after a break under a new head.
+    // Lines before the first row: title 3, sub-heading 1, case 3, header 4
+    // or 5 (the factors and the formula), heading 1, conditions 3 and their
+    // sketch 4 (kind 2: fill soil 11 and a spacer first), spacer 1,
+    // sub-heading 1, the case before the works 1, head 2 + q. A row goes on
+    // while the page has lines up to 40, after a break under a new head.
     struct Row
     {
         int kind, quake, records;
         std::vector<int> rows;
     };
-    for (const Row& r : {Row {1, 0, 24, {24}}, Row {1, 0, 64, {24, 38, 2}}, Row {2, 1, 10, {10}},
-             Row {2, 1, 49, {10, 37, 2}}, Row {2, 2, 13, {11, 2}}}) {
+    for (const Row& r : {Row {1, 0, 16, {16}}, Row {1, 0, 64, {16, 38, 10}}, Row {2, 1, 2, {2}},
+             Row {2, 1, 49, {2, 37, 10}}, Row {2, 2, 13, {3, 10}}}) {
         m_works->SetMode(r.kind - 1);
         arn::CHaidoData& plan = r.kind == 1 ? m_works->GetHaido() : m_works->GetMorido();
         plan.m_case = *m_case;
@@ -260,9 +291,12 @@ TEST_F(PrnWordTaisakuTest, EarthworkConditionVariantsAndHeaderLines)
         k.m_gradN = 1.5;
         k.m_min = 1;
         k.m_results.SetSize(0);
-        // The rows that fill the first page when every block keeps its lines.
+        // The rows that fill the first page when every block keeps its lines:
+        // title 3, sub-heading 1, case 3, factors 4 or 5, heading 1,
+        // conditions 3 and their sketch 4, spacer 1, sub-heading 1, the
+        // case before the works 1, head 2 + q.
         const int q = r.quake ? 1 : 0;
-        const int fits = 40 - (3 + 1 + (r.quake == 1 ? 5 : 4) + 1 + 3 + 1 + 1 + 2 + q);
+        const int fits = 40 - (3 + 1 + 3 + (r.quake == 1 ? 5 : 4) + 1 + 3 + (r.jouken ? 4 : 0) + 1 + 1 + 1 + 2 + q);
         for (int i = 0; i < fits + 1; ++i)
             AddTaisakuStep(k.m_results, i)->m_angle = 2;
         const TaisakuWordLog log = Write(1, QStringLiteral("variant.docx"));
