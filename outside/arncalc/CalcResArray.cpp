@@ -1,8 +1,10 @@
-// CCalcResArray record (layout 1): int32 layout, int32 n, n x CCase record.
+// CCalcResArray record: int32 layout, int32 n, n x CCase record; layout 2
+// adds int32 m and the m int32 indices of the newest results.
 #include "outside/arncalc/CalcResArray.h"
 
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arninput/Case.h"
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/Record.h"
 
 #include <QBuffer>
@@ -32,7 +34,31 @@ QByteArray ParamBytes(const CCase& c)
 CCalcResArray::CCalcResArray() = default;
 CCalcResArray::~CCalcResArray() = default;
 
-void CCalcResArray::DeleteAll() { m_res.RemoveAll(); }
+void CCalcResArray::DeleteAll()
+{
+    m_res.RemoveAll();
+    m_newest.clear();
+}
+
+void CCalcResArray::RemoveResult(int i)
+{
+    std::erase(m_newest, GetAt(i));
+    m_res.RemoveAt(i);
+}
+
+bool CCalcResArray::IsNewest(int i) const
+{
+    const CCase* c = GetAt(i);
+    return c && std::find(m_newest.begin(), m_newest.end(), c) != m_newest.end();
+}
+
+void CCalcResArray::SetNewest(int i)
+{
+    if (GetAt(i) && !IsNewest(i))
+        m_newest.push_back(GetAt(i));
+}
+
+void CCalcResArray::ClearNewest() { m_newest.clear(); }
 
 int CCalcResArray::Add(const CCase& c, const CConditionList*) { return m_res.Add(std::make_unique<CCase>(c)); }
 
@@ -48,7 +74,7 @@ int CCalcResArray::AddNewest(const CCase& c, const CCase* settings)
         const bool keeps = (normal && r.HasNormal()) || (seismic && r.HasSeismic());
         if (!keeps && r.GetCaseName() == c.GetCaseName() && r.GetCFID() == c.GetCFID()
             && CCalcDriver::CalcNameFromCase(r) == formula)
-            m_res.RemoveAt(i);
+            RemoveResult(i);
     }
     return m_res.Add(std::make_unique<CCase>(c));
 }
@@ -62,7 +88,7 @@ void CCalcResArray::Add(const CCalcResArray& other, const CConditionList*)
 void CCalcResArray::DeleteAt(int i)
 {
     if (i >= 0 && i < GetSize())
-        m_res.RemoveAt(i);
+        RemoveResult(i);
 }
 
 int CCalcResArray::GetIndexSameParam(const CCase& c) const
@@ -80,7 +106,7 @@ void CCalcResArray::DeleteSameResCase(const CConditionList*)
     for (int i = GetSize() - 1; i >= 0; --i) {
         QByteArray key = ParamBytes(*GetAt(i));
         if (std::find(later.begin(), later.end(), key) != later.end())
-            m_res.RemoveAt(i);
+            RemoveResult(i);
         else
             later.push_back(std::move(key));
     }
@@ -97,7 +123,7 @@ void CCalcResArray::DeleteCase(const CString& name)
 {
     for (int i = GetSize() - 1; i >= 0; --i)
         if (GetAt(i)->GetCaseName() == name)
-            m_res.RemoveAt(i);
+            RemoveResult(i);
 }
 
 void CCalcResArray::SortCalcRes(int item, const CConditionList*, const std::vector<CCase*>& cases)
@@ -131,18 +157,47 @@ void CCalcResArray::ConvertSiUnit(bool toSI, double coef)
 void CCalcResArray::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreLayout(ar, 1);
+        // A store without marks keeps the first layout: a site opened and
+        // saved again is the same file, and older readers take it.
+        bool marked = false;
+        for (int i = 0; i < GetSize(); ++i)
+            marked = marked || IsNewest(i);
+        const int layout = marked ? LayoutForDocVer({1, kCurrentDocVer}) : 1;
+        StoreLayout(ar, layout);
         ar << int32_t(GetSize());
         for (int i = 0; i < GetSize(); ++i)
             GetAt(i)->Serialize(ar);
+        if (layout >= 2) {
+            std::vector<int32_t> newest;
+            for (int i = 0; i < GetSize(); ++i)
+                if (IsNewest(i))
+                    newest.push_back(int32_t(i));
+            ar << int32_t(newest.size());
+            for (int32_t i : newest)
+                ar << i;
+        }
         return;
     }
-    LoadLayout(ar, 1);
+    const int layout = LoadLayout(ar, 2);
     const int n = LoadCount(ar, 8);
     COwnArray<CCase> res;
     for (int i = 0; i < n; ++i)
         res.AddNew()->Serialize(ar);
+    std::vector<const CCase*> newest;
+    if (layout >= 2) {
+        const int m = LoadCount(ar, 4);
+        for (int k = 0; k < m; ++k) {
+            int32_t i = -1;
+            ar >> i;
+            // A mark of no result is left out.
+            if (i < 0 || i >= res.GetSize())
+                continue;
+            if (const CCase* c = res.GetAt(i); std::find(newest.begin(), newest.end(), c) == newest.end())
+                newest.push_back(c);
+        }
+    }
     m_res = std::move(res);
+    m_newest = std::move(newest);
 }
 
 } // namespace arn

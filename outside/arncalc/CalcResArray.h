@@ -51,10 +51,18 @@ public:
     // cases (results of cases not open last); equal keys keep their order.
     void SortCalcRes(int item, const CConditionList* cl, const std::vector<CCase*>& cases);
     void ConvertSiUnit(bool toSI, double coef);
+    // The results of the latest calculation, marked as the newest; the
+    // marks stay with their results and go into the record with them.
+    bool IsNewest(int i) const;
+    void SetNewest(int i);
+    void ClearNewest();
     void Serialize(CArchive& ar);
 
 private:
+    void RemoveResult(int i);
+
     COwnArray<CCase> m_res;
+    std::vector<const CCase*> m_newest;
 };
 
 } // namespace arn

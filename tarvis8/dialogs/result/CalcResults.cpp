@@ -82,9 +82,13 @@ void AddCalcResult(const arn::CCase& c, const arn::CConditionList&)
 void CommitCalcResults(const arn::CConditionList&, int clear)
 {
     const arn::CCalcResArray& pending = TheStores().PendingCalcResults;
+    arn::CCalcResArray& saved = *TheStores().SavedCalcResults;
+    // This calculation's results are the newest now, until a later one.
+    if (pending.GetSize() > 0)
+        saved.ClearNewest();
     for (int i = 0; i < pending.GetSize(); ++i) {
         const arn::CCase& p = *pending.GetAt(i);
-        TheStores().SavedCalcResults->AddNewest(p, OpenCaseNamed(p.GetCaseName()));
+        saved.SetNewest(saved.AddNewest(p, OpenCaseNamed(p.GetCaseName())));
     }
     if (clear != 0)
         TheStores().PendingCalcResults.DeleteAll();

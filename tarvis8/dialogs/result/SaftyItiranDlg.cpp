@@ -125,8 +125,6 @@ BOOL CSaftyItiranDlg::OnInitDialog()
     m_strResultFile = CSaftyItiranTable::ResultFilePath();
     CSaftyItiranTable::DeleteResultFile(m_strResultFile);
     m_nSavedRound = arn::CUnitFilter::EnableRoundValue(arn::CUnitFilter::IsEnableRoundValue());
-    if (m_bFromPrint)
-        m_label.ShowWindow(SW_HIDE);
     m_label.SetCaption(CString(u"最新の計算結果は青色で表示されています"));
     m_grid.SetMaxCols(9);
     m_grid.SetMaxRows(0);
@@ -194,12 +192,15 @@ void CSaftyItiranDlg::FillList()
         m_grid.SetRow(r);
         m_grid.SetForeColor(RGB(0, 0, 0));
     }
-    if (!m_bFromPrint)
-        for (int r : CSaftyItiranTable::NewestRows(*GetPendingCalcResArray(), saved)) {
-            m_grid.SetCol(-1);
-            m_grid.SetRow(r);
-            m_grid.SetForeColor(CSaftyItiranTable::kBlue);
-        }
+    // The results of the latest calculation stay blue, whichever way the
+    // list is opened and after the site is saved and opened again.
+    const std::vector<int> newest = CSaftyItiranTable::NewestRows(saved);
+    for (int r : newest) {
+        m_grid.SetCol(-1);
+        m_grid.SetRow(r);
+        m_grid.SetForeColor(CSaftyItiranTable::kBlue);
+    }
+    m_label.ShowWindow(!m_bFromPrint || !newest.empty() ? SW_SHOW : SW_HIDE);
     m_grid.SetReDraw(TRUE);
     m_grid.Refresh();
     const BOOL any = n >= 1 ? TRUE : FALSE;

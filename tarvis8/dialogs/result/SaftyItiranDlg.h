@@ -1,7 +1,7 @@
 #pragma once
 // CSaftyItiranDlg: "計算結果一覧と印刷", the list of the site's saved results.
 // Opening recomputes the older results under the current conditions and
-// takes in the newest ones (blue when a calculation dialog opened it); the
+// takes in the newest ones (blue until a later calculation); the
 // user deletes and sorts results, picks the items of the standard report
 // and hands the chosen result to printing or Word (message 0x463 to the
 // active case view), opens its details, copies the list, and the row shown
@@ -58,7 +58,7 @@ public:
         return *this;
     }
     // 1 list mode (the print command), 0 calculation mode (opened by a
-    // calculation dialog, its newest results in blue).
+    // calculation dialog: no sorting, the label on the newest results shown).
     int m_bFromPrint = 1;
 
     CSpread7& Grid() { return m_grid; }

@@ -138,14 +138,12 @@ CSaftyItiranRow CSaftyItiranTable::MakeRow(const arn::CCase& r)
     return row;
 }
 
-std::vector<int> CSaftyItiranTable::NewestRows(const arn::CCalcResArray& pending, const arn::CCalcResArray& saved)
+std::vector<int> CSaftyItiranTable::NewestRows(const arn::CCalcResArray& saved)
 {
     std::vector<int> rows;
-    for (int p = 0; p < pending.GetSize(); ++p) {
-        const int i = saved.GetIndexSameParam(*pending.GetAt(p));
-        if (i >= 0)
+    for (int i = 0; i < saved.GetSize(); ++i)
+        if (saved.IsNewest(i))
             rows.push_back(i + 1);
-    }
     return rows;
 }
 

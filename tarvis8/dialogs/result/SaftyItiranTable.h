@@ -39,8 +39,8 @@ public:
     // A value cell: the rounded value, "Error!" for a blank.
     static CString ValueCell(double value, int item);
     static CSaftyItiranRow MakeRow(const arn::CCase& r);
-    // The rows (from 1) of the saved results that a pending result matches.
-    static std::vector<int> NewestRows(const arn::CCalcResArray& pending, const arn::CCalcResArray& saved);
+    // The rows (from 1) of the results of the latest calculation.
+    static std::vector<int> NewestRows(const arn::CCalcResArray& saved);
     static CString ClipboardText(const arn::CCalcResArray& saved, bool si);
     // A simplified Janbu result with free groundwater has no standard report.
     static bool PrintItemsAllowed(const arn::CCase& r);

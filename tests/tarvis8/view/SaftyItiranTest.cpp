@@ -87,7 +87,7 @@ TEST(CalcResultStoreTest, ACaseComputedAgainIsListedOnceAsItsNewestRun)
     AddCalcResult(run(u"A", 1.15, 1.2), cl);
     CommitCalcResults(cl, 0);
     EXPECT_EQ(names(), QStringList({QStringLiteral("A/1.15")}));
-    EXPECT_EQ(CSaftyItiranTable::NewestRows(*GetPendingCalcResArray(), *GetCalcResArray()), std::vector<int>({1}));
+    EXPECT_EQ(CSaftyItiranTable::NewestRows(*GetCalcResArray()), std::vector<int>({1}));
     ClearCalcResults();
 
     // In one dialog: the planned factor typed again recomputes A; B beside it.
@@ -97,7 +97,7 @@ TEST(CalcResultStoreTest, ACaseComputedAgainIsListedOnceAsItsNewestRun)
     EXPECT_EQ(GetPendingCalcResArray()->GetSize(), 2);
     CommitCalcResults(cl, 0);
     EXPECT_EQ(names(), QStringList({QStringLiteral("B/1.3"), QStringLiteral("A/1.12")}));
-    EXPECT_EQ(CSaftyItiranTable::NewestRows(*GetPendingCalcResArray(), *GetCalcResArray()), std::vector<int>({1, 2}));
+    EXPECT_EQ(CSaftyItiranTable::NewestRows(*GetCalcResArray()), std::vector<int>({1, 2}));
     ClearCalcResults();
 
     // Another formula or another C-φ set is another row of the list.
@@ -169,6 +169,37 @@ TEST_F(ViewTest, ACaseSetToOneStateListsOnlyItsNewRunAfterItIsComputed)
     ASSERT_EQ(GetCalcResultSize(), 1);
     EXPECT_EQ(GetCalcResult(0)->GetQuake(), 0);
     ClearCalcResults();
+}
+
+TEST(CalcResultStoreTest, TheNewestMarksFollowTheirResultsAndAreInTheRecord)
+{
+    arn::CCalcResArray store;
+    for (const char16_t* name : {u"A", u"B", u"C"})
+        store.AddNewest(SaftyItiranResult(name, 0, 1.2, 1.2, 5));
+    store.SetNewest(0);
+    store.SetNewest(2);
+    store.DeleteAt(0);
+    EXPECT_FALSE(store.IsNewest(0));
+    EXPECT_TRUE(store.IsNewest(1));
+    const int kept = arn::TarvGetDocVer();
+    arn::CCalcResArray read;
+    testsupport::LoadBytes(
+        testsupport::StoreBytes([&](CArchive& ar) { store.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+    ASSERT_EQ(read.GetSize(), 2);
+    EXPECT_FALSE(read.IsNewest(0));
+    EXPECT_TRUE(read.IsNewest(1));
+    // A store without marks is written in the first layout.
+    arn::CCalcResArray none;
+    none.AddNewest(SaftyItiranResult(u"A", 0, 1.2, 1.2, 5));
+    EXPECT_EQ(testsupport::StoreBytes([&](CArchive& ar) { none.Serialize(ar); }).left(4), QByteArray("\x01\0\0\0", 4));
+    // The format of an older version has no marks, and reads back without.
+    arn::TarvSetDocVer(463);
+    arn::CCalcResArray old;
+    testsupport::LoadBytes(
+        testsupport::StoreBytes([&](CArchive& ar) { store.Serialize(ar); }), [&](CArchive& ar) { old.Serialize(ar); });
+    arn::TarvSetDocVer(kept);
+    ASSERT_EQ(old.GetSize(), 2);
+    EXPECT_FALSE(old.IsNewest(1));
 }
 
 TEST(CalcResultStoreTest, SafetySectionsAreInTheSiteRecordFromVersion370)
@@ -447,13 +478,14 @@ TEST_F(ViewTest, ResultListMarksTheNewestResultsAndActsOnlyOnAResultRow)
     EXPECT_EQ(opened, std::vector<UINT>({CSaftyItiranDlg::IDD}));
     EXPECT_EQ(GetPrintItem(0), 1);
 
-    // The print command opens it in list mode: recomputed, nothing marked.
+    // The print command opens it in list mode: recomputed, sortable, the
+    // results of the last calculation still marked.
     m_script = [&](CDialog& d) {
         auto& dlg = static_cast<CSaftyItiranDlg&>(d);
-        EXPECT_FALSE(d.GetDlgItem(CSaftyItiranDlg::IDC_LABEL)->IsWindowVisible());
+        EXPECT_TRUE(d.GetDlgItem(CSaftyItiranDlg::IDC_LABEL)->IsWindowVisible());
         EXPECT_TRUE(d.GetDlgItem(CSaftyItiranDlg::IDC_SORT)->IsWindowEnabled());
         EXPECT_EQ(dlg.Grid().GetMaxRows(), 2);
-        EXPECT_NE(dlg.Grid().CellAt(3, 1)->fore, RGB(0, 0, 255));
+        EXPECT_EQ(dlg.Grid().CellAt(3, 1)->fore, RGB(0, 0, 255));
         d.EndDialog(IDCANCEL);
     };
     m_view->SendMessage(WM_COMMAND, CARNwinView::ID_RESULT_LIST, 0);
@@ -492,5 +524,38 @@ TEST_F(ViewTest, ThePrintedResultIsTheRowTheUserChose)
         m_script = nullptr;
         EXPECT_EQ(printed, QStringList({QStringLiteral("B-1")})) << col;
     }
+    ClearCalcResults();
+}
+
+TEST_F(ViewTest, TheNewestResultsStayMarkedAfterTheSiteIsSavedAndOpenedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    ClearCalcResults();
+    const auto run = [this](const std::vector<const char16_t*>& names) {
+        for (const char16_t* name : names) {
+            arn::CCase r = *m_case;
+            r.SetCaseName(CString(name));
+            AddCalcResult(r, Cl());
+        }
+        CommitCalcResults(Cl(), 1);
+    };
+    run({u"古い"});
+    run({u"新1", u"新2"});
+    const QByteArray record = testsupport::StoreBytes([](CArchive& ar) { SerializeCalcResults(ar); });
+    ClearCalcResults();
+    testsupport::LoadBytes(record, [](CArchive& ar) { SerializeCalcResults(ar); });
+    std::vector<bool> blue;
+    bool label = false;
+    m_script = [&](CDialog& d) {
+        CSpread7& g = static_cast<CSaftyItiranDlg&>(d).Grid();
+        for (long r = 1; r <= g.GetMaxRows(); ++r)
+            blue.push_back(g.CellAt(2, r)->fore == RGB(0, 0, 255));
+        label = d.GetDlgItem(CSaftyItiranDlg::IDC_LABEL)->IsWindowVisible();
+        d.EndDialog(IDCANCEL);
+    };
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_RESULT_LIST, 0);
+    m_script = nullptr;
+    EXPECT_EQ(blue, std::vector<bool>({false, true, true}));
+    EXPECT_TRUE(label);
     ClearCalcResults();
 }
