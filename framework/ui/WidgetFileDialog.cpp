@@ -2,6 +2,7 @@
 
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/ui/ModalOwner.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -31,6 +32,7 @@ void InstallWidgetFileDialog()
         // Nobody could choose a file.
         if (IsUnattendedRun())
             return int(IDCANCEL);
+        const CModalOwner owner(QApplication::activeWindow());
         QFileDialog dialog(QApplication::activeWindow());
         dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         const bool several = request.open && (request.flags & OFN_ALLOWMULTISELECT);

@@ -1,6 +1,7 @@
 #include "framework/ui/WidgetMessageBox.h"
 
 #include "framework/MessageBox.h"
+#include "framework/ui/ModalOwner.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -17,6 +18,7 @@ int Show(const CString& text, const CString& caption, UINT type)
     // Nobody would see the box: the text is already on the error stream.
     if (IsUnattendedRun())
         return DefaultMessageBoxAnswer(type);
+    const CModalOwner owner(QApplication::activeWindow());
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption.ToQString());
     box.setText(text.ToQString());

@@ -7,6 +7,7 @@
 #include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgressCtrl.h"
+#include "framework/ui/ModalOwner.h"
 #include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/Button.h"
 #include "framework/ui/controls/ComboBox.h"
@@ -368,6 +369,8 @@ INT_PTR CDialog::DoModal()
 {
     if (!Build(m_pParentWnd, true))
         return -1;
+    // Gone at the very end, when the dialog's window is.
+    const CModalOwner owner(Widget() ? Widget()->parentWidget() : nullptr);
     auto life = LifeToken();
     SendMessage(WM_INITDIALOG, 0, 0);
     if (life.expired())

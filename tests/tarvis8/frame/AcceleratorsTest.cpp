@@ -2,6 +2,7 @@
 // its widgets has the focus: a case view, the workspace tree, the grid of
 // the input-data window, a floating pane.
 #include "ShellFixture.h"
+#include "dialogs/shell/AboutDlg.h"
 #include "frame/ChildFrame.h"
 #include "framework/FileDialog.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -196,4 +197,25 @@ TEST_F(AcceleratorsTest, ThePrintEntriesAreOfferedInTheMenuTheToolbarAndByCtrlP)
     m_script = [](CDialog& d) { d.EndDialog(IDCANCEL); };
     Press(CaseView(1), Qt::Key_P);
     EXPECT_EQ(m_modal, (std::vector<UINT> {228}));
+}
+
+TEST_F(AcceleratorsTest, TheKeysReachTheWindowAgainOnceADialogHasClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartShown());
+    m_frame->ActivateCaseAt(1);
+    CaseView()->setFocus(Qt::OtherFocusReason);
+    // A dialog of the program takes the activation while it runs and gives
+    // it back to the window it was opened over when it ends.
+    m_script = [](CDialog& d) {
+        QCoreApplication::processEvents();
+        d.EndDialog(IDOK);
+    };
+    CAboutDlg about;
+    about.DoModal();
+    m_script = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), m_frame->MainWindow());
+    Modify();
+    Press(CaseView(), Qt::Key_S);
+    EXPECT_TRUE(Saved());
 }
