@@ -13,6 +13,7 @@
 #include "report/kinds/PrnArcAnchor.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -158,6 +159,7 @@ void CPrnManager::WordKaniReportGeotextArea()
     areas.GetFullAreaAnchor(layers);
     word.InsertBlock(kGeoP1 + CString(u"ＨＥＡＤ＿８"));
     m_nWordLine += 2;
+    const WordTableTitle title(*this, CString(u"ジオテキスタイルの配置"));
     for (int k = 0; k < layers.GetSize(); ++k) {
         if (m_nWordLine % kGeotextAreaPage == 0) {
             WordSetReturn();
@@ -247,6 +249,8 @@ void CPrnManager::WordKaniReportGeotextList(bool seismic)
     word.InsertBlock(kGeoP2 + CString(u"ＨＥＡＤ＿８"));
     m_nWordLine += 4;
     const CString dash(u"-");
+    const CString state(seismic ? u"(地震時)" : u"(常時)");
+    std::optional<WordTableTitle> title(std::in_place, *this, CString(u"ジオテキスタイルの引張力") + state);
     for (int i = 0; i < count; ++i) {
         if (m_nWordLine % kGeotextListPage == 0) {
             WordSetReturn();
@@ -277,6 +281,8 @@ void CPrnManager::WordKaniReportGeotextList(bool seismic)
         word.InsertBlock(kGeoP2 + CString(u"ＤＡＴＡ＿９"));
         m_nWordLine += 1;
     }
+    // The restraint part opens under its own heading.
+    title.reset();
     if (m_nWordLine % kGeotextListPage + 9 < kGeotextListPage)
         WordGyokan(2);
     else
@@ -289,6 +295,7 @@ void CPrnManager::WordKaniReportGeotextList(bool seismic)
     const arn::CArcAnchorResult* r = WordAnchorResult();
     const arn::CArcAnchorResult* circle = r && arn::isvalids(r->m_r) ? r : nullptr;
     double total = 0;
+    title.emplace(*this, CString(u"ジオテキスタイルの抑止力") + state);
     for (int i = 0; i < count; ++i) {
         if (m_nWordLine % kGeotextListPage == 0) {
             WordSetReturn();

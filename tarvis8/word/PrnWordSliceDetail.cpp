@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -37,11 +38,13 @@ CString DetailN(double v, int item) { return CPrnManager::FormatNum(v, item, tru
 class CWordDetailWriter
 {
 public:
-    CWordDetailWriter(CWordServer* word, const CPrnStable& r, bool newmark, double start)
+    // title: what each page the table goes on to repeats above its head.
+    CWordDetailWriter(CWordServer* word, const CPrnStable& r, bool newmark, double start, CString title)
         : m_word(word)
         , m_r(r)
         , m_newmark(newmark)
         , m_h(start)
+        , m_title(std::move(title))
     {
     }
 
@@ -108,8 +111,13 @@ private:
             if (m_h + kDetailLine > kDetailPage || (k == 0 && need < kDetailPage && m_h + need > kDetailPage)) {
                 Put(u"ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌ＿ＦＯＯＴ");
                 Put(u"ＳｅｔＲｅｔｕｒｎ");
-                Put(u"ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌ＿ＨＥＡＤ");
                 m_h = kDetailHead;
+                if (!m_title.IsEmpty()) {
+                    Set(u"ＴａｂｌｅＴｉｔｌｅ", m_title);
+                    Put(u"ＶＰ＿ＴａｂｌｅＴｉｔｌｅ");
+                    m_h += kDetailLine;
+                }
+                Put(u"ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌ＿ＨＥＡＤ");
             }
             if (total) {
                 Put(u"ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌ＿ＤＡＴＡ２");
@@ -169,6 +177,7 @@ private:
     const CPrnStable& m_r;
     bool m_newmark;
     double m_h;
+    CString m_title;
 };
 
 } // namespace
@@ -198,7 +207,8 @@ void CPrnManager::WordSliceDetailTable()
     report.m_pNewmark = nullptr;
     slicetables::CReportSliceList source;
     source.BuildReport(report);
-    const double h = CWordDetailWriter(m_pWord.get(), report, false, m_nWordLine * kDetailLine).Write(source.List());
+    const double h = CWordDetailWriter(m_pWord.get(), report, false, m_nWordLine * kDetailLine, m_strWordSectionTitle)
+                         .Write(source.List());
     m_nWordLine = int(std::floor(h / kDetailLine)) + 1;
 }
 
@@ -213,7 +223,8 @@ void CPrnManager::WordSliceDetailNewmark()
         m_nWordLine += 3;
         return;
     }
-    const double h = CWordDetailWriter(m_pWord.get(), report, true, m_nWordLine * kDetailLine).Write(source.List());
+    const double h = CWordDetailWriter(m_pWord.get(), report, true, m_nWordLine * kDetailLine, m_strWordSectionTitle)
+                         .Write(source.List());
     m_nWordLine = int(std::floor(h / kDetailLine)) + 1;
 }
 

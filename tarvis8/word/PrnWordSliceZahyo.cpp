@@ -78,7 +78,8 @@ private:
         Put(end);
         m_m.WordSetReturn();
         Head();
-        m_line = 4;
+        // Under the list's title line when the break gave the page one.
+        m_line = 4 + m_m.GetWordLine();
     }
 
     void Boundary(
@@ -185,6 +186,7 @@ void CPrnManager::WordSliceZahyo()
     if (!WordHasSlipFace())
         return;
     WordCaseMemo(CString(u"スライス座標一覧"), false);
+    const WordTableTitle continued(*this, CString(u"スライス座標一覧"));
     if (m_pWordNewmark)
         WordSliceZahyoNewmark();
     else

@@ -1,6 +1,7 @@
 #include "report/kinds/PrnArcAnchor.h"
 
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/printlayout/InsAll3.h"
 #include "report/CaseMemoLines.h"
 #include <cmath>
 
@@ -53,10 +54,22 @@ void PrintArcArrangement(CPrnARN& report, const arn::CAnchorData& data, const CS
     report.m_dLineCount += 7;
     const arn::CAnchorHaitiAreaArray& areas = data.GetAreas();
     CString text;
+    // Many areas go on over pages as the other tables do, under the case
+    // line, the table's title and its head, rather than past the page.
+    const CPrnARN::TableTitle areaTitle(report, CString(geotext ? u"ジオテキスタイル配置範囲" : u"アンカー配置範囲"));
+    CInsAll3* layout = report.Layout();
+    const int rowSpace
+        = layout ? layout->GetBlockHeight(form, CString(u"5")) + layout->GetBlockHeight(form, CString(u"6")) : 0;
     for (int i = 0; i < areas.GetSize(); ++i) {
         const arn::CAnchorHaitiArea& a = *areas.GetAt(i);
         if (!a.IsValid())
             continue;
+        if (layout && report.IsPageFull(rowSpace)) {
+            report.PlaceBlock(form, CString(u"6"));
+            report.NewPage(false, 0);
+            report.PlaceBlock(form, CString(u"4"));
+            report.m_dLineCount += 3;
+        }
         text.Format(u"範囲%2d", i + 1);
         report.SetValue(1, text);
         report.SetValue(2, round(a.m_x1, 8, 33));

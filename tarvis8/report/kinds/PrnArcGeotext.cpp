@@ -10,6 +10,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -184,11 +185,15 @@ void CPrnArcGeotext::PrintGeotextTensile(int q)
     PlaceBlock(op2, CString(u"7"));
     SetValue(40, m_strUnit);
     PlaceBlock(op2, CString(u"8"));
-    m_dLineCount += 4;
+    // The lead's two lines count too, so that the first page's rows stay
+    // on it.
+    m_dLineCount += 6;
     const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
     const CString dash(u"-   "), dash2(u"-  ");
     CString text;
     const auto shown = [](const arn::CAnchor* a) { return a && a->m_bActive && a->m_nState != 1; };
+    const CString state(q ? u"(地震時)" : u"(常時)");
+    std::optional<TableTitle> title(std::in_place, *this, CString(u"ジオテキスタイルの引張力") + state);
     for (size_t i = 0; i < ordered.size(); ++i) {
         for (int k = 41; k <= 51; ++k)
             SetValue(k, CString());
@@ -222,6 +227,8 @@ void CPrnArcGeotext::PrintGeotextTensile(int q)
         PlaceBlock(op2, CString(u"9"));
     }
     PlaceBlock(op2, CString(u"10"));
+    // The restraint part opens under its own heading.
+    title.reset();
     if (int(m_dLineCount) % 39 + 9 >= 39)
         NewPage(false, 0);
     else
@@ -234,6 +241,7 @@ void CPrnArcGeotext::PrintGeotextTensile(int q)
     const int effect = data->m_nEffect;
     const arn::CArcAnchorResult* r = ArcGeotextPrintedResult();
     const arn::CArcAnchorResult* circle = r && arn::isvalids(r->m_r) ? r : nullptr;
+    title.emplace(*this, CString(u"ジオテキスタイルの抑止力") + state);
     for (size_t i = 0; i < ordered.size(); ++i) {
         for (int k : {52, 53, 54, 55, 56, 57, 58, 59, 60, 90, 91, 92})
             SetValue(k, CString());

@@ -38,6 +38,7 @@
 #include <cmath>
 #include <map>
 #include "tarvis8/output/GeotextSlopeFixture.h"
+#include "tarvis8/output/TablePageTitles.h"
 #include "tarvis8/output/KindReportFixture.h"
 
 namespace {
@@ -951,6 +952,48 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
     const QString line = QStringLiteral("Fs=(ΣS+ΣTr)/ΣT=(") + Fixed(r.m_S[0], 28) + "+" + Fixed(tr, 39) + ")/"
         + Fixed(r.m_T[0], 29) + "=" + Fixed(r.m_AFs[0], 13);
     EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+}
+
+TEST_F(KindReportsTest, EveryPageOfTheLongGeotextileTablesNamesTheCaseAndItsTable)
+{
+    MakeComputableSlope(Cl());
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.1;
+    m_works->SetMode(24);
+    // 50 layers up the slope face: each table of the layers runs over two
+    // pages at least.
+    arn::CAnchorData& data = m_works->GetGeotext();
+    for (int i = 0; i < 50; ++i)
+        AddGeotextLayer(data, 20.5 + 0.18 * i, 0.5 + 0.18 * i, 20, 40);
+    data.MakeCalcAnchors();
+    ASSERT_EQ(data.GetArrayAnchor().GetSize(), 50);
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, data), arn::kCalcOk);
+    const int caseName = arn::CCase::GetPrintCaseName();
+    arn::CCase::SetPrintCaseName(1);
+    const auto pages = Lay(m_view.GetPrintKind());
+    arn::CCase::SetPrintCaseName(caseName);
+    std::vector<tablepages::Laid> laid;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const auto& [name, b] : pages[p])
+            laid.push_back({int(p) + 1, name, b->SlotText(0).ToQString(), b->SlotText(1).ToQString()});
+    QStringList found = tablepages::PagesWithoutCaseLine(laid, QStringLiteral("ケースA"));
+    struct Table
+    {
+        QString row, title, head;
+    };
+    const Table tables[] = {
+        {QStringLiteral("KaniReportGeotextOp1.gfm:9"), QStringLiteral("ジオテキスタイル配置"),
+            QStringLiteral("KaniReportGeotextOp1.gfm:7")},
+        {QStringLiteral("KaniReportGeotextOp2.gfm:9"), QStringLiteral("ジオテキスタイルの引張力"),
+            QStringLiteral("KaniReportGeotextOp2.gfm:7")},
+        {QStringLiteral("KaniReportGeotextOp2.gfm:12"), QStringLiteral("ジオテキスタイルの抑止力"),
+            QStringLiteral("KaniReportGeotextOp3.gfm:0")},
+    };
+    for (const Table& t : tables) {
+        EXPECT_GE(tablepages::PagesWithRows(laid, {t.row}), 2) << t.title.toStdString();
+        found << tablepages::PagesWithoutTitle(laid, {t.row}, t.title, {t.head});
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
 TEST_F(KindReportsTest, GeotextileReportOfANormalOnlyCalculationPrintsTheNormalStateAlone)

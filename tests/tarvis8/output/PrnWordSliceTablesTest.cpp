@@ -289,6 +289,28 @@ TEST_F(PrnWordSliceTablesTest, ASliceThatDoesNotFitStartsOnANewPageWithTheHeadAg
     EXPECT_EQ(blocks[6].F(u"Ｎｏ"), u"2"_s);
 }
 
+TEST_F(PrnWordSliceTablesTest, EachPageTheDetailAndCoordinateTablesGoOnToOpensWithTheirTitle)
+{
+    // Slices at most 0.25 m wide: both tables run over several pages.
+    arn::CSliceList::m_regDist = 0.25;
+    const auto blocks = Write([](CPrnManager& m) {
+        m.WordSliceDetail();
+        m.WordSetReturn();
+        m.WordSliceZahyo();
+    });
+    // Every break but the one before the second section's own title line
+    // opens its page with the title of the table it goes on with.
+    QStringList titles;
+    for (size_t i = 0; i + 1 < blocks.size(); ++i) {
+        if (blocks[i].name != u"ＳｅｔＲｅｔｕｒｎ"_s || blocks[i + 1].name.startsWith(u"ＣａｓｅＭｅｍｏ"_s))
+            continue;
+        EXPECT_EQ(blocks[i + 1].name, u"ＴａｂｌｅＴｉｔｌｅ"_s) << i;
+        titles << blocks[i + 1].F(u"ＴａｂｌｅＴｉｔｌｅ");
+    }
+    EXPECT_GE(titles.count(u"スライス詳細集計表"_s), 2) << titles.join(u',').toStdString();
+    EXPECT_GE(titles.count(u"スライス座標一覧"_s), 1) << titles.join(u',').toStdString();
+}
+
 TEST_F(PrnWordSliceTablesTest, TheSurchargeTableShowsEveryLoadWithTotalsAndKeepsTheSeismicMode)
 {
     // A concentrated load of 10 at the slip's far end (x 25), a distributed
