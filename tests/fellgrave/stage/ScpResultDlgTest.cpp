@@ -801,9 +801,10 @@ TEST_F(ScpResultDlgTest, ADepthAtItsDensestStateIsShownAndExplained)
         const bool bound = design == 1;
         EXPECT_EQ(densest > 0, bound);
         EXPECT_EQ(Visible(*ratios, ScpPage::IDC_DENSITY_NOTE), bound);
-        if (bound)
+        if (bound) {
             EXPECT_TRUE(testsupport::ClippedTexts(ratios->Widget()).isEmpty())
                 << testsupport::ClippedTexts(ratios->Widget()).join(u',').toStdString();
+        }
         WindowDriver(*dlg).Choose(ScpDlg::IDC_TAB, 1);
         EXPECT_FALSE(Visible(*dlg->GetPage(1), ScpPage::IDC_DENSITY_NOTE));
         Press(*dlg, IDCANCEL);
