@@ -5,6 +5,7 @@
 #include "framework/GdiObject.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepeatList.h"
+#include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SlideDrawObj.h"
 #include "outside/arninput/ViewInf.h"
@@ -144,9 +145,12 @@ void Band(CDC* dc, const ViewInf& view, const CDPoint& a, const CDPoint& b)
 } // namespace
 
 void CRepeatList::Draw(
-    CDC* dc, const ViewInf& view, const CArcCase* arcCase, const CCase*, const CConditionList*, int, bool radii) const
+    CDC* dc, const ViewInf& view, const CArcCase* arcCase, const CCase* c, const CConditionList*, int, bool radii) const
 {
-    if (!dc)
+    // The centre ranges, lines and results are those of the cases over
+    // repeated arcs: a case on a designated slip face shows none of them
+    // (the input screen, where everything is edited, shows the site's).
+    if (!dc || (c && !c->IsRepeatCaseSetting() && !c->m_bInputScreen))
         return;
     CPen* oldPen = dc->GetCurrentPen();
     if (const CArcSetRadius* set = GetActiveArcset(arcCase)) {

@@ -32,10 +32,16 @@ const KindStyle kStyles[6] = {{PS_SOLID, RGB(0, 128, 0)}, {PS_SOLID, RGB(128, 64
 
 // Whether the case shows the shape. Stratum lines are always drawn: the
 // strata are recognised from them and the workspace offers no switch to
-// show them again.
+// show them again. A case over repeated arcs has no slip face of its own:
+// the designated ones belong to other cases, whatever its flags say (only
+// the input screen, where every shape is edited, shows them).
 bool ConditionListShapeShown(const CCase* c, int kind, int index)
 {
-    return !c || kind == kStratumLine || c->IsVisible(kind, index);
+    if (!c || kind == kStratumLine)
+        return true;
+    if (kind == kSlideFace && c->IsRepeatCaseSetting() && !c->m_bInputScreen)
+        return false;
+    return c->IsVisible(kind, index);
 }
 
 std::vector<CPoint> DevicePoints(const CShape& s, const ViewInf& view)

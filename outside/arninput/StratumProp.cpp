@@ -18,6 +18,14 @@ void CStratumProp::SetStraProp_BasicSet(const CString& name, COLORREF color)
     m_color = color;
 }
 
+bool CStratumProp::HasSoilValues() const
+{
+    CStratumProp plain;
+    plain.m_name = m_name;
+    plain.m_color = m_color;
+    return !(*this == plain);
+}
+
 void CStratumProp::ConvertSiUnit(double factor)
 {
     for (double* v : {&m_gammaT, &m_gammaSat, &m_c, &m_coef})

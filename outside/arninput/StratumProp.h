@@ -33,6 +33,11 @@ public:
     bool operator==(const CStratumProp&) const = default;
     // A new stratum of the name and colour with the default soil values.
     void SetStraProp_BasicSet(const CString& name, COLORREF color);
+    // Whether any soil value (unit weights, strength, geology, strength
+    // increase, embankment and drainage settings) differs from a new
+    // stratum's: a property with none set is one still to be filled in,
+    // whatever its name and colour.
+    bool HasSoilValues() const;
     void ConvertSiUnit(double factor);
     void Serialize(CArchive& ar);
 };

@@ -62,12 +62,18 @@ void CARNwinView::OnStratumRecognition()
         return;
     COwnArray<arn::CSpStratum>* polys = terrain->GetPolyArray();
     const int n = polys ? polys->GetSize() : 0;
-    int created = 0;
+    // The strata still to be set: those given a new property here, and
+    // those whose property has no soil value yet (a new site's first
+    // stratum, or one taken over from an earlier recognition and never
+    // filled in).
+    int unset = 0;
     for (int i = 0; i < n; ++i) {
         arn::CSpStratum* poly = polys->GetAt(i);
-        if (poly->GetPropIndex() != -1)
+        if (const arn::CStratumProp* prop = cl->GetStratumProp(poly->GetPropIndex())) {
+            unset += prop->HasSoilValues() ? 0 : 1;
             continue;
-        ++created;
+        }
+        ++unset;
         const CString name = NewStratumName(*cl);
         arn::CStratumProp* prop = cl->AddNewStratumProp();
         prop->m_name = name;
@@ -82,14 +88,14 @@ void CARNwinView::OnStratumRecognition()
         frame->SendMessage(CMainFrame::WM_SET_EDITABLE, 0, index);
     }
     CString text;
-    if (created < 1) {
+    if (unset < 1) {
         text.Format(u"%d個の地層を認識しました。", n);
         AfxMessageBox(text, MB_ICONINFORMATION | MB_OK);
         return;
     }
     text.Format(u"%d個の地層を認識しました。\nまだ属性が設定されていない地層が "
                 u"%d個あります。\n\n今すぐ地層の設定を行いますか？",
-        n, created);
+        n, unset);
     if (AfxMessageBox(text, MB_ICONINFORMATION | MB_OKCANCEL) == IDOK)
         OnStratumProps();
     else

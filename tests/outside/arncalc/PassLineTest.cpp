@@ -266,6 +266,7 @@ TEST(PassLines, TheFigureDrawsTheLinesTheCaseUsesAndTheOneUnderInput)
     s.Add(1, 40, -5, 5);
     s.list.AddPassLine(); // not used by the case, under input
     s.list.m_bInput = true;
+    s.c.m_bRepeat = 1; // the lines are a case's over repeated arcs
     ViewInf v;
     v.m_ptRB = CPoint(1000, 500);
     v.CalcScale(s.cl);

@@ -441,6 +441,7 @@ TEST(RepeatResult, TheFigureShowsTheGridTheMarkedCirclesAndTheSelection)
         return n;
     };
     CArcCase none;
+    s.c.m_bRepeat = 1; // the grid is a case's over repeated arcs
     list.Draw(&dc, v, &none, &s.c, &s.cl);
     EXPECT_EQ(lines(true), 1); // the frame
     EXPECT_EQ(lines(false), 6); // three inner lines each way

@@ -6,6 +6,7 @@
 #include "framework/Font.h"
 #include "framework/GdiObject.h"
 #include "framework/ui/WidgetPeer.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arnplan/Taisakukou.h"
 
 namespace {
@@ -49,7 +50,10 @@ TEST_F(ViewTest, PaintDrawsTheLayersInOrderAndACountermeasureAlone)
     arn::CCase* c = NewCase(CString(u"ケース1"), 0, 1, 1);
     ASSERT_NE(c, nullptr);
     CARNwinView* view = ViewOf(Docs().back());
+    // The case over repeated arcs, its circle the slip face's line.
     AddCentreRange();
+    c->SetRepSlideFace(static_cast<const arn::CSpSlideFace*>(c->GetActiveShape(arn::kSlideFace, Cl())));
+    c->m_bRepeat = 1;
     Cl().m_gridMode = 2;
     c->m_crackX[0] = 30;
     c->m_crackDepth[0] = 2;
@@ -87,6 +91,34 @@ TEST_F(ViewTest, PaintDrawsTheLayersInOrderAndACountermeasureAlone)
     // The Newmark state draws like no countermeasure.
     Docs().back()->GetTaisakukou()->SetMode(15);
     EXPECT_GE(FirstWith(Paint(view).rec, kRange), 0);
+}
+
+TEST_F(ViewTest, EachCaseViewDrawsItsOwnSlipItemsOnly)
+{
+    // A case on the designated slip face and one over the circles of the
+    // site's centre range.
+    Start();
+    AddSlope();
+    Recognise(InputView());
+    arn::CCase* designated = NewCase(CString(u"B-1"), 0, 1, 1);
+    ASSERT_NE(designated, nullptr);
+    CARNwinView* onSlip = ViewOf(Docs().back());
+    arn::CCase* repeated = NewCase(CString(u"B-2"), 0, 0, 1);
+    ASSERT_NE(repeated, nullptr);
+    ASSERT_TRUE(repeated->IsRepeatCaseSetting());
+    CARNwinView* onArcs = ViewOf(Docs().back());
+    AddCentreRange();
+    Docs().back()->GetArcCase()->SetActive(0, 0, true);
+    constexpr COLORREF kSlip = RGB(255, 0, 0);
+    const Paint slipView(onSlip), arcView(onArcs);
+    EXPECT_GE(FirstWith(slipView.rec, kSlip), 0);
+    EXPECT_EQ(FirstWith(slipView.rec, kRange), -1) << "the centre range of the other case";
+    EXPECT_GE(FirstWith(arcView.rec, kRange), 0);
+    EXPECT_EQ(FirstWith(arcView.rec, kSlip), -1) << "the slip face of the other case";
+    // The input screen edits everything: it shows both.
+    const Paint input(InputView());
+    EXPECT_GE(FirstWith(input.rec, kSlip), 0);
+    EXPECT_GE(FirstWith(input.rec, kRange), 0);
 }
 
 TEST_F(ViewTest, StrataTableColumnsAndPlace)
@@ -301,6 +333,42 @@ TEST_F(ViewTest, TheInputScreenShowsWhatItsTreeShows)
     const arn::CCase& screen = *Docs()[0]->GetCase();
     EXPECT_FALSE(screen.IsVisible(4, 0));
     EXPECT_TRUE(screen.IsVisible(4, 1));
+}
+
+TEST_F(ViewTest, TheRecognitionCountsEveryStratumWhoseSoilIsNotSetYet)
+{
+    // A new site starts with one stratum property, its soil values not
+    // set: the strata that take it are still to be set as much as those
+    // given a new property.
+    Start();
+    ASSERT_EQ(Cl().GetStratumPropSize(), 1);
+    ASSERT_FALSE(Cl().GetStratumProp(0)->HasSoilValues());
+    AddShape(0, CString(u"地形"), {{0, 20}, {20, 20}, {40, 5}, {60, 5}});
+    AddShape(1, CString(u"地層線1"), {{0, 12}, {60, 0}});
+    AddShape(1, CString(u"地層線2"), {{0, 8}, {60, -4}});
+    const auto recognise = [&] {
+        RecogniseTerrain();
+        m_boxes.Clear();
+        m_boxes.QueueAnswer(IDCANCEL);
+        InputView()->OnStratumRecognition();
+        m_script = nullptr;
+        return m_boxes.Entries().empty() ? CString() : m_boxes.Entries()[0].text;
+    };
+    const auto asked = [](int unset) {
+        CString text;
+        text.Format(u"3個の地層を認識しました。\nまだ属性が設定されていない地層が "
+                    u"%d個あります。\n\n今すぐ地層の設定を行いますか？",
+            unset);
+        return text;
+    };
+    EXPECT_EQ(recognise(), asked(3));
+    ASSERT_EQ(Cl().GetStratumPropSize(), 3);
+    // Two of them set: recognised again, the one left is counted.
+    Cl().GetStratumProp(0)->m_c = 10;
+    Cl().GetStratumProp(1)->m_phi = 30;
+    EXPECT_EQ(recognise(), asked(1));
+    Cl().GetStratumProp(2)->m_gammaT = 20;
+    EXPECT_EQ(recognise(), CString(u"3個の地層を認識しました。"));
 }
 
 TEST_F(ViewTest, TheRecognisedTerrainIsShownAloneAndTheStratumNamesOnRequest)
