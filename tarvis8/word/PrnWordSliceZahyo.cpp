@@ -208,7 +208,7 @@ void CPrnManager::WordSliceZahyoTable()
     for (int i = 0; i < flags.GetSize(); ++i)
         heads.push_back(flags.GetAt(i) != 0);
     CWordZahyoWriter writer(
-        *this, m_pWord.get(), report, WordZahyoHeadOf(report, slip ? slip->GetName() : CString()), m_nWordLine);
+        *this, m_pWord.get(), report, WordZahyoHeadOf(report, slicetables::SlipFaceTitle(slip)), m_nWordLine);
     m_nWordLine = writer.Write(source.List(), heads);
 }
 

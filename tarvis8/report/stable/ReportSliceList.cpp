@@ -3,6 +3,7 @@
 #include "app/ARNwinApp.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "report/PrnStable.h"
@@ -10,6 +11,21 @@
 #include <algorithm>
 
 namespace slicetables {
+
+CString SlipFaceTitle(const arn::CShape* slip)
+{
+    if (!slip)
+        return CString();
+    if (!slip->GetName().IsEmpty())
+        return slip->GetName();
+    double x, y, r;
+    const auto* face = dynamic_cast<const arn::CSpSlideFace*>(slip);
+    if (!face || !face->GetOR(x, y, r))
+        return CString();
+    CString title;
+    title.Format(u"中心(%.3f, %.3f) R=%.3f", x, y, r);
+    return title;
+}
 
 CrackBlock CrackOf(const arn::CSliceList& list, int method, bool byMethod)
 {

@@ -4,6 +4,7 @@
 // ponding data) completed by a new calculation, or, in a Newmark report,
 // those of the arc after its displacement. The calculation takes the
 // report's method; the case keeps its own method and its results.
+#include "framework/String.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arnplan/newmark/NewmarkMove.h"
@@ -16,9 +17,15 @@ class CPrnStable;
 
 namespace arn {
 class CCase;
+class CShape;
 } // namespace arn
 
 namespace slicetables {
+
+// The slip surface as a slice table's head names it: its name, or for a
+// circle without one (the circle of a case over repeated arcs) its centre
+// and radius; empty without a slip surface.
+CString SlipFaceTitle(const arn::CShape* slip);
 
 // The crack block of a slice list: the crack slice c0 and its sub-slices
 // up to c1, which the tables show as one slice.

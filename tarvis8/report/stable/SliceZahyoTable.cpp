@@ -179,8 +179,8 @@ ZahyoHead ZahyoHeadOf(const CPrnStable& r, bool displaced)
         head.water = water->GetName();
     if (displaced)
         head.slip = CString(u"変化後円弧");
-    else if (const arn::CShape* slip = r.m_pCase->GetActiveShape(arn::kSlideFace, *cl))
-        head.slip = slip->GetName();
+    else
+        head.slip = slicetables::SlipFaceTitle(r.m_pCase->GetActiveShape(arn::kSlideFace, *cl));
     return head;
 }
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 // The shell's section with a designated slip from the terrain at x 5 down
@@ -82,6 +83,19 @@ inline void SliceTableSite(arn::CConditionList& cl, arn::CCase& c)
     c.SetQuake(0);
     arn::CSliceList::m_bEnRegDist = 1;
     arn::CSliceList::m_regDist = 5;
+}
+
+// The case made one over repeated arcs whose circle, centre (15, 20) and
+// R 14, is the one the search left: its two ends, centre and radius, and
+// no name of its own (it is no shape of the site).
+inline void SliceTableCircleCase(arn::CCase& c)
+{
+    arn::CSpSlideFace circle;
+    circle.Add(3, 20 - std::sqrt(14.0 * 14 - 12 * 12));
+    circle.Add(27, 20 - std::sqrt(14.0 * 14 - 12 * 12));
+    circle.SetOR(15, 20, 14);
+    c.m_bRepeat = 1;
+    c.SetRepSlideFace(&circle);
 }
 
 // A load of the site made active in the case: kind, x range and intensity.

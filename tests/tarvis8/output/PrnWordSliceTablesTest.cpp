@@ -7,6 +7,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -404,6 +405,14 @@ TEST_F(PrnWordSliceTablesTest, AForceOutsideTheSlipIsMarkedAndTheTotalComesOnceA
     EXPECT_EQ(rows[3].F(u"ＡｄｄＳ"), Fixed(55, 39));
     EXPECT_EQ(rows[3].F(u"ＤｅｃＴ"), Fixed(33, 39));
     EXPECT_EQ(rows[3].F(u"ＳｌＮｏ"), u"-"_s);
+}
+
+TEST_F(PrnWordSliceTablesTest, TheCoordinateListOfARepeatedArcCaseNamesItsCircle)
+{
+    SliceTableCircleCase(*m_case);
+    const auto head = Of(Write([](CPrnManager& m) { m.WordSliceZahyo(); }), u"ＳｌｉｃｅＺａｈｙｏ＿０"_s);
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_EQ(head[0].F(u"Ｎａｍｅ３"), u"中心(15.000, 20.000) R=14.000"_s);
 }
 
 TEST_F(PrnWordSliceTablesTest, TheCoordinateListGivesEveryBoundaryAndHandsBackItsLines)

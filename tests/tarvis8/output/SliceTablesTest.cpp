@@ -129,6 +129,14 @@ protected:
 
 } // namespace
 
+TEST_F(SliceTablesTest, TheCoordinateListOfARepeatedArcCaseNamesItsCircle)
+{
+    SliceTableCircleCase(*m_case);
+    const auto zahyo = Of(Lay([](CPrnStable& r) { r.PrintSliceZahyo(); }), QStringLiteral("SliceZahyo.gfm"));
+    ASSERT_FALSE(zahyo.empty());
+    EXPECT_EQ(zahyo.front().At(14), u"中心(15.000, 20.000) R=14.000"_s);
+}
+
 TEST_F(SliceTablesTest, TheCoordinateListDescribesEveryBoundaryAndTheSliceToItsRight)
 {
     const auto blocks = Lay([](CPrnStable& r) { r.PrintSliceZahyo(); });
