@@ -24,6 +24,8 @@ struct CSiteState
     CString strDroppedPath;
     // The MS-DOS data file last read or written.
     CString strDosFilePath;
+    // The folder a report (PDF or Word) was last saved in this session.
+    CString strReportFolder;
 };
 
 CSiteState& SiteState();

@@ -26,6 +26,8 @@
 #include "report/PrnManager.h"
 #include "view/PrintKind.h"
 
+#include <QPrinter>
+
 namespace {
 
 enum : int { kInputDataReport = 100, kFrameLoadReport = 101 };
@@ -38,14 +40,37 @@ CString DefaultWordName()
     return name.IsEmpty() ? CString(u"無題") : name;
 }
 
+// The folder a report's PDF or Word file is proposed in: where this session
+// last saved a report, else the site's own folder, else the folder of the
+// last export (kept from earlier sessions, and the only one an untitled site
+// has).
+CString ReportFolder()
+{
+    const CSiteState& site = SiteState();
+    if (!site.strReportFolder.IsEmpty())
+        return site.strReportFolder;
+    const CString own = arn::GetFileDirectory(site.strGenbaPath);
+    return own.IsEmpty() ? GetARNwinApp()->GetSystemData().m_strLastExport : own;
+}
+
+void NoteReportSaved(const CString& path)
+{
+    const CString folder = arn::GetFileDirectory(path);
+    if (!folder.IsEmpty())
+        SiteState().strReportFolder = folder;
+}
+
 // The chosen path, empty when the save dialog was cancelled.
-CString AskWordPath(const CString& initialDir)
+CString AskWordPath()
 {
     CFileDialog dialog(FALSE, CString(u"docx"), DefaultWordName(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
         CString(u"Wordファイル形式(*.docx)|*.docx|すべて|*.*||"), nullptr);
-    if (!initialDir.IsEmpty())
-        dialog.m_ofn.lpstrInitialDir = initialDir;
-    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+    const CString folder = ReportFolder();
+    if (!folder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = folder;
+    const CString path = dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+    NoteReportSaved(path);
+    return path;
 }
 
 } // namespace
@@ -92,11 +117,15 @@ int CARNwinView::CaseReportKind(const arn::CCase* c) const
 BOOL CARNwinView::OnPreparePrinting(CPrintInfo* info)
 {
     // The print dialog offers its PDF file all the same: the site's name in
-    // the folder of the last export.
+    // the report folder.
     info->m_pPD->m_pd.Flags |= PD_HIDEPRINTTOFILE;
-    CAppSystemData& system = GetARNwinApp()->GetSystemData();
-    info->m_pPD->SetPdfProposal(system.m_strLastExport, DefaultWordName());
-    return DoPreparePrinting(info);
+    info->m_pPD->SetPdfProposal(ReportFolder(), DefaultWordName());
+    if (!DoPreparePrinting(info))
+        return FALSE;
+    const QPrinter* printer = info->m_pPD->Printer();
+    if (!info->m_bPreview && printer->outputFormat() == QPrinter::PdfFormat)
+        NoteReportSaved(CString(printer->outputFileName()));
+    return TRUE;
 }
 
 void CARNwinView::OnBeginPrinting(CDC*, CPrintInfo* info)
@@ -177,7 +206,7 @@ void CARNwinView::ReportPreview(int kind)
     } else if (preview.m_nResult == 1) {
         // The preview's manager let go of the document when the dialog
         // closed: the Word report is written by a manager bound anew.
-        const CString path = AskWordPath(CString());
+        const CString path = AskWordPath();
         if (!path.IsEmpty()) {
             CPrnManager manager;
             manager.SetDocView(GetCaseDoc(), this, kind);
@@ -224,7 +253,7 @@ LRESULT CARNwinView::OnCaseReport(WPARAM wParam, LPARAM lParam)
 void CARNwinView::WriteCaseWord(arn::CCase* c, int kind)
 {
     CAppSystemData& system = GetARNwinApp()->GetSystemData();
-    const CString path = AskWordPath(system.m_strLastExport);
+    const CString path = AskWordPath();
     if (path.IsEmpty())
         return;
     CPrnManager manager;

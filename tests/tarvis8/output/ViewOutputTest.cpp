@@ -292,6 +292,37 @@ TEST_F(ViewOutputTest, ThePrintDialogProposesTheSitesPdfInTheLastExportFolder)
     EXPECT_EQ(m_pdfProposal, QDir(folder).filePath(QStringLiteral("無題.pdf")));
 }
 
+TEST_F(ViewOutputTest, ReportFileDialogsOpenInTheSitesFolderThenWhereThisSessionLastSavedOne)
+{
+    // A site saved in its folder, the last export of an earlier session
+    // elsewhere.
+    const QString site = m_dir.filePath(QStringLiteral("現場"));
+    SiteState().strGenbaPath = CString(site + QStringLiteral("/minamidai.tv8"));
+    GetARNwinApp()->GetSystemData().m_strLastExport
+        = CString(m_dir.filePath(QStringLiteral("前回")) + QStringLiteral("/"));
+    m_view.m_pPrintCase = m_case;
+    m_printAnswer = IDCANCEL;
+    m_view.OnFilePrint();
+    EXPECT_EQ(m_pdfProposal, site + QStringLiteral("/minamidai.pdf"));
+    m_chosen = CString();
+    m_view.SendMessage(CARNwinView::WM_CASE_REPORT, WPARAM(m_case), 2);
+    ASSERT_EQ(m_fileRequests.size(), 1u);
+    EXPECT_EQ(m_fileRequests[0].initialDir.ToQString(), site + QStringLiteral("/"));
+
+    // A PDF saved elsewhere: both dialogs open there from now on.
+    m_printAnswer = IDOK;
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    ASSERT_TRUE(QFile::exists(m_pdf));
+    m_view.SendMessage(CARNwinView::WM_CASE_REPORT, WPARAM(m_case), 2);
+    ASSERT_EQ(m_fileRequests.size(), 2u);
+    EXPECT_EQ(m_fileRequests[1].initialDir.ToQString(), m_dir.path() + QStringLiteral("/"));
+    m_printAnswer = IDCANCEL;
+    m_view.m_pPrintCase = m_case;
+    m_view.OnFilePrint();
+    EXPECT_EQ(m_pdfProposal, m_dir.filePath(QStringLiteral("minamidai.pdf")));
+}
+
 TEST_F(ViewOutputTest, ARefusedBeginLaysNothingAndLeavesTheOptions)
 {
     m_view.DrawOption().flag[0] = 1;
