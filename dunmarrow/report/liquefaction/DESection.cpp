@@ -17,9 +17,6 @@ using namespace report;
 
 namespace {
 
-// The block of each form that heads a page its table goes on to.
-const char* const kContinuedTitle = "20";
-
 // The blank of R, FL and the influence length on paper.
 CString DEBlank() { return CString("-  "); }
 

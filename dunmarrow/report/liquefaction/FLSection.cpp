@@ -53,7 +53,7 @@ void CCore::PrintFL(CData* data, int type, int quakeChoice)
             if (NeedsNote(note))
                 layout.SetPage(form, 1, CString("5"));
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form, 1, kContinuedTitle);
             layout.SetPage(form, 1, header);
         },
         [&](int i, const tagBORING& row, int, int) {
@@ -107,7 +107,7 @@ void CCore::PrintFL_Quake(CData* data, int type)
             if (lists.GetSize() > 0 && NeedsNote(lists.GetAt(0)))
                 layout.SetPage(form, 1, CString("5"));
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form, 1, kContinuedTitle);
             layout.SetPage(form, 1, header);
         },
         [&](int i, const tagBORING& row, int, int) {
@@ -160,6 +160,7 @@ void CCore::PrintFLWord(CData* data, int type, int quakeChoice)
                 word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ２＿３"));
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             word.SetCell(CString("all"), -1, CString());
+            word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ２＿１"));
         },
         [&](int i, const tagBORING& row, int, int r) {
             word.SetCell(CString(u"ＮＯ"), r, No(i + 1));
@@ -210,6 +211,7 @@ void CCore::PrintFLWord_Quake(CData* data, int type)
                 word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ２＿３"));
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             word.SetCell(CString("all"), -1, CString());
+            word.InsertBlock(CString(u"ＬｉｑＣａｌｃＦＬ２＿１"));
         },
         [&](int i, const tagBORING& row, int, int r) {
             word.SetCell(CString(u"ＮＯ"), r, No(i + 1));

@@ -137,7 +137,8 @@ void CCore::PrintLiqResult(CData* data, int type, int)
         if (listed == 30 || listed == 75) {
             layout.SetPage(fr, 1, footer);
             layout.SetReturn();
-            PrintGyokan(3);
+            // A page the table goes on to is headed with the section's title.
+            layout.SetPage(fh, 1, kContinuedTitle);
             layout.SetPage(fh, 1, header);
         }
         const ResultRow r = MakeRow(*p, *ref, arch, i, maxDepth);
@@ -202,6 +203,7 @@ void CCore::PrintLiqResultWord(CData* data, int type, int)
         if (c % 44 == 0) {
             word.InsertBlock(footer);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+            word.InsertBlock(CString(u"ＬｉｑＣａｌｃ＿ＴＩＴＬＥ"));
             word.InsertBlock(header);
         }
         const ResultRow r = MakeRow(*p, *ref, arch, i, maxDepth);

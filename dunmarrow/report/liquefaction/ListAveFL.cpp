@@ -174,7 +174,7 @@ void CCore::PrintListAveFL(CData* data, int type, int quakeChoice)
     const CString footer(surveyed ? "9" : "4");
     layout.SetPage(form, 1, heading);
     // A page the table goes on to is headed with the section's title.
-    const CString continued(type == 9 ? "21" : "20");
+    const CString continued(type == 9 ? kContinuedTitle2 : kContinuedTitle);
     AveRecords records(*p);
     for (int i = 0; i < records.rows.GetSize(); ++i) {
         if (i == 36 || i == 81) {
@@ -235,7 +235,7 @@ void CCore::PrintListAveFL_Quake(CData* data, int type)
         if (i >= 36 && (i - 36) % 45 == 0) {
             layout.SetPage(form, 1, footer);
             layout.SetReturn();
-            layout.SetPage(form, 1, CString("20"));
+            layout.SetPage(form, 1, kContinuedTitle);
             layout.SetPage(form, 1, heading);
         }
         const CPrmJudge2& r = records.rows.GetAt(i);

@@ -50,6 +50,7 @@ void ForEachPairRow(CPrmAnapack& p, double maxDepth, const CPrmLiquid* first, co
 struct ListBlocks
 {
     const char* title;
+    const char* continued; // the title of a page the list goes on to
     const char* headTwo;
     const char* rowTwo;
     const char* headOne;
@@ -59,10 +60,10 @@ struct ListBlocks
 ListBlocks BlocksOf(int type)
 {
     if (type >= 0 && type <= 2)
-        return {"0", "4", "5", "6", "7"};
+        return {"0", kContinuedTitle, "4", "5", "6", "7"};
     if (type == 9)
-        return {"0", "8", "12", "10", "14"};
-    return {"9", "11", "12", "13", "14"};
+        return {"0", kContinuedTitle, "8", "12", "10", "14"};
+    return {"9", kContinuedTitle2, "11", "12", "13", "14"};
 }
 
 } // namespace
@@ -92,7 +93,7 @@ void CCore::PrintListFL(CData* data, int type, int quakeChoice)
         [&](int n, const tagBORING& row, const CPrmLiqRes& ra, const CPrmLiqRes* rb) {
             if (n == 45 || n == 90) {
                 layout.SetReturn();
-                PrintGyokan(3);
+                layout.SetPage(form, 1, CString(blocks.continued));
                 layout.SetPage(form, 0, CString(n == 45 ? "2" : "3"));
                 layout.SetPage(form, 1, header);
             }
@@ -131,7 +132,7 @@ void CCore::PrintListFL_Quake(CData* data, int type)
         p->boring(), maxDepth, {45, 90},
         [&](int n) {
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form, 1, kContinuedTitle);
             layout.SetPage(form, 0, CString(n == 45 ? "2" : "3"));
             layout.SetPage(form, 1, header);
         },
@@ -191,6 +192,7 @@ void CCore::PrintListFLWord(CData* data, int type, int quakeChoice)
                 word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
                 suffix = CString(n == 44 ? (two ? u"２" : u"５") : (two ? u"３" : u"６"));
                 word.SetCell(CString("all"), -1, CString());
+                word.InsertBlock(CString(u"ＬｉｑＬｉｓｔＦＬ＿１"));
             }
             const int r = n < 44 ? n : n < 88 ? n - 44 : n - 88;
             word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));
@@ -230,6 +232,7 @@ void CCore::PrintListFLWord_Quake(CData* data, int type)
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             suffix = CString(n == 44 ? u"２" : u"３");
             word.SetCell(CString("all"), -1, CString());
+            word.InsertBlock(CString(u"ＬｉｑＬｉｓｔＦＬ＿１"));
         },
         [&](int i, const tagBORING& row, int, int r) {
             word.SetCell(CString(u"深度"), r, FormatDouble(row.depth, 3));

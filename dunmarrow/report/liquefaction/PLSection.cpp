@@ -119,7 +119,8 @@ void CCore::PrintPL(CData* data, int type, int quakeChoice)
     const int s1 = type == 0 ? 3 : 1;
     const CPrmLiquid* a = p->pLiquid(s0);
     const CPrmLiquid* b = p->pLiquid(s1);
-    CString form(type == 3 ? "LiqCalcPL2.gfm" : "LiqCalcPL.gfm");
+    const CString titleForm(type == 3 ? "LiqCalcPL2.gfm" : "LiqCalcPL.gfm");
+    CString form(titleForm);
     SetPrintStr(138, CString(type <= 2 ? "x" : "z"));
     layout.SetPage(form, 1, CString(quake.PLmethod == 0 ? "0,1" : "0,2"));
     CPrmJudgeAry records;
@@ -138,7 +139,8 @@ void CCore::PrintPL(CData* data, int type, int quakeChoice)
     for (int n = 0; n < records.GetSize(); ++n) {
         if (n == 25 || n == 70) {
             layout.SetReturn();
-            PrintGyokan(3);
+            // A page the table goes on to is headed with the section's title.
+            layout.SetPage(titleForm, 1, kContinuedTitle);
             layout.SetPage(form, 1, header);
         }
         const CPrmJudge2& rec = records.GetAt(n);
@@ -204,6 +206,7 @@ void CCore::PrintPLWord(CData* data, int type, int quakeChoice)
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             r = 0;
             word.SetCell(CString("all"), -1, CString());
+            word.InsertBlock(prefix + CString(u"ＴＩＴＬＥ"));
         }
         const CPrmJudge2& rec = records.GetAt(n);
         word.SetCell(CString(u"ＮＯ"), r, No(n + 1));
@@ -268,7 +271,7 @@ void CCore::PrintPL_Quake(CData* data, int type)
     for (int n = 0; n < records.GetSize(); ++n) {
         if (n == 25 || n == 70) {
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form, 1, kContinuedTitle);
             layout.SetPage(form, 1, header);
         }
         const CPrmJudge2& rec = records.GetAt(n);
@@ -327,6 +330,7 @@ void CCore::PrintPLWord_Quake(CData* data, int type)
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             r = 0;
             word.SetCell(CString("all"), -1, CString());
+            word.InsertBlock(CString(u"ＬｉｑＣａｌｃＰＬ＿ＴＩＴＬＥ"));
         }
         const CPrmJudge2& rec = records.GetAt(n);
         word.SetCell(CString(u"ＮＯ"), r, No(n + 1));

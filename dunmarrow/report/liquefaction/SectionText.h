@@ -1,6 +1,7 @@
 #pragma once
 // Texts shared by the sections of the liquefaction report: the dash texts of
-// missing values, the N value and the numbers of the tables.
+// missing values, the N value, the numbers of the tables and the heading of
+// a continued table.
 #include "geometry/CommonFunc.h"
 
 #include <climits>
@@ -21,6 +22,13 @@ inline CString Value(double v, int decimals, const CString& blank)
 {
     return v == BLANK_DOUBLE ? blank : FormatDouble(v, decimals);
 }
+// The block of a section's form that heads a page its table goes on to: the
+// title with "（続き）", as low as the spacer it stands in for, so that the
+// rows a page holds stay as they were.
+inline constexpr const char* kContinuedTitle = "20";
+// The same for the second title of a form that has two (another standard or
+// number of levels).
+inline constexpr const char* kContinuedTitle2 = "21";
 // A limit shown as its whole part.
 inline CString Whole(double v) { return FormatInt(RoundToInt(v, 1e-13), INT_MIN); }
 

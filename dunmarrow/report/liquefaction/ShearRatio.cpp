@@ -120,7 +120,8 @@ void CCore::PrintL(CData* data, int type, int quakeChoice)
         p->BoringPlan(), maxDepth, {30, 75},
         [&](int) {
             layout.SetReturn();
-            PrintGyokan(3);
+            // A page the table goes on to is headed with the section's title.
+            layout.SetPage(form, 1, CString(two ? kContinuedTitle2 : kContinuedTitle));
             layout.SetPage(form, 1, header);
         },
         [&](int i, const tagBORING& row, int n, int) {
@@ -165,7 +166,7 @@ void CCore::PrintL_Quake(CData* data, int type)
         p->BoringPlan(), maxDepth, {30, 75},
         [&](int) {
             layout.SetReturn();
-            PrintGyokan(3);
+            layout.SetPage(form, 1, kContinuedTitle);
             layout.SetPage(form, 1, header);
         },
         [&](int i, const tagBORING& row, int n, int) {
@@ -219,7 +220,8 @@ void CCore::PrintLWord(CData* data, int type, int quakeChoice)
     const bool two = k == 2;
     const bool planned = p->Model() != 0;
     word.SetField(CString(u"Ｌ算定式"), ShearRatioFormula(type));
-    word.InsertBlock(prefix + CString(two ? u"３＿１" : u"３＿２"));
+    const CString title = prefix + CString(two ? u"３＿１" : u"３＿２");
+    word.InsertBlock(title);
     const CString table = prefix + CString(planned ? u"４＿調査以外＿" : u"４＿") + CString(two ? u"１" : u"２");
     const CString sv(arch ? u"全土被り圧" : u"全上載圧");
     const CString sve(arch ? u"有効土被り圧" : u"有効上載圧");
@@ -231,6 +233,7 @@ void CCore::PrintLWord(CData* data, int type, int quakeChoice)
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             word.SetCell(CString("all"), -1, CString());
+            word.InsertBlock(title);
         },
         [&](int i, const tagBORING& row, int n, int r) {
             word.SetCell(CString(u"ＮＯ"), r, No(n + 1));
@@ -276,6 +279,8 @@ void CCore::PrintLWord_Quake(CData* data, int type)
             word.InsertBlock(table);
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
             word.SetCell(CString("all"), -1, CString());
+            word.InsertBlock(CString(u"ＬｉｑＣａｌｃＬ＿３＿ＴＩＴＬＥ"));
+            word.InsertBlock(CString(u"ＬｉｑＣａｌｃＬ＿３") + suffix);
         },
         [&](int i, const tagBORING& row, int n, int r) {
             word.SetCell(CString(u"ＮＯ"), r, No(n + 1));

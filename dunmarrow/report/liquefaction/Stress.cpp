@@ -78,7 +78,9 @@ void CCore::PrintSgmv(CData* data, int type, int)
         if (breaksBefore(i)) {
             layout.SetPage(form, 1, CString("4"));
             layout.SetReturn();
-            PrintGyokan(3);
+            // A page the table goes on to is headed with the section's title
+            // (the form's first two continued titles are the ratio L's).
+            layout.SetPage(form, 1, CString("22"));
             layout.SetPage(form, 1, CString("1"));
         }
         const StressRow r = MakeRow(rows, i, planned);
@@ -97,7 +99,8 @@ void CCore::PrintSgmvWord(CData* data, int type, int)
     CWordServer& word = *m_pWord;
     const bool planned = p->Model() != 0;
     CString prefix(CData::IsRefArch(type) ? u"ＬｉｑＣａｌｃＬ２＿" : u"ＬｉｑＣａｌｃＬ＿");
-    word.InsertBlock(prefix + CString(p->bTopLoad() ? u"１＿上載荷重" : u"１"));
+    const CString title = prefix + CString(p->bTopLoad() ? u"１＿上載荷重" : u"１");
+    word.InsertBlock(title);
     word.InsertBlock(CString(u"Ｇｙｏｋａｎ＿１"));
     prefix += CString(u"２");
     if (planned)
@@ -119,6 +122,7 @@ void CCore::PrintSgmvWord(CData* data, int type, int)
         if (i + 1 < rows.GetSize() && breaksBefore(i + 1)) {
             word.InsertBlock(prefix + CString(u"＿３"));
             word.InsertBlock(CString(u"ＳｅｔＲｅｔｕｒｎ"));
+            word.InsertBlock(title);
             word.InsertBlock(prefix + CString(u"＿１"));
         } else {
             word.InsertBlock(prefix + CString(r.endOfLayer ? u"＿３" : u"＿２"));

@@ -115,12 +115,13 @@ protected:
 } // namespace
 
 // The judgement report of a 40 m log under the road standard of 2002: the
-// average-FL table and the reduction factors by depth go on over pages, and
+// tables of the layers judged, the overburden, L, FL and PL, the FL list,
+// the average FL and the reduction factors by depth go on over pages, and
 // every page of them is headed with the section's title, on paper and in
 // Word.
 TEST_F(WordPages, AContinuedTableCarriesItsTitleOnEveryPage)
 {
-    LongPoint(0, 40.0, 0.5);
+    LongPoint(0, 40.0, 0.4);
     ASSERT_TRUE(m.m_Core.m_CoreCommon.m_PrmQuake.IsDECalc());
     m.m_Core.m_PrintInfo = tagPRINTINFO();
     m.m_Core.m_PrintInfo.bJudge = 1;
@@ -131,6 +132,12 @@ TEST_F(WordPages, AContinuedTableCarriesItsTitleOnEveryPage)
         const char16_t* next; // the title of the section after it; none: the last
     };
     const Section sections[] = {
+        {u"液状化の判定を行う必要がある土層の判定", u"上載圧の計算"},
+        {u"上載圧の計算", u"地震時せん断応力比"},
+        {u"地震時せん断応力比", u"動的せん断強度比"},
+        {u"液状化に対する抵抗率", u"液状化指数PL"},
+        {u"液状化指数PL", u"液状化判定結果一覧"},
+        {u"液状化判定結果一覧", u"平均FLの算定"},
         {u"平均FLの算定", u"土質定数の低減係数"},
         {u"深度ごとの低減係数", nullptr},
     };
