@@ -196,10 +196,7 @@ void CGraphRu::DrawXTicks(int axisY)
     font.CreateFont(u, u / 2, int(900 * m_ySign), 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"MS Gothic"));
     CFont* old = dc.SelectObject(&font);
-    // The labels run from below the ticks away from the axis: turned up on
-    // the screen they end at the reference point, turned down on a y-up
-    // page (the escapement follows the sign) they begin there.
-    const UINT align = dc.SetTextAlign((m_ySign < 0 ? TA_LEFT : TA_RIGHT) | TA_BASELINE);
+    const UINT align = dc.SetTextAlign(TA_RIGHT | TA_BASELINE);
     const int labelY = axisY + int(3 * (u / 4) * m_ySign);
     // The turned labels stand a text height wide: the last one keeps two
     // of them clear of the end, where "X(m)" stands.

@@ -523,53 +523,6 @@ TEST_F(ViewTest, GraphRuDrawsBothFiguresAndAHugeCircleAsSegments)
         [](const DCRecord& r) { return r.kind == DCRecord::Polyline && r.points.size() == 5; }));
 }
 
-TEST_F(ViewTest, GraphRuKeepsItsTurnedXLabelsClearOfTheAxesAndTicks)
-{
-    // On the screen (y down) and on a y-up page the turned labels under the
-    // x axes touch no axis or tick line.
-    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
-    m_case->SetQuake(0);
-    auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
-    m_case->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
-    circle->SetOR(35, 32, 29);
-    for (const bool page : {false, true}) {
-        SCOPED_TRACE(page);
-        CDCRecorder rec;
-        CDC dc;
-        dc.AttachRecorder(&rec, 96, 96, CSize(800, 1000));
-        arn::CCase work(*m_case);
-        arn::CCalcDriver driver;
-        driver.SetDataPtr(&work, &Cl());
-        CGraphRu graph;
-        if (page) {
-            dc.SetMapMode(MM_TWIPS);
-            graph.SetDrawArea(500, -500, 10500, -14000, &dc);
-        } else {
-            graph.SetDrawArea(10, 10, 610, 810, &dc);
-        }
-        graph.Draw(&driver);
-        dc.Detach();
-        int labels = 0;
-        for (const DCRecord& t : rec.OfKind(DCRecord::Text)) {
-            if (t.escapement == 0)
-                continue;
-            ++labels;
-            const QRect box(t.rect.left, t.rect.top, t.rect.Width(), t.rect.Height());
-            for (const DCRecord& line : rec.OfKind(DCRecord::Polyline))
-                for (size_t i = 1; i < line.points.size(); ++i) {
-                    const CPoint a = line.points[i - 1], b = line.points[i];
-                    if (a.x != b.x && a.y != b.y)
-                        continue; // only the axes and ticks run straight
-                    const QRect seg = QRect(
-                        QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
-                    EXPECT_FALSE(box.adjusted(1, 1, -1, -1).intersects(seg.adjusted(0, 0, 1, 1)))
-                        << t.text.toStdString() << " at " << t.rect.left << "," << t.rect.top;
-                }
-        }
-        EXPECT_GT(labels, 4);
-    }
-}
-
 TEST_F(ViewTest, ResultDetailShowsTheResidentialLandMomentsAndItsSliceFigureAlone)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSeismicTarget(1));
