@@ -131,7 +131,7 @@ void CPrnManager::WordKaniReportAnchorOp2()
     word.InsertBlock(head);
     m_nWordLine += 4;
     double sumPh = 0, sumPs = 0;
-    bool note = false;
+    bool note = false, shortAnchorage = false;
     const CString dash(u"- ");
     const int count = data->GetArrayAnchor().GetSize();
     const WordTableTitle title(*this, CString(u"アンカー抑止力"));
@@ -186,6 +186,11 @@ void CPrnManager::WordKaniReportAnchorOp2()
             && (driver.m_nKind == arn::CAnchorDriver::kCheck || a->m_nIndex < data->m_nInstalled)) {
             for (const char16_t* name : {u"α", u"Ｐｏ", u"β", u"Ｐｃｏｓ", u"Ｐｓｉｎ"})
                 word.SetField(CString(name), dash);
+            // The slip meets the anchor before its anchorage: no force.
+            if (a->IsAnchorageShort()) {
+                word.SetField(CString(u"Ｐｏ"), CString(u"＊  ") + dash);
+                shortAnchorage = true;
+            }
         }
         word.InsertBlock(op2 + CString(bishop ? u"ＤＡＴＡ＿１５" : u"ＤＡＴＡ＿２"));
         m_nWordLine += 1;
@@ -196,6 +201,10 @@ void CPrnManager::WordKaniReportAnchorOp2()
     m_nWordLine += 1;
     if (note) {
         word.InsertBlock(op2 + CString(u"５"));
+        m_nWordLine += 1;
+    }
+    if (shortAnchorage) {
+        word.InsertBlock(op2 + CString(u"１７"));
         m_nWordLine += 1;
     }
     WordGyokan(2);

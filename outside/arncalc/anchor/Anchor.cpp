@@ -73,6 +73,21 @@ double CAnchor::GetL() const
     return m_Lf + m_La + (isvalids(m_hanryoku) ? m_hanryoku : 0.0);
 }
 
+bool CAnchor::IsAnchorageBeyond(double along) const
+{
+    const double l = GetL();
+    if (!isvalids(l) || !isvalids(m_La) || !isvalids(along))
+        return true;
+    return along <= l - m_La + 1e-9;
+}
+
+bool CAnchor::IsAnchorageShort() const
+{
+    if (!m_cross.IsValidPoint() || !isvalids(m_x) || !isvalids(m_y))
+        return false;
+    return !IsAnchorageBeyond(std::hypot(m_cross.x - m_x, m_cross.y - m_y));
+}
+
 double AnchorLesser(double a, double b)
 {
     if (!isvalids(a))

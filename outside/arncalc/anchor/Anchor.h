@@ -118,6 +118,16 @@ public:
     // Total length: the given length, else the reaction length (when given),
     // the free and the anchorage length.
     double GetL() const;
+    // Whether an anchor whose lengths are given meets the slip surface at
+    // `along` metres from its head no nearer to the head than its anchorage
+    // starts: the anchorage (the last La of L) then lies wholly in the
+    // ground beyond the slip and holds. One that meets the slip farther in
+    // has its anchorage, or part of it, inside the sliding mass and gives
+    // no restraint. Without L or La nothing tells, and it holds.
+    bool IsAnchorageBeyond(double along) const;
+    // The same for the crossing the last calculation stored (false without
+    // one): the anchor was left out of the restraint for a short anchorage.
+    bool IsAnchorageShort() const;
     // The allowable forces of the tendon and the body with the data's
     // coefficients: kTus·Tus, kTys·Tys (not with m_bBy), Ta1 = λ·the lesser,
     // Tab = U·La·τb (not with m_bBt), Tag = π·da·La·τ / Hiki, Ta2 the lesser

@@ -385,6 +385,16 @@ void AnchorRestraint(const AnchorSlip& s, const CAnchorArray& anchors, const CAn
         if (!AnchorCrossSlip(s.slip, s.dir, a.m_x, a.m_y, s.dir * std::cos(a.m_theta * kAnchorRad),
                 -std::sin(a.m_theta * kAnchorRad), k.x))
             continue;
+        // An anchorage that does not lie wholly beyond the slip holds
+        // nothing: the crossing is kept to show where the slip meets it.
+        if (!a.IsAnchorageBeyond(std::hypot(k.x.x - a.m_x, k.x.y - a.m_y))) {
+            if (write) {
+                CAnchor& w = *write->GetAt(i);
+                w.m_cross = CDPoint(k.x.x, k.x.y);
+                w.m_alpha = k.x.alphaDeg;
+            }
+            continue;
+        }
         k.index = i;
         k.base = AnchorSliceAt(s.slices, k.x.x);
         k.tanPhi = k.base ? k.base->tanPhi : 0.0;

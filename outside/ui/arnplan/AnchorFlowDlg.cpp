@@ -296,6 +296,26 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
 
 CString CAnchorFlowDlg::StatusMessage(int status) { return CPlanStep::StatusText(status); }
 
+CString CAnchorFlowDlg::ShortAnchorageText(const CAnchorData& data)
+{
+    CAnchorArray placed;
+    data.GetAreas().GetFullAreaAnchor(placed);
+    const CAnchorArray& anchors = data.GetArrayAnchor();
+    CString numbers;
+    for (int i = 0; i < anchors.GetSize(); ++i) {
+        const CAnchor& a = *anchors.GetAt(i);
+        if (!a.IsCalc() || !a.IsAnchorageShort())
+            continue;
+        const int k = placed.SearchAnchorIndexID(a.m_nArea, a.m_x, a.m_y);
+        if (!numbers.IsEmpty())
+            numbers += CString(u", ");
+        numbers += GetIntStr((k >= 0 ? k : i) + 1);
+    }
+    if (numbers.IsEmpty())
+        return CString();
+    return CString(u"定着長不足のため計算対象外: No. ") + numbers;
+}
+
 void CAnchorFlowDlg::LayoutRates(CDialogTemplate& t, const std::array<int, 3>& ids, int y)
 {
     t.Add(0, ControlKind::Static, CString(u"係数 Tus"), SS_LEFT, 224, y + 2, 32, 10);
@@ -361,6 +381,8 @@ void CAnchorFlowDlg::LayoutDialog(CDialogTemplate& t)
         LayoutRates(t, {IDC_KTUS, IDC_KTYS, IDC_HIKI}, 154);
     t.Add(IDC_CALC, ControlKind::PushButton, CString(u"計算"), WS_TABSTOP, 439, 153, 54, 14);
     t.Add(0, ControlKind::Static, CString(u"計算結果"), SS_LEFT, 7, 172, 100, 10);
+    if (!m_bGeotext)
+        t.Add(IDC_SHORT_ANCHORAGE, ControlKind::Static, CString(), SS_LEFT, 110, 172, 383, 10);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), 0, 7, 183, 486, 44);
     t.Add(IDC_STRATUM, ControlKind::PushButton, CString(u"地層の設定"), WS_TABSTOP, 7, 234, 60, 14);
     t.Add(IDC_BUNKEN, ControlKind::PushButton, CString(u"設計基準"), WS_TABSTOP, 71, 234, 60, 14);
@@ -537,6 +559,8 @@ void CAnchorFlowDlg::ShowResults()
         ShowSteps();
     else
         ShowValues();
+    if (!m_bGeotext)
+        SetDlgItemText(IDC_SHORT_ANCHORAGE, m_plan ? ShortAnchorageText(Data()) : CString());
     // A calculation that could not be done says why (its entries stay).
     if (m_nPendingStatus != kCalcOk) {
         const int status = m_nPendingStatus;

@@ -51,6 +51,7 @@ public:
         IDC_HFS_N = 9723, // geotextile pull-out safety factors
         IDC_HFS_Q = 9724,
         IDC_SURCHARGE = 9725, // geotextile: surcharges over the anchorage counted
+        IDC_SHORT_ANCHORAGE = 9726, // the anchors left out for a short anchorage
     };
 
     // The modeless anchor check and geotextile flows, and the modal check
@@ -103,6 +104,9 @@ public:
     static std::vector<Row> ReadAreaRows(CSpread7& grid, bool geotext);
     // The message of a calculation that could not be done.
     static CString StatusMessage(int status);
+    // The anchors of the last calculation that the slip meets before their
+    // anchorage, by their numbers in the arrangement ("" when none).
+    static CString ShortAnchorageText(const CAnchorData& data);
     // The edits of the coefficients of the design-force check (kTus, kTys,
     // Hiki, in that order) in a row at y ending before x 415, what they
     // show of the data, and their texts into the entry.

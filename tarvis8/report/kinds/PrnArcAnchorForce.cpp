@@ -171,7 +171,7 @@ void CPrnArcAnchor::PrintAnchorForce()
     PlaceBlock(form, head);
     m_dLineCount += bishop ? 4 : 3;
     double sumPh = 0, sumPs = 0;
-    bool note = false;
+    bool note = false, shortAnchorage = false;
     CString text;
     const CString dash(u"-  ");
     const TableTitle title(*this, CString(u"アンカー抑止力"));
@@ -232,7 +232,11 @@ void CPrnArcAnchor::PrintAnchorForce()
                 if (counted) {
                     for (int s = 47; s <= 53; ++s)
                         SetValue(s, dash);
-                    SetValue(49, CString());
+                    // An anchor the slip meets before its anchorage holds
+                    // nothing; the mark says why its force is missing.
+                    const bool cut = a->IsAnchorageShort();
+                    SetValue(49, cut ? CString(u"＊") : CString());
+                    shortAnchorage = shortAnchorage || cut;
                 }
             }
         }
@@ -246,6 +250,10 @@ void CPrnArcAnchor::PrintAnchorForce()
     m_dLineCount += 1;
     if (note) {
         PlaceBlock(form, CString(u"5"));
+        m_dLineCount += 1;
+    }
+    if (shortAnchorage) {
+        PlaceBlock(form, CString(u"16"));
         m_dLineCount += 1;
     }
     SetValue(55, CString(u"(") + data->GetTextKakudo() + CString(u")"));

@@ -300,6 +300,47 @@ TEST_F(PlaneSlope, AnchorOutsideTheMassOrLeftOutGivesNothing)
     EXPECT_NEAR(data.GetResult().m_AFs[0], data.GetResult().m_Fs[0], 1e-12);
 }
 
+TEST_F(PlaneSlope, AnchorHoldsOnlyWithItsAnchorageWhollyBeyondTheSlip)
+{
+    // From (25, 5) at 20° below the horizontal the anchor meets the slip
+    // y = (x - 12) / 3 where 5 - t sin20 = (13 + t cos20) / 3, at
+    // t = 2 / (cos20 + 3 sin20) = 1.0174 m from its head.
+    const double t = 2 / (std::cos(20 * kRad) + 3 * std::sin(20 * kRad));
+    ASSERT_NEAR(t, 1.0174, 1e-4);
+    const double tan20 = std::tan(20 * kRad);
+    const double restraint = 50 * (std::cos((alpha + 20) * kRad) + std::sin((alpha + 20) * kRad) * tan20);
+    struct Case
+    {
+        const char* what;
+        double lf, la, hanryoku;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"anchorage from 2 m: wholly beyond", 2, 3, -9e32, true},
+        {"anchorage from 0.5 m: the slip cuts it", 0.5, 3, -9e32, false},
+        {"the whole anchor (0.9 m) inside the mass", 0.5, 0.4, -9e32, false},
+        {"the reaction length moves the anchorage to 1.1 m", 0.5, 3, 0.6, true},
+        {"no lengths given: nothing tells", -9e32, -9e32, -9e32, true},
+    };
+    for (const Case& k : cases) {
+        CAnchor* a = data.GetArrayAnchor().GetAt(0);
+        a->m_Lf = k.lf;
+        a->m_La = k.la;
+        a->m_hanryoku = k.hanryoku;
+        ASSERT_EQ(CAnchorDriver::KeisanAnchor(cl, c, data), kCalcOk) << k.what;
+        const CArcAnchorResult& r = data.GetResult();
+        const CAnchor& done = *data.GetArrayAnchor().GetAt(0);
+        EXPECT_NEAR(r.m_AFs[0], r.m_Fs[0] + (k.holds ? restraint / r.m_T[0] : 0.0), 1e-9) << k.what;
+        EXPECT_NEAR(r.m_AFs[1], r.m_Fs[1] + (k.holds ? restraint / r.m_T[1] : 0.0), 1e-9) << k.what;
+        EXPECT_EQ(done.IsAnchorageShort(), !k.holds) << k.what;
+        // A short anchor carries no force, but the slip's crossing is kept.
+        EXPECT_EQ(done.m_Po == -9e32, !k.holds) << k.what;
+        EXPECT_EQ(done.m_Ph == -9e32, !k.holds) << k.what;
+        // (The head lies half a micrometre off 25, where the area's line is.)
+        EXPECT_NEAR(std::hypot(done.m_cross.x - 25, done.m_cross.y - 5), t, 1e-5) << k.what;
+    }
+}
+
 TEST_F(PlaneSlope, DrivingOrderStepsAddAnchorsOneByOne)
 {
     AlongTheFace(0, std::hypot(2.0, 2.0));

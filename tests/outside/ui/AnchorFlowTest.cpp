@@ -382,6 +382,38 @@ TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
     EXPECT_TRUE(works->IsModified());
 }
 
+TEST_F(AnchorFlow, AnchorsTheSlipMeetsBeforeTheirAnchorageAreListedAndAddNothing)
+{
+    CMessageBoxRecorder boxes;
+    FlowView view(*works);
+    ASSERT_TRUE(Open(&view, false));
+    CAnchorFlowDlg* dlg = Flow(false);
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver driver(*dlg);
+    // Without a free length every anchorage starts at its head, inside the
+    // sliding mass.
+    Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
+        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"0", u"6"});
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    EXPECT_EQ(boxes.Count(), 0) << boxes.LastText().ToQString().toStdString();
+    const CArcAnchorResult& r = works->GetAnchor().GetResult();
+    ASSERT_TRUE(r.IsValid());
+    EXPECT_NEAR(r.m_AFs[0], r.m_Fs[0], 1e-12);
+    CString text;
+    dlg->GetDlgItemText(CAnchorFlowDlg::IDC_SHORT_ANCHORAGE, text);
+    EXPECT_EQ(text, CString(u"定着長不足のため計算対象外: No. 1, 2, 3, 4, 5"));
+    Save(*dlg, "anchor-flow-short.png");
+    // A free length of 30 m takes every anchorage past the slip.
+    Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
+        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"30", u"6"});
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    EXPECT_GT(works->GetAnchor().GetResult().m_AFs[0], r.m_Fs[0]);
+    dlg->GetDlgItemText(CAnchorFlowDlg::IDC_SHORT_ANCHORAGE, text);
+    EXPECT_EQ(text, CString());
+    driver.Click(IDCANCEL);
+    QCoreApplication::processEvents();
+}
+
 // A case of one state shows that state only: the other has neither a
 // result row nor a planned safety factor to type.
 TEST_F(AnchorFlow, OnlyTheStatesTheCaseComputesAreShown)
@@ -617,11 +649,13 @@ TEST_F(AnchorFlowArcs, AnchorAndGeotextileFlowsSearchTheCirclesOfARepeatedArcCas
         CAnchorFlowDlg* dlg = Flow(geotext);
         ASSERT_NE(dlg, nullptr);
         testsupport::WindowDriver driver(*dlg);
+        // Anchors whose anchorage lies beyond every circle searched: one
+        // that a circle meets before its anchorage holds nothing on it.
         if (geotext)
             Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1, {u"23", u"3", u"28", u"8", u"3", u"2", u"", u"14", u"60"});
         else
             Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
-                {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6"});
+                {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"40", u"6"});
         driver.Click(CAnchorFlowDlg::IDC_CALC);
         EXPECT_EQ(boxes.Count(), 0) << boxes.LastText().ToQString().toStdString();
         CAnchorData& data = geotext ? works->GetGeotext() : works->GetAnchor();

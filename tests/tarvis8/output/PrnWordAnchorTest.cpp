@@ -312,6 +312,26 @@ TEST_F(PrnWordAnchorTest, TheEffectKindChoosesTheSumsShownAndTheRemark)
     }
 }
 
+TEST_F(PrnWordAnchorTest, AnAnchorTheSlipMeetsBeforeItsAnchorageIsMarkedAndCarriesNoForce)
+{
+    // Without a free length the anchorage starts at the head, inside the
+    // sliding mass.
+    for (int i = 0; i < Data().GetArrayAnchor().GetSize(); ++i)
+        Data().GetArrayAnchor().GetAt(i)->m_Lf = 0;
+    ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, Data()), arn::kCalcOk);
+    const auto blocks = Write([](CPrnManager& m) { m.WordKaniReportAnchorOp2(); });
+    const auto rows = All(blocks, QStringLiteral("Ｏｐ２＿ＤＡＴＡ＿２"));
+    ASSERT_EQ(rows.size(), 2u);
+    for (const WordAnchorBlock* row : rows) {
+        EXPECT_EQ(row->Field(u"Ｐｏ"), QStringLiteral("＊  - "));
+        EXPECT_EQ(row->Field(u"Ｐｃｏｓ"), QStringLiteral("- "));
+    }
+    const WordAnchorBlock* sums = Find(blocks, QStringLiteral("Ｏｐ２＿４"));
+    ASSERT_NE(sums, nullptr);
+    EXPECT_EQ(sums->Field(u"Ｐｃｏｓ"), Fixed(0, 39));
+    EXPECT_NE(Find(blocks, QStringLiteral("Ｏｐ２＿１７")), nullptr);
+}
+
 TEST_F(PrnWordAnchorTest, AnArrangementPlaceWithoutItsAnchorShowsItsNumberOnly)
 {
     // The second anchor no longer sits where the arrangement puts it, the

@@ -707,6 +707,46 @@ protected:
         ReportDriversTest::TearDown();
     }
     static arn::CAnchorPrintFlag& Flag() { return arn::CAnchorDriver::printFlag; }
+    // The case's anchor report (kind 10) laid into the layout begun.
+    void PrintAnchorReport(CInsAll3& layout)
+    {
+        CPrintInfo info;
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetInsAll(&layout, &info);
+        manager.SetCase(m_case);
+        manager.Print();
+        manager.Detach();
+    }
+    // Two rows of anchors on the slope, computed on the case's slip surface
+    // by the planning library; `adjust` changes the calculation anchors
+    // before.
+    void ComputeTwoAnchorRows(arn::CAnchorData& data, const std::function<void(arn::CAnchor&)>& adjust = {})
+    {
+        m_doc->GetTaisakukou()->SetMode(22);
+        arn::CStratumProp* soil = Cl().GetStratumProp(0);
+        ASSERT_NE(soil, nullptr);
+        soil->m_gammaT = soil->m_gammaSat = 18;
+        soil->m_c = 5;
+        soil->m_phi = 25;
+        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
+        ASSERT_NE(slip, nullptr);
+        slip->RemoveAll();
+        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
+            slip->Add(x, y);
+        const arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
+        ASSERT_NE(ground, nullptr);
+        ASSERT_GE(ground->GetSize(), 2);
+        AddTwoAnchorRows(data, *ground);
+        for (int i = 0; adjust && i < data.GetArrayAnchor().GetSize(); ++i)
+            adjust(*data.GetArrayAnchor().GetAt(i));
+        arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+        driver.m_nKind = arn::CAnchorDriver::kCheck;
+        driver.SetData(&data, m_case, &Cl());
+        m_case->SetQuake(1);
+        m_case->m_Kh = 0.15;
+        ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, data), arn::kCalcOk);
+    }
     // A cut with anchors at its first step: the planned case is the test's
     // case, the step's ground a lowered copy of the terrain.
     void BindCutStage(arn::CAnchorData& data)
@@ -1349,31 +1389,10 @@ TEST_F(ReportDriversTest, SeepageReportOfAComputedRainfallPrintsItsSectionsAndGr
 
 TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSums)
 {
-    // Two rows of anchors on the slope, computed on the case's slip surface
-    // by the planning library.
-    m_doc->GetTaisakukou()->SetMode(22);
-    arn::CStratumProp* soil = Cl().GetStratumProp(0);
-    ASSERT_NE(soil, nullptr);
-    soil->m_gammaT = soil->m_gammaSat = 18;
-    soil->m_c = 5;
-    soil->m_phi = 25;
-    arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-    ASSERT_NE(slip, nullptr);
-    slip->RemoveAll();
-    for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
-        slip->Add(x, y);
     arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
-    const arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
-    ASSERT_NE(ground, nullptr);
-    ASSERT_GE(ground->GetSize(), 2);
-    AddTwoAnchorRows(data, *ground);
-    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
-    driver.m_nKind = arn::CAnchorDriver::kCheck;
-    driver.SetData(&data, m_case, &Cl());
-    m_case->SetQuake(1);
-    m_case->m_Kh = 0.15;
-    const int status = arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, data);
-    ASSERT_EQ(status, arn::kCalcOk);
+    ComputeTwoAnchorRows(data);
+    if (HasFatalFailure())
+        return;
     const arn::CArcAnchorResult& r = data.GetResult();
     ASSERT_TRUE(r.IsValid());
     double ph = 0, ps = 0;
@@ -1579,4 +1598,27 @@ TEST_F(AnchorReportTest, EveryPageOfTheLongAnchorTablesNamesTheCaseAndItsTable)
     const QStringList word
         = tablepages::PdfPagesWithoutTitle(pdf, QStringLiteral("降伏"), QStringLiteral("アンカー材の許容引張力"));
     EXPECT_TRUE(word.isEmpty()) << word.join(u'\n').toStdString();
+}
+
+TEST_F(AnchorReportTest, AnAnchorTheSlipMeetsBeforeItsAnchorageIsMarkedAndCarriesNoForce)
+{
+    // Without a free length the anchorage starts at the head: the slip
+    // meets every anchor inside it, and no anchor holds.
+    arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
+    ComputeTwoAnchorRows(data, [](arn::CAnchor& a) { a.m_Lf = 0; });
+    if (HasFatalFailure())
+        return;
+    const arn::CArcAnchorResult& r = data.GetResult();
+    EXPECT_NEAR(r.m_AFs[0], r.m_Fs[0], 1e-12);
+    Flag().stablePrint = 1;
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    PrintAnchorReport(layout);
+    EXPECT_EQ(
+        AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("2"), {41, 48, 49, 51}),
+        (QStringList {QStringLiteral("1|-|＊|-"), QStringLiteral("2|-|＊|-")}));
+    EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("4"), {51}),
+        QStringList {QStringLiteral("0.00")});
+    EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("16"), {}).size(), 1);
+    layout.EndPrinting();
 }
