@@ -632,6 +632,9 @@ void CAnchorData::Serialize(CArchive& ar)
             s.m_nStep = i;
         t.m_steps.push_back(std::move(s));
     }
+    // Whether the areas place layers belongs to whoever owns these data and
+    // is not in the file: the copy must not take it from the fresh record.
+    t.m_areas.m_bLayers = m_areas.m_bLayers;
     Copy(t);
 }
 

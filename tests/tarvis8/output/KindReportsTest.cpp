@@ -1,5 +1,6 @@
 // The reports of the countermeasure kinds, laid by the report manager on a
 // page composer whose pages are read back block by block.
+#include "outside/arninput/DocVer.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arncalc/SliceList.h"
@@ -2523,4 +2524,65 @@ TEST(EarthworkConditionFigure, NoLabelOfTheSketchLiesOnItsLines)
                             << line.x << "," << line.y << ")-(" << line.x2 << "," << line.y2 << ")";
             }
     }
+}
+
+TEST_F(KindReportsTest, AReopenedSitePrintsTheGeotextileReportItWasSavedWith)
+{
+    MakeComputableSlope(Cl());
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.1;
+    m_works->SetMode(24);
+    // Three layers 3 m apart in elevation up the 45° face from its toe:
+    // heads at y 0, 3 and 6 (x 20, 23, 26), not 3 m apart along the face.
+    arn::CAnchorData& data = m_works->GetGeotext();
+    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+    area->m_x1 = 20;
+    area->m_y1 = 0;
+    area->m_x2 = 30;
+    area->m_y2 = 10;
+    area->m_nRefEnd = 1;
+    area->m_nCount = 3;
+    area->m_hanare = 0;
+    area->m_tate = 3;
+    area->m_theta = 0;
+    area->m_L = 20;
+    area->m_TA = {30, 40};
+    data.MakeCalcAnchors();
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, data), arn::kCalcOk);
+    // Every block's cells as they were laid, page by page.
+    const auto text = [this] {
+        QStringList lines;
+        for (const auto& page : Lay(m_view.GetPrintKind())) {
+            lines << QStringLiteral("--");
+            for (const auto& [name, block] : page) {
+                QStringList cells;
+                for (const CString& s : block->texts)
+                    cells << s.ToQString();
+                lines << name + QStringLiteral(": ") + cells.join(u'|');
+            }
+        }
+        return lines;
+    };
+    const QStringList before = text();
+    const auto heads = AllOf(Lay(m_view.GetPrintKind()), QStringLiteral("KaniReportGeotextOp1.gfm:9"));
+    ASSERT_EQ(heads.size(), 3u);
+    for (size_t i = 0; i < heads.size(); ++i)
+        EXPECT_EQ(SlotOf(heads[i].second, 27), Fixed(3.0 * double(i), 34)) << i;
+
+    const QString path = m_dir.filePath(QStringLiteral("ジオテキスタイル.tv8"));
+    ASSERT_TRUE(m_app->SaveSiteFile(CString(path), arn::kCurrentDocVer));
+    m_doc->RemoveView(&m_view);
+    m_doc = nullptr;
+    ASSERT_EQ(m_app->OpenSitePath(CString(path)), 1);
+    m_doc = Docs().back();
+    m_doc->AddView(&m_view);
+    m_case = m_doc->GetCase();
+    m_works = m_doc->GetTaisakukou();
+    ASSERT_NE(m_works, nullptr);
+    // The file keeps no works in use: opening the geotextile works takes them up again.
+    m_works->SetMode(24);
+    const QStringList after = text();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << i;
 }
