@@ -13,6 +13,7 @@
 #include "report/PrnManager.h"
 #include "report/PrnStable.h"
 #include "tarvis8/output/KindReportFixture.h"
+#include "common/ReportPages.h"
 
 #include <QDir>
 #include <QImage>
@@ -102,6 +103,55 @@ protected:
     QString m_error;
     int m_saved = 0;
 };
+
+// The formula lines "Fs = a/b = c/d = f" of a converted report: for each
+// "Fs =" with a text above and below it on its right, the length of the
+// longest dark horizontal run right of the "=" at the height of its middle
+// (the fraction bar), with the page it stands on.
+std::vector<std::pair<int, int>> FractionBarsBesideFs(const QString& pdf, const QString& dir)
+{
+    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
+    std::vector<std::pair<int, int>> bars;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        const testsupport::PdfWord& fs = words[i];
+        const testsupport::PdfWord& eq = words[i + 1];
+        if (fs.text != QStringLiteral("Fs") || eq.text != QStringLiteral("=") || eq.page != fs.page
+            || std::abs(eq.box.center().y() - fs.box.center().y()) > 2)
+            continue;
+        const double cy = fs.box.center().y();
+        bool above = false, below = false;
+        for (const testsupport::PdfWord& w : words) {
+            if (w.page != fs.page || w.box.left() < eq.box.right())
+                continue;
+            const double dy = w.box.center().y() - cy;
+            above = above || (dy < -4 && dy > -16);
+            below = below || (dy > 4 && dy < 16);
+        }
+        if (!above || !below)
+            continue;
+        // One point a pixel.
+        const QString png = dir + QStringLiteral("/bar-%1").arg(fs.page);
+        QByteArray out;
+        QString why;
+        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QString::number(fs.page),
+                QStringLiteral("-l"), QString::number(fs.page), QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                pdf, png},
+            &out, &why))
+            << why.toStdString();
+        const QImage image(png + QStringLiteral(".png"));
+        int longest = 0;
+        for (int y = int(std::lround(cy)) - 3; y <= int(std::lround(cy)) + 3; ++y) {
+            int run = 0;
+            for (int x = int(eq.box.right()) + 1; x < image.width(); ++x) {
+                run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        bars.emplace_back(fs.page, longest);
+    }
+    return bars;
+}
 
 } // namespace
 
@@ -435,6 +485,12 @@ TEST_F(WordFsPrSectionsTest, TheSectionsPrintWithTheirFiguresAndThePapersNumbers
     text.remove(u' ');
     if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
         QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/wordfs_sections.pdf"));
+    // Each formula's fraction bars stand at the height of "Fs =", so the
+    // formula reads as a fraction in Word as on paper.
+    const std::vector<std::pair<int, int>> bars = FractionBarsBesideFs(pdf, m_dir.path());
+    EXPECT_GE(bars.size(), 2u);
+    for (const auto& [page, length] : bars)
+        EXPECT_GE(length, 20) << "page " << page;
     for (const QString& s : {QStringLiteral("C、φ逆計算"), QStringLiteral("安全率計算"),
              QStringLiteral("必要抑止力計算"), QStringLiteral("＜常時＞"), QStringLiteral("＜地震時＞"),
              QStringLiteral("スライス分割図と有効抵抗力図(地震時)"), QStringLiteral("=") + fsN,
