@@ -272,9 +272,12 @@ void CPrnManager::WordKaniReportAnchorList()
             word.SetField(CString(u"λ"), AnchorTableNum(t.m_lambda, 39));
             word.SetField(CString(u"Ｔｕｓ"), AnchorTableNum(t.m_Tus, 40));
             word.SetField(CString(u"Ｔｙｓ"), t.m_bBy ? dash : AnchorTableNum(t.m_Tys, 40));
-            word.SetField(CString(u"Ｕ"), t.m_bBt ? dash : AnchorTableNum(t.m_U, 40));
+            const auto typed = [](double x, int code) {
+                return CPrnManager::FormatNum(x, ArcReportTypedDecimals(x, code) + 1, false, CString());
+            };
+            word.SetField(CString(u"Ｕ"), t.m_bBt ? dash : typed(t.m_U, 40));
             word.SetField(CString(u"τｂ"), t.m_bBt ? dash : AnchorTableNum(t.m_taub, 39));
-            word.SetField(CString(u"ｄａ"), AnchorTableNum(t.m_da, 42));
+            word.SetField(CString(u"ｄａ"), typed(t.m_da, 42));
             word.SetField(CString(u"τ"), AnchorTableNum(t.m_tau, 39));
         },
         {u"Ｎａｍｅ", u"ｂｙ", u"ｂｔ", u"λ", u"Ｔｕｓ", u"Ｔｙｓ", u"Ｕ", u"ｄａ", u"τｂ", u"τ"});

@@ -1,8 +1,12 @@
 #include "report/kinds/PrnArcAnchor.h"
 
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/printlayout/InsAll3.h"
 #include "report/CaseMemoLines.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +32,11 @@ CString ArcReportValue(double x, int width, int code)
     CString out;
     CPrnARN::FormatValue(x, width, code, out, true);
     return out;
+}
+
+int ArcReportTypedDecimals(double x, int code)
+{
+    return std::max(arn::CUnitFilter::ValidDigit(code), std::min(arn::GetDoubleDigit(x), 3));
 }
 
 std::vector<arn::CAnchor*> ArrangedCalcAnchors(arn::CAnchorData& data)

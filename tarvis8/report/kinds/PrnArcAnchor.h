@@ -23,6 +23,10 @@ class CSlice;
 // in width characters (the blank value as blanks), and unrounded.
 CString ArcReportRound(double x, int width, int code);
 CString ArcReportValue(double x, int width, int code);
+// The decimals a typed tendon size (U, da) is shown with: those of its
+// digit code, more where the value was typed finer (up to 3), so that no
+// size typed in the other unit of length reads as 0 or rounded off.
+int ArcReportTypedDecimals(double x, int code);
 
 // The states an anchor or geotextile report prints of a result: those it
 // was computed in, in order (the state it is read in when it holds

@@ -327,6 +327,9 @@ void CPrnArcAnchor::PrintAnchorDetail()
     const CString op2(u"KaniReportAnchorOp2.gfm"), op3(u"KaniReportAnchorOp3.gfm");
     NewPage(false, 0);
     SetValue(40, m_strUnit);
+    // The column head's unit of the tendon's strengths, as the Word list
+    // gives it.
+    SetValue(72, CString(u"(") + m_strUnit + CString(u")"));
     SetValue(60, data->GetTextAncType());
     SetValue(75, Round(rates.kTus, 4, 39));
     SetValue(76, Round(rates.kTys, 4, 39));
@@ -376,8 +379,13 @@ void CPrnArcAnchor::PrintAnchorDetail()
         SetValue(65, Round(t.m_lambda, 4, 39));
         SetValue(66, Round(t.m_Tus, 7, 40));
         SetValue(67, t.m_bBy ? dash : Round(t.m_Tys, 7, 40));
-        SetValue(68, t.m_bBt ? dash : Round(t.m_da, 7, 40));
-        SetValue(69, Round(t.m_U, 7, 42));
+        // U belongs to the bond of tendon and grout, which the bt flag
+        // leaves unchecked; da sizes the body against the ground. Both are
+        // shown as typed.
+        const auto typed
+            = [](double x, int code) { return arn::GetFormatStr(x, 7, ArcReportTypedDecimals(x, code), CString()); };
+        SetValue(68, t.m_bBt ? dash : typed(t.m_U, 40));
+        SetValue(69, typed(t.m_da, 42));
         SetValue(70, t.m_bBt ? dash : Round(t.m_taub, 7, 39));
         SetValue(71, Round(t.m_tau, 7, 39));
     });

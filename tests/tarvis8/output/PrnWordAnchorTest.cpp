@@ -971,3 +971,75 @@ TEST_F(PrnWordAnchorOrderTest, TheSliceSectionsOfACutShowItsCurrentStepAndGiveTh
     EXPECT_EQ(m_case->GetActiveShape(arn::kTerrain, Cl()), terrain);
     EXPECT_EQ(arn::CAnchorDriver::Get().GetCase(), m_case);
 }
+
+TEST_F(PrnWordAnchorTest, TheTendonListOnPaperAndInWordShowsUAndDaAsTyped)
+{
+    // The upper row's tendon with every check on, its sizes typed in metres
+    // finer than the sizes' own decimals.
+    arn::CAnchorTendon& t = Data().GetAreas().GetAt(0)->m_tendon;
+    t.m_bBy = t.m_bBt = 0;
+    t.m_lambda = 1;
+    t.m_Tus = 732;
+    t.m_Tys = 624;
+    t.m_U = 0.16;
+    t.m_da = 0.135;
+    t.m_taub = 1600;
+    t.m_tau = 800;
+
+    const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    const LaidPages pages = LayPages(10);
+    arn::CAnchorDriver::printFlag = kept;
+    std::vector<const CPlacedBlock*> heads, rows;
+    for (const auto& page : pages)
+        for (const auto& [name, block] : page) {
+            if (name == QStringLiteral("KaniReportAnchorOp2.gfm:8"))
+                heads.push_back(block);
+            if (name == QStringLiteral("KaniReportAnchorOp2.gfm:9"))
+                rows.push_back(block);
+        }
+    ASSERT_FALSE(heads.empty());
+    ASSERT_EQ(rows.size(), 2u);
+    const auto slot = [](const CPlacedBlock* b, int s) { return b->SlotText(s).ToQString().trimmed(); };
+    // The head names the columns in the order the row fills them, with the
+    // units the Word list gives.
+    QStringList head;
+    for (const CFormItem& item : heads[0]->Block().items)
+        for (const CFormCell& cell : item.cells)
+            head << cell.content.text.ToQString();
+    const QString columns = head.join(u' ');
+    EXPECT_TRUE(columns.contains(QStringLiteral("Tys U da τb τ"))) << columns.toStdString();
+    EXPECT_TRUE(columns.contains(QStringLiteral("(mm) (mm) (N/mm²) (N/mm²)"))) << columns.toStdString();
+    EXPECT_EQ(slot(heads[0], 72), QStringLiteral("(kN)"));
+    EXPECT_EQ(slot(rows[0], 68), QStringLiteral("0.16"));
+    EXPECT_EQ(slot(rows[0], 69), QStringLiteral("0.135"));
+    EXPECT_EQ(slot(rows[0], 70), QStringLiteral("1600.00"));
+    EXPECT_EQ(slot(rows[0], 71), QStringLiteral("800.00"));
+
+    const auto blocks = Write([](CPrnManager& m) { m.WordKaniReportAnchorList(); });
+    const auto tendons = All(blocks, QStringLiteral("Ｏｐ２＿ＤＡＴＡ＿９"));
+    ASSERT_EQ(tendons.size(), 2u);
+    EXPECT_EQ(tendons[0]->Field(u"Ｕ"), QStringLiteral("0.16"));
+    EXPECT_EQ(tendons[0]->Field(u"ｄａ"), QStringLiteral("0.135"));
+    EXPECT_EQ(tendons[0]->Field(u"τｂ"), QStringLiteral("1600.00"));
+
+    // Sizes typed in millimetres keep the sizes' own decimals; the bond
+    // check left out dashes U with τb, never the body's da.
+    t.m_U = 160;
+    t.m_da = 135;
+    t.m_bBt = 1;
+    const auto inMm = Write([](CPrnManager& m) { m.WordKaniReportAnchorList(); });
+    const auto mm = All(inMm, QStringLiteral("Ｏｐ２＿ＤＡＴＡ＿９"));
+    ASSERT_EQ(mm.size(), 2u);
+    EXPECT_EQ(mm[0]->Field(u"Ｕ"), QStringLiteral("-"));
+    EXPECT_EQ(mm[0]->Field(u"ｄａ"), QStringLiteral("135"));
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    const LaidPages again = LayPages(10);
+    arn::CAnchorDriver::printFlag = kept;
+    for (const auto& page : again)
+        for (const auto& [name, block] : page)
+            if (name == QStringLiteral("KaniReportAnchorOp2.gfm:9") && slot(block, 61) == QStringLiteral("1")) {
+                EXPECT_EQ(slot(block, 68), QStringLiteral("-"));
+                EXPECT_EQ(slot(block, 69), QStringLiteral("135"));
+            }
+}
