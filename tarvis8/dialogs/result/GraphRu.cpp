@@ -164,8 +164,11 @@ void CGraphRu::Layout(arn::CSliceList& list)
     m_decimals = StepDecimals(m_step);
     m_stepRu = NiceStep(m_ruMax - m_ruMin, 5);
     m_decimalsRu = StepDecimals(m_stepRu);
+    m_xLabelLength = XLabelLength();
     m_plotW = std::abs(cx) - 5 * u;
-    m_plotH = std::abs(cy) / 2 - (u * m_decimals) / 2 - 4 * u;
+    // Each half keeps below its x axis the room its ticks, turned labels
+    // and title take, however long the labels are.
+    m_plotH = std::abs(cy) / 2 - TitleDrop() - u / 2;
     m_plotW = int(m_plotW * 0.95);
     m_plotH = int(m_plotH * 0.95);
     m_s = (m_W > 0 && m_H > 0) ? std::min(m_plotW / m_W, m_plotH / m_H) : 1.0;
@@ -173,6 +176,30 @@ void CGraphRu::Layout(arn::CSliceList& list)
     m_x0 = m_left + (cx + 5 * u - int(m_W * m_s)) / 2;
     m_y0 = m_top + int(m_ySign * m_plotH);
 }
+
+void CGraphRu::CreateXLabelFont(CFont& font) const
+{
+    font.CreateFont(m_u, m_u / 2, int(900 * m_ySign), 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"MS Gothic"));
+}
+
+int CGraphRu::XLabelLength()
+{
+    CDC& dc = *m_pDC;
+    CFont font;
+    CreateXLabelFont(font);
+    CFont* old = dc.SelectObject(&font);
+    int longest = dc.GetTextExtent(CString(u"X(m)")).cx;
+    if (m_step > 0)
+        for (double v = (std::trunc(m_rectL / m_step) + 1) * m_step; v < m_rectL + m_W; v += m_step)
+            longest = std::max(longest, int(dc.GetTextExtent(GraphRuNumber(v, m_decimals)).cx));
+    dc.SelectObject(old);
+    return longest;
+}
+
+// The labels start 3u/4 below the axis, clear of the u/2 ticks; the title
+// follows a quarter of a text height under the longest of them.
+int CGraphRu::TitleDrop() const { return 3 * (m_u / 4) + m_xLabelLength + m_u / 4 + 6 * m_u / 5; }
 
 void CGraphRu::DrawTitle(const char16_t* title, int axisY)
 {
@@ -183,7 +210,7 @@ void CGraphRu::DrawTitle(const char16_t* title, int axisY)
         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"MS Gothic"));
     CFont* old = dc.SelectObject(&font);
     const UINT align = dc.SetTextAlign(TA_CENTER | TA_BASELINE);
-    dc.TextOut(X(m_rectL + m_W / 2), axisY + int((5 * u / 2 + u * m_decimals / 2) * m_ySign), CString(title));
+    dc.TextOut(X(m_rectL + m_W / 2), axisY + int(TitleDrop() * m_ySign), CString(title));
     dc.SetTextAlign(align);
     dc.SelectObject(old);
 }
@@ -193,19 +220,24 @@ void CGraphRu::DrawXTicks(int axisY)
     CDC& dc = *m_pDC;
     const int u = m_u;
     CFont font;
-    font.CreateFont(u, u / 2, int(900 * m_ySign), 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"MS Gothic"));
+    CreateXLabelFont(font);
     CFont* old = dc.SelectObject(&font);
-    const UINT align = dc.SetTextAlign(TA_RIGHT | TA_BASELINE);
+    // The labels run from 3u/4 below the axis away from it: turned up on
+    // the screen they end at the reference point, turned down on a y-up
+    // page (the escapement follows the sign) they begin there. Their glyphs
+    // stand on the side of the baseline the turn gives them, so the
+    // baseline moves to the other side of the tick on a page.
+    const bool page = m_ySign < 0;
+    const UINT align = dc.SetTextAlign((page ? TA_LEFT : TA_RIGHT) | TA_BASELINE);
     const int labelY = axisY + int(3 * (u / 4) * m_ySign);
     // The turned labels stand a text height wide: the last one keeps two
     // of them clear of the end, where "X(m)" stands.
     for (double v = (std::trunc(m_rectL / m_step) + 1) * m_step; v < m_rectL + m_W - 2 * u / m_s; v += m_step) {
         dc.MoveTo(X(v), axisY);
         dc.LineTo(X(v), axisY + int((u / 2) * m_ySign));
-        dc.TextOut(X(v) + u / 2, labelY, GraphRuNumber(v, m_decimals));
+        dc.TextOut(X(v) + int((u / 2) * m_ySign), labelY, GraphRuNumber(v, m_decimals));
     }
-    dc.TextOut(X(m_rectL + m_W) - u / 4, labelY, CString(u"X(m)"));
+    dc.TextOut(X(m_rectL + m_W) - u / 4 - (page ? 3 * u / 4 : 0), labelY, CString(u"X(m)"));
     dc.SetTextAlign(align);
     dc.SelectObject(old);
 }

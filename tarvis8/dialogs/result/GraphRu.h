@@ -6,6 +6,7 @@
 // screen (text map mode) y grows downward and texts are 12 units high; in
 // print y grows upward and texts are 200 units high.
 class CDC;
+class CFont;
 
 namespace arn {
 class CCalcDriver;
@@ -45,6 +46,12 @@ private:
     void Layout(arn::CSliceList& list);
     void DrawSliceFigure(const arn::CSliceList& list);
     void DrawRuFigure(arn::CCalcDriver& driver, arn::CSliceList& list);
+    // The font of the x-axis labels, turned to run away from the axis.
+    void CreateXLabelFont(CFont& font) const;
+    // The length of the longest x-axis label, in the context's units.
+    int XLabelLength();
+    // How far below an x axis its figure's title stands (to its baseline).
+    int TitleDrop() const;
     void DrawTitle(const char16_t* title, int axisY);
     void DrawXTicks(int axisY);
     void DrawSlipLine(const arn::CSliceList& list);
@@ -62,6 +69,7 @@ private:
     double m_s = 1.0, m_sR = 1.0;
     double m_step = 1.0, m_stepRu = 1.0;
     int m_decimals = 0, m_decimalsRu = 0;
+    int m_xLabelLength = 0; // the longest x-axis label
     double m_W = 0, m_H = 0;
     double m_rectL = -9e32, m_rectT = -9e32, m_rectR = -9e32, m_rectB = -9e32;
     double m_fsRu = -9e32, m_ruMax = 0, m_ruMin = 0;

@@ -4,6 +4,7 @@
 // figures they draw recorded where a count shows what was drawn.
 #include "SlopeSampleShell.h"
 #include "common/ReportPages.h"
+#include "common/TurnedLabels.h"
 #include "common/TestSupport.h"
 #include "dialogs/calc/CalcRepeatedArcDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
@@ -225,6 +226,32 @@ TEST_F(SlopeSampleReports, TheSliceFiguresShowOneCircleAndTheirNumbersApart)
     EXPECT_EQ(arc->GetKey().m_nDrawMode, key.m_nDrawMode);
     EXPECT_EQ(arc->GetKey().m_bContour, key.m_bContour);
     EXPECT_EQ(arc->GetKey().m_bCentreValue, key.m_bCentreValue);
+}
+
+// The effective-resistance figures of the standard report stand on their
+// page as a reader needs them: no axis or tick line runs through a turned
+// x-axis label and no label runs into a figure title below it.
+TEST_F(SlopeSampleReports, TheResistanceFiguresKeepTheirAxisLabelsClearOfTicksAndTitles)
+{
+    std::vector<std::unique_ptr<CDCRecorder>> pages;
+    const testsupport::PrintedReport printed
+        = Print(kDesignated, kStandard, QStringLiteral("standard-resistance"), &pages);
+    ASSERT_EQ(pages.size(), printed.frameNames.size());
+    const QStringList titles {QStringLiteral("有効抵抗力図"), QStringLiteral("スライス分割図")};
+    int figures = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<CString>& names = printed.frameNames[p];
+        if (std::none_of(names.begin(), names.end(), [](const CString& n) {
+                return n == CString(u"有効抵抗力分布図") || n == CString(u"有効抵抗力分布図_地震専用");
+            }))
+            continue;
+        ++figures;
+        int turned = 0;
+        const QStringList clashes = testsupport::TurnedTextClashes(*pages[p], titles, &turned);
+        EXPECT_TRUE(clashes.isEmpty()) << "page " << p + 1 << "\n" << clashes.join(u'\n').toStdString();
+        EXPECT_GT(turned, 8) << "page " << p + 1;
+    }
+    EXPECT_GT(figures, 0) << "the report prints the effective-resistance figures";
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // countermeasure flow (the values are computed again on a copy of the
 // case), the anchor checks' details, and the figures of both.
 #include "ViewFixture.h"
+#include "common/TurnedLabels.h"
 #include "dialogs/result/CalcSafetyRateAnchorDlg.h"
 #include "dialogs/result/CalcSafetyRateDlg.h"
 #include "dialogs/result/GraphRu.h"
@@ -521,6 +522,50 @@ TEST_F(ViewTest, GraphRuDrawsBothFiguresAndAHugeCircleAsSegments)
     EXPECT_EQ(huge.Count(DCRecord::Arc), 0);
     EXPECT_TRUE(std::any_of(huge.records.begin(), huge.records.end(),
         [](const DCRecord& r) { return r.kind == DCRecord::Polyline && r.points.size() == 5; }));
+}
+
+TEST_F(ViewTest, GraphRuKeepsItsTurnedXLabelsClearOfTheTicksAndTheTitles)
+{
+    // On the screen (y down) and on a y-up page the turned labels under the
+    // x axes touch no axis or tick line and no figure title, and both
+    // titles stand whole inside the drawing rectangle (it clips them).
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_case->SetQuake(0);
+    auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
+    m_case->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
+    circle->SetOR(35, 32, 29);
+    const QStringList titles {QStringLiteral("有効抵抗力図"), QStringLiteral("スライス分割図")};
+    for (const bool page : {false, true}) {
+        SCOPED_TRACE(page ? "page" : "screen");
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 96, 96, CSize(800, 1000));
+        arn::CCase work(*m_case);
+        arn::CCalcDriver driver;
+        driver.SetDataPtr(&work, &Cl());
+        CGraphRu graph;
+        CRect area = page ? CRect(500, -500, 10500, -14000) : CRect(10, 10, 610, 810);
+        if (page)
+            dc.SetMapMode(MM_TWIPS);
+        graph.SetDrawArea(area.left, area.top, area.right, area.bottom, &dc);
+        graph.Draw(&driver);
+        dc.LPtoDP(&area);
+        area.NormalizeRect();
+        dc.Detach();
+        int turned = 0;
+        const QStringList clashes = testsupport::TurnedTextClashes(rec, titles, &turned);
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+        EXPECT_GT(turned, 8);
+        int shown = 0;
+        for (const DCRecord& t : rec.OfKind(DCRecord::Text))
+            if (titles.contains(t.text)) {
+                ++shown;
+                EXPECT_TRUE(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom))
+                                .contains(testsupport::TextBox(t)))
+                    << t.text.toStdString() << " at " << t.rect.top << " to " << t.rect.bottom;
+            }
+        EXPECT_EQ(shown, 2);
+    }
 }
 
 TEST_F(ViewTest, ResultDetailShowsTheResidentialLandMomentsAndItsSliceFigureAlone)
