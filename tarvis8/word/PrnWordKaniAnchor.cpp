@@ -158,6 +158,7 @@ void CPrnManager::WordKaniReportAnchorOp3()
                               : CString());
         word.SetField(CString(u"ｓｔｒＰｃｏｓ"), CString(u"ΣPh"));
         word.SetField(CString(u"ｓｔｒＰｓｉｎ"), CString(u"ΣPs"));
+        word.SetField(CString(u"ｓｔｒＴ"), ArcReportSlidingSum(q));
         if (r) {
             const double pFs = data->m_pFs[q];
             const double afs = r->m_AFs[q];

@@ -357,6 +357,7 @@ void CPrnManager::WordKaniReportGeotextOp3(bool seismic)
     const size_t s = seismic ? 1 : 0;
     WordSetReturn();
     word.SetField(CString(u"ＮＱ"), CString(seismic ? u"地震時" : u"常時"));
+    word.SetField(CString(u"ｓｔｒＴ"), ArcReportSlidingSum(seismic ? 1 : 0));
     word.SetField(CString(u"Ｙｏｋｕｓｉ"), data->GetTextYokusiGeotext() + CString(u"効果"));
     if (const arn::CArcAnchorResult* r = WordAnchorResult()) {
         const double pFs = data->m_pFs[s], afs = r->m_AFs[s];

@@ -288,6 +288,8 @@ void CPrnArcAnchor::PrintAnchorEffect()
         SetValue(6, data->GetTextYokusi() + CString(u"効果"));
         SetValue(7, effect == 0 ? CString(u"※ ΣPs=0 とする") : effect == 1 ? CString(u"※ ΣPh=0 とする") : CString());
         SetValue(9, r ? ArcReportStateLabel(*r, q) : CString());
+        // The sliding forces the check divides by are the state's own.
+        SetValue(39, ArcReportSlidingSum(q));
         if (r) {
             const double pFs = data->m_pFs[q];
             const double afs = r->m_AFs[q];

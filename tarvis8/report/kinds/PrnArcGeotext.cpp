@@ -317,6 +317,7 @@ void CPrnArcGeotext::PrintGeotextJudge(int q)
     NewPage(false, 0);
     SetValue(9, CString(q ? u"(地震時)" : u"(常時)"));
     PlaceBlock(form, CString(u"4"));
+    SetValue(39, ArcReportSlidingSum(q));
     SetValue(7, CString());
     for (int k = 93; k <= 96; ++k)
         SetValue(k, CString());

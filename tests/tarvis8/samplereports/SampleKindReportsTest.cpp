@@ -70,6 +70,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -788,6 +789,70 @@ TEST_F(SampleKindReports, RepeatedArcReportAroundTheAnchorOption)
     ASSERT_EQ(Works().GetMode(), -1);
     const QString closed = printed(QStringLiteral("repeated-arc-flow-closed"), true);
     EXPECT_TRUE(closed.contains(firstRow)) << closed.toStdString();
+}
+
+// The effect check of the anchor and the geotextile option over the
+// repeated arcs, one page a state: its formula divides by the sliding
+// forces of the state it checks, ΣT in the normal state and Σ(T+Te) in the
+// seismic one, on paper and in Word.
+TEST_F(SampleKindReports, EachStatesEffectCheckDividesByItsOwnSlidingForces)
+{
+    m_doc = kArcs;
+    struct Option
+    {
+        const char* name;
+        bool geotext;
+        // The page's heading and its formula up to the divisor, without
+        // spaces, on paper and in Word.
+        const char16_t *paperHead, *paperFormula, *wordHead, *wordFormula;
+    };
+    const Option options[] = {
+        {"anchor-states", false, u"アンカー効果の判定", u"AFs＝(ΣS＋ΣPs＋ΣPh)/", u"アンカー効果の検討",
+            u"Fsa＝(ΣS＋ΣPh＋ΣPs)/"},
+        {"geotextile-states", true, u"ジオテキスタイル効果の判定", u"Fs=(ΣS+ΣTr)/", u"ジオテキスタイルの効果の判定",
+            u"Fsa＝(ΣS＋ΣP)/"},
+    };
+    const QRegularExpression spaces(QStringLiteral("\\s"));
+    for (const Option& o : options) {
+        SCOPED_TRACE(o.name);
+        m_frame->ActivateCaseAt(m_doc);
+        arn::CTaisakukou& works = Works();
+        if (o.geotext) {
+            ASSERT_NO_FATAL_FAILURE(GeotextileOption(works));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(AnchorOption(works, 22));
+        }
+        const arn::CArcAnchorResult& r = (o.geotext ? works.GetGeotext() : works.GetAnchor()).GetResult();
+        ASSERT_TRUE(arn::isvalids(r.m_Fs[1])) << "the sample's arcs are computed in the seismic state too";
+        WhileAnchorItemsHandOver(o.geotext, [&] {
+            const QString name = QString::fromLatin1(o.name);
+            const struct
+            {
+                const char* where;
+                QString pdf;
+                const char16_t *head, *formula;
+            } reports[] = {{"paper", Print(10, name).pdf, o.paperHead, o.paperFormula},
+                {"Word", Word(10, name), o.wordHead, o.wordFormula}};
+            for (const auto& report : reports) {
+                SCOPED_TRACE(report.where);
+                const QRegularExpression formula(QRegularExpression::escape(QString::fromUtf16(report.formula))
+                    + QStringLiteral("(Σ\\(T\\+Te\\)|ΣT)"));
+                std::map<int, QStringList> divisors; // by state
+                for (QString page : PageTexts(report.pdf)) {
+                    page.remove(spaces);
+                    if (!page.contains(QString::fromUtf16(report.head)))
+                        continue;
+                    const int state = page.contains(QRegularExpression(QStringLiteral("[(（]地震時[)）]"))) ? 1 : 0;
+                    for (auto m = formula.globalMatch(page); m.hasNext();)
+                        divisors[state] << m.next().captured(1);
+                }
+                EXPECT_EQ(divisors[0].join(u' ').toStdString(), "ΣT") << "normal";
+                EXPECT_EQ(divisors[1].join(u' ').toStdString(), "Σ(T+Te)") << "seismic";
+            }
+        });
+        works.SetMode(-1);
+        works.SetTargetCase(nullptr);
+    }
 }
 
 // The residential-land report of the designated slip about a centre above
