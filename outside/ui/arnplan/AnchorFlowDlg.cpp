@@ -433,8 +433,9 @@ BOOL CAnchorFlowDlg::OnInitDialog()
     }
     const CAnchorData none;
     const CAnchorData& data = m_plan ? Data() : none;
-    SetDlgItemText(IDC_PFS_N, PlanNumberText(data.m_pFs[0], 2));
-    SetDlgItemText(IDC_PFS_Q, PlanNumberText(data.m_pFs[1], 2));
+    const std::array<double, 2> pfs = m_plan ? OpeningPlanFs(data.m_pFs, data == none) : data.m_pFs;
+    SetDlgItemText(IDC_PFS_N, PlanNumberText(pfs[0], 2));
+    SetDlgItemText(IDC_PFS_Q, PlanNumberText(pfs[1], 2));
     if (m_bGeotext) {
         SetDlgItemText(IDC_ALPHA1, PlanNumberText(data.m_alpha1, 3));
         SetDlgItemText(IDC_HFS_N, PlanNumberText(data.m_HFs[0], 2));

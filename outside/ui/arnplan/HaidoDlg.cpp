@@ -191,7 +191,7 @@ BOOL CHaidoDlg::OnInitDialog()
         m_entries[size_t(m)] = EntryOf(plan, m);
     const int mode = std::clamp(plan.m_nMode, 0, 3);
     CheckRadioButton(IDC_LEVEL_STEPS, IDC_GRADIENT_STEPS, IDC_LEVEL_STEPS + mode);
-    ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, plan.m_pFs);
+    ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, m_plan ? OpeningPlanFs(plan) : plan.m_pFs);
     Show(m_entries[size_t(mode)]);
     m_entries.shown = mode;
     const bool f = m_fill;

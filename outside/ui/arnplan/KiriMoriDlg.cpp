@@ -151,7 +151,7 @@ BOOL CKiriMoriDlg::OnInitDialog()
     CheckRadioButton(IDC_POSITION_STEPS, IDC_ELEVATION_STEPS, mode ? IDC_ELEVATION_STEPS : IDC_POSITION_STEPS);
     ShowRoad(m_roads[size_t(mode)]);
     m_roads.shown = mode;
-    ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, plan.m_pFs);
+    ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, m_plan ? OpeningPlanFs(plan) : plan.m_pFs);
 
     SetUpGridColumns(m_steps,
         {{u"側", 5}, {u"段", 4}, {u"法勾配 1:n", 12}, {u"法高", 10}, {u"小段幅", 10}, {u"小段勾配 (%)", 14},

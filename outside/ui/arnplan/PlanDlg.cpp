@@ -4,6 +4,7 @@
 #include "framework/WaitCursor.h"
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "framework/ui/grid/Spread7.h"
+#include "outside/arninput/Case.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/ui/arninput/GridCell.h"
 #include "outside/arnplan/TaisakuFlow.h"
@@ -180,6 +181,16 @@ void CPlanDlg::ShowPlanFs(int normalId, int seismicId, const std::array<double, 
 {
     SetDlgItemText(normalId, PlanNumberText(pfs[0], 2));
     SetDlgItemText(seismicId, PlanNumberText(pfs[1], 2));
+}
+
+std::array<double, 2> CPlanDlg::OpeningPlanFs(const std::array<double, 2>& kept, bool asNew) const
+{
+    std::array<double, 2> pfs = kept;
+    if (asNew && m_case)
+        for (size_t q = 0; q < 2; ++q)
+            if (m_case->m_PFs[q] > 0 && m_case->m_PFs[q] < 1e30)
+                pfs[q] = m_case->m_PFs[q];
+    return pfs;
 }
 
 } // namespace arn

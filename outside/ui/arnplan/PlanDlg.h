@@ -134,6 +134,11 @@ protected:
     // 印刷, 計算 and 閉じる ending at the right edge.
     static void LayoutPlanButtons(CDialogTemplate& t, int calcId, int right, int y);
     void ShowPlanFs(int normalId, int seismicId, const std::array<double, 2>& pfs);
+    // The planned safety factors a plan opens with: those it keeps, but for
+    // a plan that is still as new (never edited nor computed) the case's own
+    // wherever the case has one, so that the works are checked against the
+    // factors the case was computed with and not a fixed 1.2 / 1.0.
+    std::array<double, 2> OpeningPlanFs(const std::array<double, 2>& kept, bool asNew) const;
 
     const CConditionList* m_cl = nullptr;
     const CCase* m_case = nullptr;
@@ -154,6 +159,12 @@ public:
 protected:
     using CPlanDlg::CPlanDlg;
     bool HasPlan() const override { return m_plan != nullptr; }
+    // The same for a plan that compares with a new one.
+    using CPlanDlg::OpeningPlanFs;
+    std::array<double, 2> OpeningPlanFs(const Plan& plan) const
+    {
+        return CPlanDlg::OpeningPlanFs(plan.m_pFs, plan == Plan());
+    }
 
     // Snapshot of a plan that has Copy.
     template <class Data> static std::function<void()> SnapshotOf(Data* data)

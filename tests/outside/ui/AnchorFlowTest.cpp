@@ -738,3 +738,28 @@ TEST_F(AnchorFlowArcs, DrivingOrderAndCutWithAnchorsSearchTheCirclesAtEveryStep)
     EXPECT_NE(current, stages.back().m_mesh.get());
     EXPECT_EQ(current->m_points, stages.back().m_mesh->m_points);
 }
+
+TEST_F(AnchorFlow, NewAnchorAndGeotextilePlansOpenWithTheCasesPlannedFactors)
+{
+    c.SetQuake(1);
+    c.m_PFs = {1.25, 1.05};
+    for (bool geotext : {false, true})
+        for (bool kept : {false, true}) {
+            // A plan as new takes the case's factors; one the user has set
+            // keeps its own.
+            if (kept)
+                (geotext ? works->GetGeotext() : works->GetAnchor()).m_pFs = {1.3, 1.1};
+            FlowView view(*works);
+            ASSERT_TRUE(Open(&view, geotext));
+            CAnchorFlowDlg* dlg = Flow(geotext);
+            ASSERT_NE(dlg, nullptr);
+            CString normal, seismic;
+            dlg->GetDlgItemText(CAnchorFlowDlg::IDC_PFS_N, normal);
+            dlg->GetDlgItemText(CAnchorFlowDlg::IDC_PFS_Q, seismic);
+            EXPECT_DOUBLE_EQ(normal.ToQString().toDouble(), kept ? 1.3 : 1.25) << geotext << kept;
+            EXPECT_DOUBLE_EQ(seismic.ToQString().toDouble(), kept ? 1.1 : 1.05) << geotext << kept;
+            testsupport::WindowDriver(*dlg).Click(IDCANCEL);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(Flow(geotext), nullptr);
+        }
+}

@@ -752,3 +752,36 @@ TEST_F(TaisakuFlow, EveryPlanDialogPrintsItsReportThroughTheViewFromItsOwnButton
         EXPECT_EQ(reports, (std::vector<std::pair<WPARAM, LPARAM>> {{reinterpret_cast<WPARAM>(&c), 0}}));
     }
 }
+
+TEST_F(TaisakuFlow, NewSoilRemovalAndRoadPlansOpenWithTheCasesPlannedFactors)
+{
+    c.SetQuake(1);
+    c.m_PFs = {1.25, 1.05};
+    struct Kind
+    {
+        int mode, normalId, seismicId;
+    };
+    for (const Kind k : {Kind {0, CHaidoDlg::IDC_PFS_N, CHaidoDlg::IDC_PFS_Q},
+             Kind {2, CKiriMoriDlg::IDC_PFS_N, CKiriMoriDlg::IDC_PFS_Q}}) {
+        // A plan as new takes the case's factors; one the user has set
+        // keeps its own.
+        for (bool kept : {false, true}) {
+            if (kept)
+                (k.mode == 0 ? works.GetHaido().m_pFs : works.GetKiriMori().m_pFs) = {1.3, 1.1};
+            Start(k.mode);
+            std::array<double, 2> shown {-9e32, -9e32};
+            Run([&](CDialog& d) {
+                CString text;
+                d.GetDlgItemText(k.normalId, text);
+                shown[0] = text.ToQString().toDouble();
+                d.GetDlgItemText(k.seismicId, text);
+                shown[1] = text.ToQString().toDouble();
+                d.EndDialog(IDCANCEL);
+            });
+            Show();
+            const std::array<double, 2> expected = kept ? std::array {1.3, 1.1} : std::array {1.25, 1.05};
+            EXPECT_DOUBLE_EQ(shown[0], expected[0]) << k.mode << kept;
+            EXPECT_DOUBLE_EQ(shown[1], expected[1]) << k.mode << kept;
+        }
+    }
+}
