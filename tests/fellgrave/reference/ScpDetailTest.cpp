@@ -226,9 +226,11 @@ TEST(RefScpCost, TablesAndTheirClipboardText)
         QStringLiteral("サンドコンパクションパイル工\t\tm\t8.4560\t3000.0000\t25368.0000"),
         QStringLiteral("砂\t\tm3\t3.2000\t\t6632.0000"), QStringLiteral("合計\t\t\t\t\t32000.0000")};
     EXPECT_EQ(lines, want);
-    for (const QString& line : lines.mid(2))
-        if (!line.endsWith(QStringLiteral("単価")))
+    for (const QString& line : lines.mid(2)) {
+        if (!line.endsWith(QStringLiteral("単価"))) {
             EXPECT_EQ(line.count(QLatin1Char('\t')), 5) << line.toStdString();
+        }
+    }
 
     // Blank figures: the same lines with empty fields.
     CSpread7 blankArea, blankPile;

@@ -320,8 +320,9 @@ TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
         boxes.Clear();
         EXPECT_EQ(stage.CmdLiquidResult(&frame), row.result ? 1 : 0);
         EXPECT_EQ(boxes.Count(), row.type == 4 ? 1 : 0);
-        if (row.type == 4)
+        if (row.type == 4) {
             EXPECT_EQ(boxes.LastText(), harbour);
+        }
         if (row.result) {
             EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_RESULT)->GetTemplateId(), row.result);
             Press(Slot::SLOT_LIQUID_RESULT, IDOK);
@@ -331,8 +332,9 @@ TEST_F(ManageStageTest, DialogsFollowTheDesignStandard)
 
         EXPECT_EQ(stage.CmdLiquidDe(&frame), row.de ? 1 : 0);
         EXPECT_EQ(boxes.Count(), row.type == 4 ? 2 : 0) << "types 1, 3 and 9 return silently";
-        if (row.type == 4)
+        if (row.type == 4) {
             EXPECT_EQ(boxes.LastText(), harbour);
+        }
         if (row.de) {
             EXPECT_EQ(stage.GetSlot(Slot::SLOT_LIQUID_DE)->GetTemplateId(), row.de);
             Press(Slot::SLOT_LIQUID_DE, IDOK);

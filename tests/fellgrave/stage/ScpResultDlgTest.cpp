@@ -192,8 +192,9 @@ TEST(ScpPhiChoice, ANewFormulaAsksBeforeTypedValuesAreLost)
         };
         EXPECT_EQ(CScpPhiChoice::Choose(block, result, c.formula, ask), c.outcome);
         EXPECT_EQ(int(asked.size()), c.questions);
-        if (!asked.empty())
+        if (!asked.empty()) {
             EXPECT_EQ(asked[0], c.typedN ? CScpPhiChoice::QuestionN() : CScpPhiChoice::QuestionPhi());
+        }
         EXPECT_EQ(block.faiFormula, c.formulaAfter);
         EXPECT_EQ(result.faiFormula, c.formulaAfter);
         EXPECT_EQ(block.bInpN, c.nAfter);
