@@ -105,6 +105,14 @@ protected:
         for (const char16_t* c : cells)
             SetText(grid, col++, row, CString(c));
     }
+    // Anchors 2 m apart along the face from (22, 2) to (28, 8), at 20°
+    // with Td 200 and a pitch of 2 m, their free length lf and an
+    // anchorage 6 m long, in the areas' first row.
+    static void FillAnchorRow(CDialog& d, const char16_t* lf)
+    {
+        Fill(Grid(d, CAnchorFlowDlg::IDC_AREAS), 1,
+            {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", lf, u"6"});
+    }
     // Three anchors in rows 3 m apart on the face.
     static void FillOrderRows(CDialog& d)
     {
@@ -392,8 +400,7 @@ TEST_F(AnchorFlow, AnchorsTheSlipMeetsBeforeTheirAnchorageAreListedAndAddNothing
     testsupport::WindowDriver driver(*dlg);
     // Without a free length every anchorage starts at its head, inside the
     // sliding mass.
-    Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
-        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"0", u"6"});
+    FillAnchorRow(*dlg, u"0");
     driver.Click(CAnchorFlowDlg::IDC_CALC);
     EXPECT_EQ(boxes.Count(), 0) << boxes.LastText().ToQString().toStdString();
     const CArcAnchorResult& r = works->GetAnchor().GetResult();
@@ -404,8 +411,7 @@ TEST_F(AnchorFlow, AnchorsTheSlipMeetsBeforeTheirAnchorageAreListedAndAddNothing
     EXPECT_EQ(text, CString(u"定着長不足のため計算対象外: No. 1, 2, 3, 4, 5"));
     Save(*dlg, "anchor-flow-short.png");
     // A free length of 30 m takes every anchorage past the slip.
-    Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
-        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"30", u"6"});
+    FillAnchorRow(*dlg, u"30");
     driver.Click(CAnchorFlowDlg::IDC_CALC);
     EXPECT_GT(works->GetAnchor().GetResult().m_AFs[0], r.m_Fs[0]);
     dlg->GetDlgItemText(CAnchorFlowDlg::IDC_SHORT_ANCHORAGE, text);
@@ -451,8 +457,7 @@ TEST_F(AnchorFlow, BishopCaseShowsTheRestraintThroughNAlpha)
     CAnchorFlowDlg* dlg = Flow(false);
     ASSERT_NE(dlg, nullptr);
     testsupport::WindowDriver driver(*dlg);
-    Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
-        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6"});
+    FillAnchorRow(*dlg, u"8");
     driver.Click(CAnchorFlowDlg::IDC_CALC);
     const CArcAnchorResult& r = works->GetAnchor().GetResult();
     ASSERT_TRUE(r.IsValid());
@@ -636,8 +641,7 @@ TEST_F(AnchorFlowArcs, AnchorAndGeotextileFlowsSearchTheCirclesOfARepeatedArcCas
     // which this case has not.
     ASSERT_TRUE(Open(&view, false));
     testsupport::WindowDriver plain(*Flow(false));
-    Fill(Grid(*Flow(false), CAnchorFlowDlg::IDC_AREAS), 1,
-        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6"});
+    FillAnchorRow(*Flow(false), u"8");
     plain.Click(CAnchorFlowDlg::IDC_CALC);
     EXPECT_EQ(boxes.LastText(), CString(u"ケースにアクティブなすべり面が設定されていません。"));
     works->DestroyAncOptionDialog();
@@ -654,8 +658,7 @@ TEST_F(AnchorFlowArcs, AnchorAndGeotextileFlowsSearchTheCirclesOfARepeatedArcCas
         if (geotext)
             Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1, {u"23", u"3", u"28", u"8", u"3", u"2", u"", u"14", u"60"});
         else
-            Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
-                {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"40", u"6"});
+            FillAnchorRow(*dlg, u"40");
         driver.Click(CAnchorFlowDlg::IDC_CALC);
         EXPECT_EQ(boxes.Count(), 0) << boxes.LastText().ToQString().toStdString();
         CAnchorData& data = geotext ? works->GetGeotext() : works->GetAnchor();
