@@ -3,7 +3,14 @@
 // of its width; the upper row's design force is checked on its tendon
 // alone. The calculation anchors are made from the areas.
 #include "outside/arncalc/anchor/AnchorData.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "tarvis8/output/KindReportSites.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 inline void AddTwoAnchorRows(arn::CAnchorData& data, const arn::CShape& ground)
 {
@@ -25,4 +32,25 @@ inline void AddTwoAnchorRows(arn::CAnchorData& data, const arn::CShape& ground)
         }
     }
     data.MakeCalcAnchors();
+}
+
+// The works in the anchor mode with the two rows on the case's designated
+// slip through one stratum, `adjust` changing the calculation anchors
+// first, computed by the anchor check bound to them.
+inline void ComputeTwoAnchorRows(arn::CTaisakukou& works, arn::CConditionList& cl, arn::CCase& c,
+    const std::function<void(arn::CAnchor&)>& adjust = {})
+{
+    works.SetMode(22);
+    ASSERT_NO_FATAL_FAILURE(DesignatedSlip(cl, c));
+    const arn::CShape* ground = c.GetActiveShape(arn::kTerrain, cl);
+    ASSERT_NE(ground, nullptr);
+    ASSERT_GE(ground->GetSize(), 2);
+    arn::CAnchorData& data = works.GetAnchor();
+    AddTwoAnchorRows(data, *ground);
+    for (int i = 0; adjust && i < data.GetArrayAnchor().GetSize(); ++i)
+        adjust(*data.GetArrayAnchor().GetAt(i));
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    driver.m_nKind = arn::CAnchorDriver::kCheck;
+    driver.SetData(&data, &c, &cl);
+    ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(cl, c, data), arn::kCalcOk);
 }

@@ -17,6 +17,7 @@
 #include "report/PrnManager.h"
 #include "tarvis8/frame/ReportPdfSupport.h"
 #include "tarvis8/frame/ShellFixture.h"
+#include "tarvis8/output/KindReportSites.h"
 #include "view/ARNwinView.h"
 
 class KindReportFixture : public ShellTest
@@ -78,14 +79,7 @@ protected:
         ASSERT_EQ(Cl().CreateTisoPoly(-1), 2);
     }
     // A slip surface below the terrain, from x 5 to 40.
-    void SlipBelowTerrain()
-    {
-        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-        ASSERT_NE(slip, nullptr);
-        slip->RemoveAll();
-        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
-            slip->Add(x, y);
-    }
+    void SlipBelowTerrain() { ::SlipBelowTerrain(Cl(), *m_case); }
 
     CARNwinView m_view;
     arn::CCase* m_case = nullptr;

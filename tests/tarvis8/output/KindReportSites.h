@@ -20,24 +20,36 @@
 #include <cmath>
 #include <utility>
 
-// The shell's section with a designated slip from the terrain at x 5 down
-// to y 1 and up to it at x 40 through its one stratum (γ 18, c 5, φ 25),
-// computed in both states with Kh 0.15 and planned Fs 1.2 and 1.0.
-inline void DesignatedSlipCase(arn::CConditionList& cl, arn::CCase& c)
+// The case's designated slip made one from the terrain of the shell's
+// section at x 5 down to y 1 and up to it at x 40.
+inline void SlipBelowTerrain(arn::CConditionList& cl, arn::CCase& c)
 {
-    c.SetQuake(1);
-    c.m_PFs = {1.2, 1.0};
-    c.m_Kh = 0.15;
-    arn::CStratumProp* soil = cl.GetStratumProp(0);
-    ASSERT_NE(soil, nullptr);
-    soil->m_gammaT = soil->m_gammaSat = 18;
-    soil->m_c = 5;
-    soil->m_phi = 25;
     arn::CShape* slip = c.GetActiveShape(arn::kSlideFace, cl);
     ASSERT_NE(slip, nullptr);
     slip->RemoveAll();
     for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
         slip->Add(x, y);
+}
+
+// That slip through the section's one stratum (γ 18, c 5, φ 25).
+inline void DesignatedSlip(arn::CConditionList& cl, arn::CCase& c)
+{
+    arn::CStratumProp* soil = cl.GetStratumProp(0);
+    ASSERT_NE(soil, nullptr);
+    soil->m_gammaT = soil->m_gammaSat = 18;
+    soil->m_c = 5;
+    soil->m_phi = 25;
+    SlipBelowTerrain(cl, c);
+}
+
+// The designated slip computed in both states with Kh 0.15 and planned Fs
+// 1.2 and 1.0.
+inline void DesignatedSlipCase(arn::CConditionList& cl, arn::CCase& c)
+{
+    c.SetQuake(1);
+    c.m_PFs = {1.2, 1.0};
+    c.m_Kh = 0.15;
+    DesignatedSlip(cl, c);
 }
 
 // A level stratum boundary at y from x0 to x1 over a stiffer stratum (c 20,

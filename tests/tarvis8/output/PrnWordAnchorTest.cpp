@@ -56,22 +56,8 @@ protected:
     void SetUp() override
     {
         KindReportConditionsFixture::SetUp();
-        m_doc->GetTaisakukou()->SetMode(22);
-        arn::CStratumProp* soil = Cl().GetStratumProp(0);
-        ASSERT_NE(soil, nullptr);
-        soil->m_gammaT = soil->m_gammaSat = 18;
-        soil->m_c = 5;
-        soil->m_phi = 25;
-        ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
-        arn::CAnchorData& data = Data();
-        const arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
-        ASSERT_NE(ground, nullptr);
-        AddTwoAnchorRows(data, *ground);
-        arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
-        driver.m_nKind = arn::CAnchorDriver::kCheck;
-        driver.SetData(&data, m_case, &Cl());
-        ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, data), arn::kCalcOk);
-        ASSERT_TRUE(data.GetResult().IsValid());
+        ASSERT_NO_FATAL_FAILURE(ComputeTwoAnchorRows(*m_doc->GetTaisakukou(), Cl(), *m_case));
+        ASSERT_TRUE(Data().GetResult().IsValid());
     }
     void TearDown() override
     {

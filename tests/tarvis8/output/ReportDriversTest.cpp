@@ -721,31 +721,11 @@ protected:
     // Two rows of anchors on the slope, computed on the case's slip surface
     // by the planning library; `adjust` changes the calculation anchors
     // before.
-    void ComputeTwoAnchorRows(arn::CAnchorData& data, const std::function<void(arn::CAnchor&)>& adjust = {})
+    void ComputeTwoAnchorRows(const std::function<void(arn::CAnchor&)>& adjust = {})
     {
-        m_doc->GetTaisakukou()->SetMode(22);
-        arn::CStratumProp* soil = Cl().GetStratumProp(0);
-        ASSERT_NE(soil, nullptr);
-        soil->m_gammaT = soil->m_gammaSat = 18;
-        soil->m_c = 5;
-        soil->m_phi = 25;
-        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-        ASSERT_NE(slip, nullptr);
-        slip->RemoveAll();
-        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
-            slip->Add(x, y);
-        const arn::CShape* ground = m_case->GetActiveShape(arn::kTerrain, Cl());
-        ASSERT_NE(ground, nullptr);
-        ASSERT_GE(ground->GetSize(), 2);
-        AddTwoAnchorRows(data, *ground);
-        for (int i = 0; adjust && i < data.GetArrayAnchor().GetSize(); ++i)
-            adjust(*data.GetArrayAnchor().GetAt(i));
-        arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
-        driver.m_nKind = arn::CAnchorDriver::kCheck;
-        driver.SetData(&data, m_case, &Cl());
         m_case->SetQuake(1);
         m_case->m_Kh = 0.15;
-        ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, data), arn::kCalcOk);
+        ::ComputeTwoAnchorRows(*m_doc->GetTaisakukou(), Cl(), *m_case, adjust);
     }
     // A cut with anchors at its first step: the planned case is the test's
     // case, the step's ground a lowered copy of the terrain.
@@ -1389,8 +1369,8 @@ TEST_F(ReportDriversTest, SeepageReportOfAComputedRainfallPrintsItsSectionsAndGr
 
 TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSums)
 {
+    ComputeTwoAnchorRows();
     arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
-    ComputeTwoAnchorRows(data);
     if (HasFatalFailure())
         return;
     const arn::CArcAnchorResult& r = data.GetResult();
@@ -1487,16 +1467,7 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
 TEST_F(AnchorReportTest, EveryPageOfTheLongAnchorTablesNamesTheCaseAndItsTable)
 {
     m_doc->GetTaisakukou()->SetMode(22);
-    arn::CStratumProp* soil = Cl().GetStratumProp(0);
-    ASSERT_NE(soil, nullptr);
-    soil->m_gammaT = soil->m_gammaSat = 18;
-    soil->m_c = 5;
-    soil->m_phi = 25;
-    arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-    ASSERT_NE(slip, nullptr);
-    slip->RemoveAll();
-    for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
-        slip->Add(x, y);
+    ASSERT_NO_FATAL_FAILURE(DesignatedSlip(Cl(), *m_case));
     // One row of 60 anchors along the slope, each one's design force
     // checked: every table of the report runs over two pages at least.
     arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
@@ -1604,8 +1575,8 @@ TEST_F(AnchorReportTest, AnAnchorTheSlipMeetsBeforeItsAnchorageIsMarkedAndCarrie
 {
     // Without a free length the anchorage starts at the head: the slip
     // meets every anchor inside it, and no anchor holds.
+    ComputeTwoAnchorRows([](arn::CAnchor& a) { a.m_Lf = 0; });
     arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
-    ComputeTwoAnchorRows(data, [](arn::CAnchor& a) { a.m_Lf = 0; });
     if (HasFatalFailure())
         return;
     const arn::CArcAnchorResult& r = data.GetResult();

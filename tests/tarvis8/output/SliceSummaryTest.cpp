@@ -46,22 +46,7 @@ protected:
         m_doc->AddView(&m_view);
         m_regDist = arn::CSliceList::m_regDist;
         m_enRegDist = arn::CSliceList::m_bEnRegDist;
-        // The designated slip of the report tests: one stratum, three
-        // straight sections from the terrain at x 5 down to y 1 and up to
-        // it at x 40.
-        arn::CStratumProp* soil = Cl().GetStratumProp(0);
-        ASSERT_NE(soil, nullptr);
-        soil->m_gammaT = soil->m_gammaSat = 18;
-        soil->m_c = 5;
-        soil->m_phi = 25;
-        arn::CShape* slip = m_case->GetActiveShape(arn::kSlideFace, Cl());
-        ASSERT_NE(slip, nullptr);
-        slip->RemoveAll();
-        for (auto [x, y] : {std::pair {5.0, 9.0}, {15.0, 3.0}, {25.0, 1.0}, {40.0, 2.0}})
-            slip->Add(x, y);
-        m_case->SetQuake(1);
-        m_case->m_PFs = {1.2, 1.0};
-        m_case->m_Kh = 0.15;
+        ASSERT_NO_FATAL_FAILURE(DesignatedSlipCase(Cl(), *m_case));
     }
     void TearDown() override
     {
