@@ -1,6 +1,7 @@
 #include "common/TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace testsupport {
 
@@ -118,13 +122,83 @@ QStringList PdfFonts(const QString& pdf, QString* error)
     return fonts;
 }
 
+namespace {
+
+// What a zip package (.docx, .xlsx) holds, from its central directory: each
+// part's name, CRC and size, without the times the parts were written at.
+// Empty when the bytes are no zip package read so.
+QByteArray PackageContents(const QByteArray& zip)
+{
+    auto u16 = [&](qsizetype at) { return quint32(quint8(zip[at])) | quint32(quint8(zip[at + 1])) << 8; };
+    auto u32 = [&](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+    // The end record stands last, after a comment of at most 64 KiB.
+    qsizetype end = zip.size() - 22;
+    while (end >= 0 && end >= zip.size() - 22 - 0xFFFF && u32(end) != 0x06054b50)
+        --end;
+    if (end < 0 || u32(end) != 0x06054b50)
+        return {};
+    const quint32 entries = u16(end + 10);
+    qsizetype at = u32(end + 16);
+    QByteArray contents;
+    for (quint32 i = 0; i < entries; ++i) {
+        if (at < 0 || at + 46 > end || u32(at) != 0x02014b50)
+            return {};
+        const qsizetype name = u16(at + 28), extra = u16(at + 30), comment = u16(at + 32);
+        if (at + 46 + name > end)
+            return {};
+        contents += zip.mid(at + 16, 12); // CRC, packed and unpacked sizes
+        contents += zip.mid(at + 46, name) + '\0';
+        at += 46 + name + extra + comment;
+    }
+    return contents;
+}
+
+} // namespace
+
 bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* output, QString* error, FontSet fonts)
 {
-    QTemporaryDir profile;
-    return RunTool(QStringLiteral("soffice"),
-        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+    // LibreOffice's first start in a profile sets the profile up, which
+    // costs more than converting most documents: the program keeps one
+    // profile a font set for all its conversions. They run one after the
+    // other (two at once in one profile would hand the second to the
+    // first), and each test program has profiles of its own.
+    static std::mutex converting;
+    static std::unique_ptr<QTemporaryDir> profiles[2];
+    // The PDF of each package converted, by its parts and the font set:
+    // tests that write one report twice convert it once.
+    static std::map<QByteArray, QByteArray> converted;
+    const std::lock_guard<std::mutex> lock(converting);
+    const int set = fonts == FontSet::Ipa ? 0 : 1;
+    const QString pdf = outDir + QLatin1Char('/') + QFileInfo(document).completeBaseName() + QStringLiteral(".pdf");
+    QByteArray key = PackageContents(ReadFile(document));
+    if (!key.isEmpty()) {
+        key.prepend(char('0' + set));
+        if (const auto done = converted.find(key); done != converted.end()) {
+            QFile file(pdf);
+            if (file.open(QIODevice::WriteOnly) && file.write(done->second) == done->second.size()) {
+                if (output)
+                    *output = "convert " + QFile::encodeName(document) + " as before\n";
+                return true;
+            }
+            *error = QStringLiteral("cannot write ") + pdf;
+            return false;
+        }
+    }
+    std::unique_ptr<QTemporaryDir>& profile = profiles[set];
+    if (!profile || !profile->isValid())
+        profile = std::make_unique<QTemporaryDir>();
+    QFile::remove(pdf);
+    const bool ran = RunTool(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + profile->path(), QStringLiteral("--headless"),
             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, document},
         output, error, 120000, {QStringLiteral("FONTCONFIG_FILE=") + FontConfig(fonts)});
+    // A run that failed or was stopped may leave its profile locked or half
+    // set up: the next conversion starts in a new one.
+    if (!ran)
+        profile.reset();
+    else if (const QByteArray written = ReadFile(pdf); !key.isEmpty() && !written.isEmpty())
+        converted[key] = written;
+    return ran;
 }
 
 QByteArray Hex(const char* pairs)

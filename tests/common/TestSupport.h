@@ -40,8 +40,8 @@ QStringList PdfFonts(const QString& pdf, QString* error);
 // fails the test and gives an empty text.
 QString PdfLayoutText(const QString& pdf);
 // Converts a document (.docx, .xlsx) to PDF in outDir with LibreOffice,
-// under a profile of its own and in the font set; the PDF takes the
-// document's base name.
+// under the test program's profile of the font set and in that font set;
+// the PDF takes the document's base name.
 bool OfficeToPdf(
     const QString& document, const QString& outDir, QByteArray* output, QString* error, FontSet fonts = FontSet::Ipa);
 // Bytes written as hex pairs, for readable expectations ("01 ff 00").

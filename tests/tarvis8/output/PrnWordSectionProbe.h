@@ -84,11 +84,7 @@ inline bool WordDocumentAsPdf(
     const QString& docx, const QString& outDir, bool layout, QString& text, int& pages, QString& error)
 {
     QByteArray output;
-    QTemporaryDir profile;
-    if (!testsupport::RunTool(QStringLiteral("soffice"),
-            {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, docx},
-            &output, &error))
+    if (!testsupport::OfficeToPdf(docx, outDir, &output, &error))
         return false;
     const QString pdf = outDir + QStringLiteral("/") + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
     if (!QFileInfo::exists(pdf)) {

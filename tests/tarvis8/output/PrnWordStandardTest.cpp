@@ -617,12 +617,7 @@ TEST_F(WordStandardReportTest, ASavedSitesCaseWritesItsSummaryAsWordPages)
     const QString docx = m_dir.filePath(QStringLiteral("保存.docx"));
     QByteArray output;
     QString error;
-    QTemporaryDir profile;
-    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
-        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(), docx},
-        &output, &error))
-        << error.toStdString();
+    ASSERT_TRUE(testsupport::OfficeToPdf(docx, m_dir.path(), &output, &error)) << error.toStdString();
     const QString pdf = m_dir.filePath(QStringLiteral("保存.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << output.toStdString();
     if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())

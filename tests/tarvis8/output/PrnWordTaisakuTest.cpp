@@ -43,12 +43,7 @@ protected:
     {
         QByteArray output;
         QString error;
-        QTemporaryDir profile;
-        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
-            {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(),
-                m_dir.filePath(name)},
-            &output, &error))
+        EXPECT_TRUE(testsupport::OfficeToPdf(m_dir.filePath(name), m_dir.path(), &output, &error))
             << error.toStdString();
         const QString pdf = m_dir.filePath(QString(name).replace(QStringLiteral(".docx"), QStringLiteral(".pdf")));
         if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())

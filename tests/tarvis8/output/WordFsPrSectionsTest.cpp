@@ -472,12 +472,7 @@ TEST_F(WordFsPrSectionsTest, TheSectionsPrintWithTheirFiguresAndThePapersNumbers
 
     QByteArray output;
     QString error;
-    QTemporaryDir profile;
-    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("soffice"),
-        {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), m_dir.path(), docx},
-        &output, &error))
-        << error.toStdString();
+    ASSERT_TRUE(testsupport::OfficeToPdf(docx, m_dir.path(), &output, &error)) << error.toStdString();
     const QString pdf = m_dir.filePath(QStringLiteral("逆計算.pdf"));
     ASSERT_TRUE(testsupport::RunTool(
         QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &output, &error));
