@@ -191,7 +191,13 @@ bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* out
     const bool ran = RunTool(QStringLiteral("soffice"),
         {QStringLiteral("-env:UserInstallation=file://") + profile->path(), QStringLiteral("--headless"),
             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, document},
-        output, error, 120000, {QStringLiteral("FONTCONFIG_FILE=") + FontConfig(fonts)});
+        output, error, 120000,
+        {QStringLiteral("FONTCONFIG_FILE=") + FontConfig(fonts),
+            // LibreOffice gives back and takes again much of its memory while
+            // it starts, and the kernel's work on those pages is most of a
+            // short conversion: malloc keeps what is freed instead.
+            QStringLiteral("MALLOC_TRIM_THRESHOLD_=268435456"), QStringLiteral("MALLOC_TOP_PAD_=67108864"),
+            QStringLiteral("MALLOC_MMAP_THRESHOLD_=268435456")});
     // A run that failed or was stopped may leave its profile locked or half
     // set up: the next conversion starts in a new one.
     if (!ran)
