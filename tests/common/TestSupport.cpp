@@ -174,8 +174,10 @@ bool OfficeToPdf(const QString& document, const QString& outDir, QByteArray* out
     if (!key.isEmpty()) {
         key.prepend(char('0' + set));
         if (const auto done = converted.find(key); done != converted.end()) {
+            // LibreOffice makes the folder it writes to.
             QFile file(pdf);
-            if (file.open(QIODevice::WriteOnly) && file.write(done->second) == done->second.size()) {
+            if (QDir().mkpath(outDir) && file.open(QIODevice::WriteOnly)
+                && file.write(done->second) == done->second.size()) {
                 if (output)
                     *output = "convert " + QFile::encodeName(document) + " as before\n";
                 return true;

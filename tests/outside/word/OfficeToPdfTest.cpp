@@ -47,19 +47,21 @@ TEST(OfficeToPdf, EachConversionShowsWhatTheDocumentHoldsThen)
     {
         const char* document;
         const char* text;
+        const char* folder; // where the PDF goes, below the document's
     } steps[] = {
-        {"report.docx", "first words"}, {"report.docx", "second words"}, // rewritten under its name
-        {"copy.docx", "first words"}, // the first document's parts again
-        {"report.docx", "first words"}, // and back under the first name
+        {"report.docx", "first words", ""}, {"report.docx", "second words", ""}, // rewritten under its name
+        {"copy.docx", "first words", "/later"}, // the first parts again, to a folder not made yet
+        {"report.docx", "first words", ""}, // and back under the first name
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.document) + " " + step.text);
         const QString docx = dir.filePath(QString::fromLatin1(step.document));
         ASSERT_NO_FATAL_FAILURE(WriteDocument(docx, step.text));
+        const QString out = dir.path() + QString::fromLatin1(step.folder);
         QByteArray output;
         QString error;
-        ASSERT_TRUE(testsupport::OfficeToPdf(docx, dir.path(), &output, &error)) << error.toStdString();
-        const QString pdf = QString(docx).replace(QStringLiteral(".docx"), QStringLiteral(".pdf"));
+        ASSERT_TRUE(testsupport::OfficeToPdf(docx, out, &output, &error)) << error.toStdString();
+        const QString pdf = out + QLatin1Char('/') + QString::fromLatin1(step.document).replace(".docx", ".pdf");
         EXPECT_EQ(testsupport::PdfLayoutText(pdf).simplified().toStdString(), step.text);
     }
 }
