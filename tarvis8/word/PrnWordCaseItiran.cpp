@@ -29,7 +29,10 @@ int CaseItiranRowLines(const CString& formulaName)
 
 void CPrnManager::WordCaseItiran()
 {
-    WordCaseMemo(CString(u"計算結果一覧表"), false);
+    const CString title(u"計算結果一覧表");
+    WordCaseMemo(title, false);
+    // Both tables compare the saved results: each page they go on to says so.
+    const WordTableTitle continued(*this, title);
     WordCaseItiranTable();
 }
 
@@ -100,7 +103,7 @@ void CPrnManager::WordCaseItiranTable()
         if (m_nWordLine + lines > 41) {
             WordSetReturn();
             word.InsertBlock(head);
-            m_nWordLine = 3;
+            m_nWordLine += 3;
         }
         word.InsertBlock(data);
         m_nWordLine += lines;
@@ -144,7 +147,7 @@ void CPrnManager::WordCaseItiranTable()
         if (m_nWordLine + 1 > 41) {
             WordSetReturn();
             word.InsertBlock(setHead);
-            m_nWordLine = 2;
+            m_nWordLine += 2;
         }
         word.InsertBlock(CString(u"ＶＰ＿ＣａｓｅＩｔｉｒａｎ＿ＤＡＴＡ＿７"));
         ++m_nWordLine;

@@ -24,6 +24,11 @@
 
 namespace {
 
+// The titles the ground-constant tables and the list of the circles repeat
+// on each page they go on to.
+const CString kWordNmTisoTitle(u"地質定数");
+const CString kWordNmListTitle(u"繰り返し円弧計算結果一覧");
+
 CString WordNmTabNum(double x, int item) { return CPrnManager::FormatNum(x, item, true, CString()); }
 
 // A value right-aligned in its field as the ground-constant tables show
@@ -54,7 +59,8 @@ bool CPrnManager::WordNewmarkTisoHead(CPrnNewmark& report, bool plain)
         return false;
     const CString s3(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿");
     word.InsertBlock(s3 + CString(u"０"));
-    WordMidasi(CString(u"地質定数"), 0, false);
+    WordMidasi(kWordNmTisoTitle, 0, false);
+    const WordTableTitle continued(*this, kWordNmTisoTitle);
     word.InsertBlock(s3 + CString(u"０＿１"));
     if (!plain)
         m_nWordLine += 2;
@@ -93,7 +99,7 @@ bool CPrnManager::WordNewmarkTisoHead(CPrnNewmark& report, bool plain)
             if (m_nWordLine + 1 >= 41) {
                 WordSetReturn();
                 word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿ＨＥＡＤ＿３"));
-                m_nWordLine = 2;
+                m_nWordLine += 2;
             }
             word.InsertBlock(CString(u"ＶＰ＿ＩｎｐＴｉｓｏｕ＿ＤＡＴＡ＿４"));
             m_nWordLine += 1;
@@ -118,6 +124,7 @@ void CPrnManager::WordNewmarkTisoRows(const arn::CNewmarkCommon& nm)
     const arn::CConditionList* cl = ::GetConditionList();
     const COwnArray<arn::CSpStratum>* strata = WordNmTabStrata(m_pCase, cl);
     const CString s3(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ３＿");
+    const WordTableTitle continued(*this, kWordNmTisoTitle);
     word.InsertBlock(s3 + CString(u"ＨＥＡＤ＿６"));
     m_nWordLine += 2;
     for (int i = 0; strata && i < strata->GetSize(); ++i) {
@@ -137,7 +144,7 @@ void CPrnManager::WordNewmarkTisoRows(const arn::CNewmarkCommon& nm)
         if (m_nWordLine + 1 > 41) {
             WordSetReturn();
             word.InsertBlock(s3 + CString(u"ＨＥＡＤ＿６"));
-            m_nWordLine = 2;
+            m_nWordLine += 2;
         }
         word.InsertBlock(s3 + CString(u"ＤＡＴＡ＿７"));
         m_nWordLine += 1;
@@ -221,7 +228,7 @@ int CPrnManager::WordNewmarkItiranTitle(arn::CArcSetRadius* set, arn::CArcCase* 
         return 0;
     if (const arn::CCase* c = set->GetCase())
         m_pCase = const_cast<arn::CCase*>(c);
-    WordCaseMemo(CString(u"繰り返し円弧計算結果一覧"), false);
+    WordCaseMemo(kWordNmListTitle, false);
     WordEnkoJouken(set->WhatKind());
     return m_nWordLine;
 }
@@ -244,6 +251,9 @@ void CPrnManager::WordNewmarkResult1(CPrnNewmark& report)
     // A record the case view never handed its lists reads the program's.
     arn::CRepeatList* repeats = rep->GetRepeatList() ? rep->GetRepeatList() : GetRepeatList();
     arn::CArcCase* arc = rep->GetArcCase() ? rep->GetArcCase() : (m_pDoc ? m_pDoc->GetArcCase() : nullptr);
+    // The conditions and the circles are one list: each page it goes on to
+    // says so.
+    const WordTableTitle continued(*this, kWordNmListTitle);
     WordNewmarkItiranTitle(repeats && arc ? repeats->GetActiveArcset(arc) : nullptr, arc);
     if (m_nWordLine > 31)
         WordSetReturn();
@@ -274,7 +284,7 @@ void CPrnManager::WordNewmarkResult1(CPrnNewmark& report)
         if (m_nWordLine + 2 > 41) {
             WordSetReturn();
             word.InsertBlock(s1 + CString(u"ＨＥＡＤ＿９"));
-            m_nWordLine = 2;
+            m_nWordLine += 2;
         }
         word.InsertBlock(s1 + CString(u"ＤＡＴＡ＿１０"));
         m_nWordLine += 1;
@@ -298,6 +308,7 @@ void CPrnManager::WordNewmarkResult2(CPrnNewmark& report)
     const CString summary(moved ? u"１２" : u"７"), head(moved ? u"ＨＥＡＤ＿１３" : u"ＨＥＡＤ＿８"),
         row(moved ? u"ＤＡＴＡ＿１４" : u"ＤＡＴＡ＿９"), foot(moved ? u"１５" : u"１１");
     const int extra = moved ? 4 : 2;
+    const WordTableTitle continued(*this, CString(moved ? u"時刻歴計算結果（移動後の円弧）" : u"時刻歴計算結果"));
     word.SetField(CString(u"ＷａｖｅＮａｍｅ"), EscapeXml(nm.GetCurrentDataName()));
     const arn::DatNewmark* firstStep = history->GetFirst();
     const arn::CNewmarkRA_CalcBase* b1 = nm.GetRABase(1);
@@ -419,13 +430,16 @@ void CPrnManager::WordNewmarkSlice(CPrnNewmark& report, bool first)
     // back, leaving a blank landscape page and the wide tables cut off on
     // portrait pages.
     WordCaseMemo(CString(u"スライス集計表"), true);
-    WordSliceSections(list, [&](int i) {
-        WordSliceTopHead(i, -1, CString(), &list);
-        WordGyokan(1);
-        WordSliceTop(i, &list);
-        WordGyokan(1);
-        WordSliceInfo(i, &list, nullptr);
-    });
+    {
+        const WordTableTitle continued(*this, CString(u"スライス集計表"));
+        WordSliceSections(list, [&](int i) {
+            WordSliceTopHead(i, -1, CString(), &list);
+            WordGyokan(1);
+            WordSliceTop(i, &list);
+            WordGyokan(1);
+            WordSliceInfo(i, &list, nullptr);
+        });
+    }
     WordSetReturn();
     WordSliceFigure(CString(u"DANMEN_SLICE_0"), CString(u"ＶＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿０"));
 }

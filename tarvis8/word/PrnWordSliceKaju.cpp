@@ -355,13 +355,17 @@ bool CPrnManager::WordSliceKaju(int state, bool afterOther)
             m_pWord->InsertBlock(CString(u"ＳｐａｃｅＬｉｎｅ２"));
         ++m_nWordLine;
     }
-    // The title line here keeps the page's count.
+    // The title takes one line of the page it stands on: counted as none,
+    // the first page's last row ran over onto a page of its own.
     const int kept = m_nWordLine;
     WordCaseMemo(title, false);
-    m_nWordLine = kept;
+    m_nWordLine = kept + 1;
     if (exist && m_pWord)
         m_pWord->InsertBlock(CString(u"ＶＰ＿ＳｌｉｃｅＫａｊｕ＿ＨＥＡＤ＿０"));
     m_nWordLine += 3;
+    // The loads and the forces under them are one table of the state: each
+    // page it goes on to says which.
+    const WordTableTitle continued(*this, title);
     CWordKajuWriter writer(*this, m_pWord.get(), m_nWordLine, list, loads, state, exist, m_pCase->m_Kh);
     writer.LoadRows(report.m_nCalcMethod);
     if (arbitInState && forces > 0)

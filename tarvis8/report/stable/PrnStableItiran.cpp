@@ -9,6 +9,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TakuchiData.h"
+#include "outside/printlayout/InsAll3.h"
 #include "report/PrnStable.h"
 #include "report/stable/SlotFormat.h"
 
@@ -38,6 +39,8 @@ void CPrnStable::PrintResultList()
 {
     m_strTitle = CString(u"計算結果一覧表");
     PrintCaseMemo(false);
+    // Both tables compare the saved results: each page they go on to says so.
+    const TableTitle title(*this, m_strTitle);
     PrintCaseItiran();
 }
 
@@ -55,6 +58,12 @@ void CPrnStable::PrintCaseItiran()
         }
     const int m = (minQ != maxQ || minQ == 1) ? 1 : 0;
     const CString head = ItiranBlock(3 * m), row = ItiranBlock(3 * m + 1), foot = ItiranBlock(3 * m + 2);
+    // A row that would run past the page's foot goes on a page of its own
+    // under the head: the layout's own break would leave the page without
+    // its title and head.
+    CInsAll3* layout = Layout();
+    const int rowSpace
+        = layout ? layout->GetBlockHeight(kItiranForm, row) + layout->GetBlockHeight(kItiranForm, foot) : 0;
     int count = 0;
     if (m == 0) {
         SetValue(0, CString(minQ == 2 ? u"(地震時)" : u"(常時)"));
@@ -89,15 +98,13 @@ void CPrnStable::PrintCaseItiran()
             state(*c, 1, 3);
         else if (c->GetQuake() != 2)
             state(*c, 0, 3);
-        if (m == 1) {
-            if (c->GetQuake() != 0)
-                state(*c, 1, 6);
-            if (count > 25) {
-                PlaceBlock(kItiranForm, foot);
-                NewPage(false, 0);
-                PlaceBlock(kItiranForm, head);
-                count = 0;
-            }
+        if (m == 1 && c->GetQuake() != 0)
+            state(*c, 1, 6);
+        if ((m == 1 && count > 25) || IsPageFull(rowSpace)) {
+            PlaceBlock(kItiranForm, foot);
+            NewPage(false, 0);
+            PlaceBlock(kItiranForm, head);
+            count = 0;
         }
         PlaceBlock(kItiranForm, row);
         ++count;

@@ -195,10 +195,10 @@ inline arn::CNewmarkCommon& ComputedNewmark(arn::CTaisakukou& works, arn::CCondi
 }
 
 // A repeated-arc Newmark record of the case computed over circles about
-// (20, 22) of radii 21 to 24 (four) under a constant 300 gal for 0.2 s;
-// residual: strengths of 0 for every stratum.
+// (20, 22) of radii 21 to 24 (four unless told) under a constant 300 gal
+// for 0.2 s; residual: strengths of 0 for every stratum.
 inline arn::CNewmark& RepeatedNewmark(
-    arn::CTaisakukou& works, arn::CConditionList& cl, arn::CCase& c, bool residual = false)
+    arn::CTaisakukou& works, arn::CConditionList& cl, arn::CCase& c, bool residual = false, int circles = 4)
 {
     c.m_bRepeat = 1;
     auto& nm = static_cast<arn::CNewmark&>(works.MakeNewmark(0));
@@ -206,7 +206,7 @@ inline arn::CNewmark& RepeatedNewmark(
     nm.m_y0 = 22;
     nm.m_r0 = 21;
     nm.m_r1 = 24;
-    nm.m_nr = 4;
+    nm.m_nr = circles;
     if (residual) {
         nm.m_bResidual = 1;
         nm.m_resStrength.assign(size_t(cl.GetStratumPropSize()), {0.0, 0.0});

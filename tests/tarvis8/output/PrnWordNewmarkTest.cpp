@@ -376,7 +376,8 @@ TEST_F(WordNewmarkReportTest, ALongHistoryFillsItsPagesAsTheirLinesAreCounted)
     const auto log = Write(QStringLiteral("long.docx"));
     // The history starts a page: 13 lines of summary, spacing and header,
     // rows up to line 38 (25), the spacing and the two-line footer to 41;
-    // then pages of 36 rows after the header, and the last 14.
+    // then pages of 35 rows under the history's title and the header, and
+    // the last 15.
     std::vector<int> rows;
     bool history = false;
     CString before;
@@ -394,7 +395,7 @@ TEST_F(WordNewmarkReportTest, ALongHistoryFillsItsPagesAsTheirLinesAreCounted)
             EXPECT_EQ(before, CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿１１"));
         before = e.block;
     }
-    EXPECT_EQ(rows, (std::vector<int> {25, 36, 14}));
+    EXPECT_EQ(rows, (std::vector<int> {25, 35, 15}));
     // LibreOffice lays the document out on the pages the breaks start.
     const auto breaks = std::count_if(
         log.begin(), log.end(), [](const CWordLogEntry& e) { return e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"); });

@@ -325,8 +325,7 @@ TEST_F(SummaryReportTest, TheSavedResultListChoosesItsBlocksPagesAndNumbers)
     CalcPrintItems()[5] = 1;
 
     // Normal-only cases: the one-condition blocks under the "(常時)"
-    // caption, no page test in the rows; numbers 0 and 5 in use, number 0
-    // listed first.
+    // caption; numbers 0 and 5 in use, number 0 listed first.
     save({{0, 0}, {0, -1}, {0, 5}});
     std::vector<SummaryLaid> laid = Lay(0);
     const auto caption = Named(laid, QStringLiteral("CaseItiran.gfm:10"));
@@ -349,8 +348,9 @@ TEST_F(SummaryReportTest, TheSavedResultListChoosesItsBlocksPagesAndNumbers)
     EXPECT_EQ(numbers[1]->Slot(12), QStringLiteral("  -"));
 
     // Thirty cases of both kinds without numbers: the two-condition
-    // blocks; after 26 rows the 27th starts a new page after the foot and
-    // the head; a normal-only case's seismic cells keep the placeholder.
+    // blocks; after 26 rows the 27th starts a new page after the foot,
+    // under the page's case line, the list's title and the head; a
+    // normal-only case's seismic cells keep the placeholder.
     std::vector<Saved> mixed;
     for (int i = 0; i < 30; ++i)
         mixed.push_back({i % 2, -1});
@@ -360,8 +360,12 @@ TEST_F(SummaryReportTest, TheSavedResultListChoosesItsBlocksPagesAndNumbers)
     rows = Named(laid, QStringLiteral("CaseItiran.gfm:4"));
     ASSERT_EQ(rows.size(), 30u);
     EXPECT_EQ(OnFirstPage(laid, QStringLiteral("CaseItiran.gfm:4")), 26);
-    EXPECT_EQ(laid[size_t(rows[26] - laid.data()) - 1].name, QStringLiteral("CaseItiran.gfm:3"));
-    EXPECT_EQ(laid[size_t(rows[26] - laid.data()) - 3].name, QStringLiteral("CaseItiran.gfm:5"));
+    const size_t next = size_t(rows[26] - laid.data());
+    EXPECT_EQ(laid[next - 1].name, QStringLiteral("CaseItiran.gfm:3"));
+    EXPECT_EQ(laid[next - 2].name, QStringLiteral("CaseMemoT.gfm:6"));
+    EXPECT_EQ(laid[next - 2].Slot(1), QStringLiteral("計算結果一覧表"));
+    EXPECT_EQ(laid[next - 3].name, QStringLiteral("CaseMemoT.gfm:0"));
+    EXPECT_EQ(laid[next - 4].name, QStringLiteral("CaseItiran.gfm:5"));
     EXPECT_EQ(rows[0]->Slot(6), QStringLiteral("      -"));
     EXPECT_EQ(rows[1]->Slot(6).trimmed(), Fixed(1.05, 13));
     EXPECT_EQ(rows[1]->Slot(7), QStringLiteral("      -"));
