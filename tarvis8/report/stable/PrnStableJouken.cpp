@@ -136,6 +136,8 @@ void CPrnStable::PrintTisituTeisu()
         SetValue(1, row.name);
         SetValue(11, row.soil);
         SetValue(0, JoukenVB(row.gammaT, 7, 16));
+        // Below the water the calculation weighs the saturated soil.
+        SetValue(12, JoukenVB(row.gammaSat, 7, 15));
     };
     if (n == 1) {
         const inputtables::StratumRow& row = strata.front();

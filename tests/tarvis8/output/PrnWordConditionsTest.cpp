@@ -375,6 +375,33 @@ TEST_F(PrnWordConditionsTest, TheGroundConstantsListTheStrataWithTheirWeights)
     }
 }
 
+// Below the water the slices weigh the saturated soil, so the conditions
+// give each stratum's γsat beside its γt, on paper and in Word alike.
+TEST_F(PrnWordConditionsTest, TheGroundConstantsGiveEveryStratumsWetAndSaturatedWeight)
+{
+    TwoStrata();
+    const std::vector<std::pair<double, double>> weights {{17.5, 18.5}, {19.0, 20.25}};
+    for (int i = 0; i < 2; ++i) {
+        Cl().GetStratumProp(i)->m_gammaT = weights[size_t(i)].first;
+        Cl().GetStratumProp(i)->m_gammaSat = weights[size_t(i)].second;
+    }
+    QStringList paper;
+    for (const auto& page : LayPages(0))
+        for (const auto& [name, block] : page)
+            if (name == QStringLiteral("InpTisou.gfm:4"))
+                paper << block->SlotText(0).ToQString().trimmed() + QLatin1Char('/')
+                        + block->SlotText(12).ToQString().trimmed();
+    QStringList word;
+    for (const WordCondBlock& b : Write([](CPrnManager& m) { m.WordCFaiReportTiso(); }))
+        if (b.name == QStringLiteral("ＩｎｐＴｉｓｏｕ＿ＤＡＴＡ＿４"))
+            word << b.Field(u"γｔ") + QLatin1Char('/') + b.Field(u"γｓａｔ");
+    QStringList expected;
+    for (const auto& [wet, saturated] : weights)
+        expected << Fixed(wet, 16) + QLatin1Char('/') + Fixed(saturated, 15);
+    EXPECT_EQ(paper, expected);
+    EXPECT_EQ(word, expected);
+}
+
 TEST_F(PrnWordConditionsTest, TheSafetyFactorBasisFollowsTheSetAndThePlannedFactors)
 {
     ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
