@@ -263,7 +263,8 @@ public:
     // both states have the same circle); empty without a least circle.
     std::vector<CString> LeastCircleTexts() const;
     // The safety factor of each state a case of a designated slip face
-    // computed, a text a line; empty for a repeated-arc case or without a
+    // computed, a text a line, then the centre and radius of a slip face
+    // that is one circular arc; empty for a repeated-arc case or without a
     // result.
     std::vector<CString> SlipFsTexts() const;
     // Those texts (a repeated-arc case's, else the designated slip's) at
@@ -378,6 +379,11 @@ private:
     double TitleRoom() const;
     // The model extent of the section without its ruler.
     bool GetSectionExtent(double& l, double& b, double& r, double& t) const;
+    // The same without what a repeated-arc case draws beyond its shapes.
+    bool GetShapesExtent(double& l, double& b, double& r, double& t) const;
+    // Where the ruler runs: across the drawing range, from the bottom of
+    // everything drawn up to the top of the range or of the shapes.
+    bool GetRulerRange(double& l, double& b, double& r, double& t) const;
     // The box of what a repeated-arc case's section draws beyond its
     // shapes: the arc set's frame, the drawn circles with their radius
     // lines and the centres' values; false for none.

@@ -261,6 +261,8 @@ void CCadOutput::DrawMemori()
     Sheet sh;
     if (!GetSheet(sh) || !UseLayer(arn::CCadSetting::kLayerRulerTick))
         return;
+    if (!GetRulerRange(sh.left, sh.bottom, sh.right, sh.top))
+        return;
     const double b = sh.fp * 0.5 * sh.fs;
     DrawLine({{sh.left, sh.top}, {sh.left, sh.bottom}, {sh.right, sh.bottom}});
     double px = m_pCl->m_gridPitchX, py = m_pCl->m_gridPitchY;
@@ -274,6 +276,8 @@ void CCadOutput::DrawMemoriText()
 {
     Sheet sh;
     if (!GetSheet(sh) || !UseLayer(arn::CCadSetting::kLayerRulerValue))
+        return;
+    if (!GetRulerRange(sh.left, sh.bottom, sh.right, sh.top))
         return;
     const double t = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerRulerValue);
     const double o = sh.fp * 1.0 * sh.fs;

@@ -20,6 +20,7 @@
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
 
+#include <memory>
 #include <vector>
 
 CString CadMeshValueText(double v, bool pr)
@@ -127,6 +128,24 @@ std::vector<CString> CCadOutput::LeastCircleTexts() const
     return texts;
 }
 
+namespace {
+
+// The circle of a slip face that is one arc: its own centre and radius,
+// or those of the single arc its points draw.
+bool CircleOf(const arn::CShape* shape, double& xc, double& yc, double& r)
+{
+    const auto* face = dynamic_cast<const arn::CSpSlideFace*>(shape);
+    if (!face)
+        return false;
+    if (face->GetOR(xc, yc, r))
+        return true;
+    const std::unique_ptr<arn::CSlideDrawObj> obj = face->CreateDrawObj();
+    const std::unique_ptr<arn::CSpSlideFace> drawn = obj ? obj->TransSpSlide(-1) : nullptr;
+    return drawn && drawn->GetOR(xc, yc, r);
+}
+
+} // namespace
+
 std::vector<CString> CCadOutput::SlipFsTexts() const
 {
     std::vector<CString> texts;
@@ -144,6 +163,16 @@ std::vector<CString> CCadOutput::SlipFsTexts() const
             + CadMeshValueText(m_pCase->m_Fs[size_t(s)], false);
         if (quake == 1)
             line += CString(s == 0 ? u" (常時)" : u" (地震時)");
+        texts.push_back(line);
+    }
+    // A circular slip is told by its centre and radius as well, as a
+    // repeated arc's least circle is; a broken line has neither.
+    double xc = 0, yc = 0, r = 0;
+    if (!texts.empty() && CircleOf(m_pCl ? m_pCase->GetActiveShape(arn::kSlideFace, *m_pCl) : nullptr, xc, yc, r)) {
+        CString line;
+        line.Format(u"中心 X=%.3f Y=%.3f", xc, yc);
+        texts.push_back(line);
+        line.Format(u"半径 R=%.3f", r);
         texts.push_back(line);
     }
     return texts;

@@ -90,6 +90,37 @@ double CCadOutput::TitleRoom() const
 
 bool CCadOutput::GetSectionExtent(double& l, double& b, double& r, double& t) const
 {
+    if (!GetShapesExtent(l, b, r, t))
+        return false;
+    arn::CExtent e {l, b, r, t};
+    if (double al = 0, ab = 0, ar = 0, at = 0; GetRepeatedArcExtent(al, ab, ar, at)) {
+        e.Add(al, ab);
+        e.Add(ar, at);
+    }
+    return e.Get(l, b, r, t);
+}
+
+bool CCadOutput::GetRulerRange(double& l, double& b, double& r, double& t) const
+{
+    double xl = 0, yb = 0, xr = 0, yt = 0;
+    if (!m_pCl || !m_pCl->GetSiteRange(xl, yb, xr, yt))
+        return false;
+    // Across, the section is cut at the drawing range's ends; downwards it
+    // reaches as deep as anything drawn (the lowest stratum polygon, a
+    // circle passing under it), upwards as high as its shapes.
+    double sl = 0, sb = 0, sr = 0, st = 0;
+    double gl = 0, gb = 0, gr = 0, gt = 0;
+    if (!GetSectionExtent(sl, sb, sr, st) || !GetShapesExtent(gl, gb, gr, gt))
+        return false;
+    l = xl;
+    r = xr;
+    b = std::min(yb, sb);
+    t = std::max(yt, gt);
+    return true;
+}
+
+bool CCadOutput::GetShapesExtent(double& l, double& b, double& r, double& t) const
+{
     if (!m_pCl || !m_pCl->GetSiteRange(l, b, r, t))
         return false;
     arn::CExtent e {l, b, r, t};
@@ -109,10 +140,6 @@ bool CCadOutput::GetSectionExtent(double& l, double& b, double& r, double& t) co
                 e.Add(*topo->GetPolyArray()->GetAt(i));
     };
     addPolygons(m_pCase);
-    if (double al = 0, ab = 0, ar = 0, at = 0; GetRepeatedArcExtent(al, ab, ar, at)) {
-        e.Add(al, ab);
-        e.Add(ar, at);
-    }
     if (m_pDanmen && (!m_pCase || m_bFlowSections))
         for (int i = 0; i < m_pDanmen->GetSize(); ++i)
             addPolygons(m_pDanmen->GetAt(i)->m_pCase);
@@ -163,7 +190,7 @@ CCadOutput::RulerReach CCadOutput::RulerReachAt(int scale) const
 {
     RulerReach reach;
     double l = 0, b = 0, r = 0, t = 0;
-    if (!m_pSetting || !m_pCl || !m_pCl->GetSiteRange(l, b, r, t))
+    if (!m_pSetting || !GetRulerRange(l, b, r, t))
         return reach;
     const double s = scale / 1000.0;
     const double px = m_pCl->m_numPitchX, py = m_pCl->m_numPitchY;
@@ -184,21 +211,23 @@ CCadOutput::RulerReach CCadOutput::RulerReachAt(int scale) const
 bool CCadOutput::SectionBoxAt(int scale, double& l, double& b, double& r, double& t) const
 {
     double xl = 0, yb = 0, xr = 0, yt = 0;
-    if (!m_pSetting || !GetSectionExtent(l, b, r, t) || !m_pCl->GetSiteRange(xl, yb, xr, yt))
+    if (!m_pSetting || !GetSectionExtent(l, b, r, t) || !GetRulerRange(xl, yb, xr, yt))
         return false;
-    // The ruler runs along the drawing range's left and lower edge; shapes
-    // may reach past it.
+    // The ruler runs along the section's left and lower edge; shapes may
+    // reach past it across.
     const RulerReach reach = RulerReachAt(scale);
     l = std::min(l, xl - reach.left);
     b = std::min(b, yb - reach.below);
     r = std::max(r, xr + reach.right);
     t = std::max(t, yt + reach.above);
     // The datum line's stubs run at its level within the range, its labels
-    // stand on them.
+    // stand on them; both keep half a font scale from the frame.
     if (const double dl = m_pSetting->m_DL; arn::isvalids(dl)) {
-        const double text = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerDLText) * scale / 1000.0;
-        b = std::min(b, dl);
-        t = std::max(t, dl + text);
+        const double s = scale / 1000.0;
+        const double text = m_pSetting->GetTextHeight(arn::CCadSetting::kLayerDLText) * s;
+        const double margin = m_pSetting->GetFontPaper() * 2.5 * s;
+        b = std::min(b, dl - margin);
+        t = std::max(t, dl + text + margin);
     }
     return true;
 }
@@ -291,10 +320,10 @@ void CCadOutput::GetDrawCenter(double& x, double& y) const
 bool CCadOutput::SectionMeets(double l, double b, double r, double t) const
 {
     double xl = 0, yb = 0, xr = 0, yt = 0;
-    if (!m_pCl || !m_pSetting || !m_pCl->GetSiteRange(xl, yb, xr, yt))
+    if (!m_pSetting || !GetRulerRange(xl, yb, xr, yt))
         return false;
     // The ruler: its axes with their ticks and values along the left and
-    // the lower edge of the range.
+    // the lower edge of the section.
     const RulerReach reach = RulerReachAt(m_pSetting->GetScale());
     if (BoxesMeet(l, b, r, t, xl - reach.left, yb, xl, yt + reach.above)
         || BoxesMeet(l, b, r, t, xl - reach.left, yb - reach.below, xr + reach.right, yb))

@@ -55,9 +55,11 @@ void CCadOutput::DrawSection()
     if (m_pCase) {
         const bool repeated = m_pCase->IsRepeatCaseSetting();
         const int kind = m_pTaisakukou ? m_pTaisakukou->GetMode() : -1;
-        DrawTikei();
-        DrawTisoOfCase();
+        // The stratum polygons first: their outlines run along the
+        // stratum lines and the terrain, which would vanish under them.
         DrawTikeiPolyOfCase();
+        DrawTisoOfCase();
+        DrawTikei();
         // A repeated-arc case has no designated slip face of its own; the
         // anchor and geotextile checks over repeated arcs show their driver's.
         const int driverKind = arn::CAnchorDriver::Get().m_nKind;

@@ -69,10 +69,11 @@ void CCadOutput::DrawStageBaseCase(const arn::CCase* base)
 void CCadOutput::DrawStageView(const arn::CShape* g, std::unique_ptr<arn::CSpSlideFace> face, const arn::CShape* water,
     const arn::CCase* loadsOf, const arn::CCase* crackOf)
 {
+    // The polygons under the lines they run along.
+    DrawTikeiPoly(g);
+    DrawTiso(g);
     DrawStageDeparture(g);
     DrawTikeiShape(g);
-    DrawTiso(g);
-    DrawTikeiPoly(g);
     DrawDosituName(g);
     if (face) {
         DrawSuberimen(g, face.get(), true);

@@ -211,9 +211,10 @@ void CCadOutput::DrawSaftySection()
     if (!m_pCase)
         return;
     SetFigureView(1);
-    DrawTikei();
-    DrawTisoOfCase();
+    // The polygons under the lines they run along.
     DrawTikeiPolyOfCase();
+    DrawTisoOfCase();
+    DrawTikei();
     DrawSuberimenOfCase();
     DrawSuii();
     DrawKaju();

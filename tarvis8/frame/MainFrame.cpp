@@ -30,6 +30,7 @@
 #include "outside/ui/arnplan/TaisakuFlows.h"
 #include "view/ARNwinView.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
@@ -163,7 +164,8 @@ int CMainFrame::OnCreate()
         return -1;
     window->splitDockWidget(m_wndWorkspace.Dock(), m_wndInput.Dock(), Qt::Vertical);
     window->resizeDocks({m_wndWorkspace.Dock(), m_wndInput.Dock()}, {220, 400}, Qt::Vertical);
-    window->resizeDocks({m_wndWorkspace.Dock()}, {260}, Qt::Horizontal);
+    // As wide as the input pages need to read whole.
+    window->resizeDocks({m_wndWorkspace.Dock()}, {std::max(260, m_wndInput.PreferredWidth())}, Qt::Horizontal);
     m_barStyles[ID_WORKSPACE_WND] = 0xF30 & kStyleBits;
     m_barStyles[ID_INPUT_WND] = 0xF30 & kStyleBits;
 

@@ -13,6 +13,8 @@
 #include "outside/arninput/Shape.h"
 
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -91,6 +93,25 @@ int CInputWnd::OnCreate()
             OnTabSelected(tab);
     });
     return 0;
+}
+
+int CInputWnd::PreferredWidth() const
+{
+    const auto* load = dynamic_cast<const CIwOverloadWnd*>(GetPage(4));
+    QWidget* page = CWidgetPeer::WidgetOf(load);
+    if (!m_tabs || !page)
+        return 0;
+    // The tab window's frame round its pages, as its style lays out a tab
+    // window of the same kind before this one is shown.
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(m_tabs.data());
+    option.rect = QRect(0, 0, 1000, 1000);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = m_tabs->tabBar()->sizeHint();
+    option.lineWidth = m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_tabs.data());
+    const int frame
+        = 1000 - m_tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, m_tabs.data()).width();
+    return load->FullWidth() + frame;
 }
 
 CIwBaseWnd* CInputWnd::GetPage(int kind) const

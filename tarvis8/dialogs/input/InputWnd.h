@@ -63,6 +63,9 @@ public:
     CInputBaseDlg* GetGrid(int kind) const;
     void ActivateTab(int tab);
     QTabWidget* Tabs() const;
+    // The width at which every page reads whole across (the load page's
+    // dialog does not shrink with the window).
+    int PreferredWidth() const;
 
     // The point commands of the frame, on the page in front.
     void InsertPoint();

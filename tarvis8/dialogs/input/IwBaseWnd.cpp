@@ -177,6 +177,12 @@ void CIwOverloadWnd::PlaceDialog()
     m_barV->raise();
 }
 
+int CIwOverloadWnd::FullWidth() const
+{
+    const QWidget* dlg = m_pLoadDlg ? m_pLoadDlg->Widget() : nullptr;
+    return dlg && m_barV ? dlg->width() + m_barV->sizeHint().width() : 0;
+}
+
 void CIwOverloadWnd::OnSize(UINT type, int cx, int cy)
 {
     CIwBaseWnd::OnSize(type, cx, cy);

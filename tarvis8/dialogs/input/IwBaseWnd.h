@@ -121,6 +121,9 @@ public:
     int GetScrollPosV() const { return m_nPosV; }
     QScrollBar* ScrollBarH() const { return m_barH.data(); }
     QScrollBar* ScrollBarV() const { return m_barV.data(); }
+    // The width that shows the whole dialog across beside the bar that
+    // scrolls it down.
+    int FullWidth() const;
 
     void OnSize(UINT type, int cx, int cy) override;
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;

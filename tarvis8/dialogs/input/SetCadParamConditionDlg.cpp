@@ -148,7 +148,9 @@ void CSetCadParamConditionDlg::StyleLayerGrid(CSpread7& grid, bool lookOnly)
         grid.SetText(CString(headers[c - 1]));
     }
     grid.SetRowHeight(SS_HEADER, 24);
-    const double widths[kCols] = {5, 22, 18, 6, 9};
+    // The item and layer name columns grow to their longest text; so
+    // narrow, the five fit the table's width, the last heading included.
+    const double widths[kCols] = {5, 20, 13, 6, 9};
     for (long c = 1; c <= kCols; ++c)
         grid.SetColWidth(c, widths[c - 1]);
     CadParamAt(grid, kColOutput, SS_ALL);

@@ -13,10 +13,20 @@
 #include "outside/arninput/SpOverLoad.h"
 #include "tarvis8/frame/ShellFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -330,4 +340,64 @@ TEST_F(LoadPageTest, ScrollBarsShowWhereThePageIsSmallerThanItsDialog)
     EXPECT_FALSE(m_page->ScrollBarV()->isVisibleTo(body));
     EXPECT_EQ(m_page->GetScrollPosV(), 0);
     EXPECT_EQ(dlg->y(), 0);
+}
+
+// At the input window's first width the load page shows its dialog and
+// both kind pages whole: no control reaches past the page's right edge and
+// every label reads whole in its control.
+TEST_F(LoadPageTest, TheLoadPageReadsWholeAtTheWindowsFirstWidth)
+{
+    QWidget* body = CWidgetPeer::WidgetOf(m_page);
+    ASSERT_NE(body, nullptr);
+    m_frame->GetInputWnd().ActivateTab(CInputWnd::TabOfKind(4));
+    QApplication::processEvents();
+    // What the page shows across: its width less the bar that scrolls it
+    // down.
+    const int shown = body->width() - (m_page->ScrollBarV()->isVisibleTo(body) ? m_page->ScrollBarV()->width() : 0);
+    QStringList cut;
+    QSet<QWidget*> seen;
+    for (CDialog* d : {static_cast<CDialog*>(m_dlg), static_cast<CDialog*>(&m_dlg->SubPage()),
+             static_cast<CDialog*>(&m_dlg->ArbitPage())}) {
+        for (QWidget* w : d->Widget()->findChildren<QWidget*>()) {
+            if (seen.contains(w) || !w->isVisibleTo(body) || w->width() <= 2 || qobject_cast<QScrollBar*>(w))
+                continue;
+            seen.insert(w);
+            const int right = w->mapTo(body, QPoint(w->width(), 0)).x();
+            QString text;
+            int room = w->width();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                text = b->text();
+                QStyleOptionButton option;
+                option.initFrom(b);
+                // A check box or radio button's text starts after its mark.
+                if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
+                    room -= b->style()->pixelMetric(qobject_cast<QRadioButton*>(b) ? QStyle::PM_ExclusiveIndicatorWidth
+                                                                                   : QStyle::PM_IndicatorWidth,
+                                &option, b)
+                        + b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, b);
+                else
+                    room -= 6;
+            } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
+                text = l->text();
+            }
+            int need = 0;
+            if (Qt::mightBeRichText(text)) {
+                QTextDocument doc;
+                doc.setDefaultFont(w->font());
+                doc.setDocumentMargin(0);
+                doc.setHtml(text);
+                need = int(std::ceil(doc.idealWidth()));
+            } else if (!text.isEmpty()) {
+                need = w->fontMetrics().horizontalAdvance(text);
+            }
+            if (right > shown || need > room)
+                cut << QStringLiteral("%1 '%2' (right %3 of %4, text %5 of %6)")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), text)
+                           .arg(right)
+                           .arg(shown)
+                           .arg(need)
+                           .arg(room);
+        }
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
 }

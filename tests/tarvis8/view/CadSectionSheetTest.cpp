@@ -15,6 +15,7 @@
 #include "tarvis8/output/GeotextSlopeFixture.h"
 #include "common/TestSupport.h"
 #include "framework/FileDialog.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/ComboBox.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/anchor/Anchor.h"
@@ -31,14 +32,21 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpBoring.h"
 #include "outside/arninput/SpOverLoad.h"
+#include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/cadwriter/CadWriter.h"
 #include "outside/ui/arninput/GridCell.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QTableView>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -223,11 +231,12 @@ TEST(CadSectionSheet, TheSectionAndItsRulerStayInsideTheFrame)
         EXPECT_TRUE(sheet.out.SectionTooLargeText().IsEmpty());
         double x = 0, y = 0;
         sheet.out.GetDrawCenter(x, y);
-        // The x values ("0" to "60") hang from the range's bottom (y 20) one
-        // font scale (0.5 m) and two cells of 0.25 m, to 19.0; the stratum
-        // runs lower, at y 10: the frame's bottom (1 m above the paper's)
-        // at 10, the centre half a paper less 1 m above it.
-        EXPECT_NEAR(y, 10.0 + 29.7 - 1.0, 1e-9);
+        // The stratum runs under the range's bottom, at y 10: the ruler runs
+        // under it there, and its x values ("0" to "60") hang one font scale
+        // (0.5 m) and two cells of 0.25 m lower, to 9.0: the frame's bottom
+        // (1 m above the paper's) at 9.0, the centre half a paper less 1 m
+        // above it.
+        EXPECT_NEAR(y, 9.0 + 29.7 - 1.0, 1e-9);
         arn::CSaftyDanmen danmen; // pattern A: the section a block down
         if (safety) {
             sheet.out.SetSaftyDanmen(&danmen);
@@ -1213,10 +1222,16 @@ TEST_F(ViewTest, TheDesignatedSlipSectionWritesTheFsOfEachComputedState)
         chosen = dir.filePath(name);
         EXPECT_EQ(RunCadExport(m_view, m_script, [](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); }), IDOK);
         QStringList texts;
-        for (const QJsonValue& t : testsupport::DxfDump(chosen)[QStringLiteral("texts")].toArray())
-            if (t.toObject()[QStringLiteral("layer")].toString() == QStringLiteral("TABLE")
-                && t.toObject()[QStringLiteral("text")].toString().contains(QStringLiteral("Fs=")))
-                texts << t.toObject()[QStringLiteral("text")].toString();
+        for (const QJsonValue& t : testsupport::DxfDump(chosen)[QStringLiteral("texts")].toArray()) {
+            const QString text = t.toObject()[QStringLiteral("text")].toString();
+            if (t.toObject()[QStringLiteral("layer")].toString() != QStringLiteral("TABLE"))
+                continue;
+            if (text.contains(QStringLiteral("Fs=")))
+                texts << text;
+            // The slip is a broken line: it has no centre and no radius.
+            EXPECT_FALSE(text.startsWith(QStringLiteral("中心")) || text.startsWith(QStringLiteral("半径")))
+                << text.toStdString();
+        }
         return texts;
     };
     RunDesignatedSlip(m_view);
@@ -1282,4 +1297,163 @@ TEST_F(ViewTest, TheCadPreviewAndTheFitCheckMeasureTheSameSection)
             EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
         }
     }
+}
+
+// An embankment on clay over sand whose stratum polygons reach 10 m under
+// the lowest stratum line, far below a registered circular slip (centre
+// (22, 12), radius 14.875, entering the ground at y = 0 and leaving it on
+// the crest at y = 8): its sheet tells the circle's centre and radius
+// beside the Fs, runs the ruler under the whole section and keeps the
+// datum line with its labels clear of the frame.
+TEST_F(ViewTest, TheCircularSlipSheetTellsItsCircleAndFramesTheWholeSection)
+{
+    Start();
+    ClearProps();
+    AddShape(0, CString(u"地形"), {{0, 0}, {20, 0}, {32, 8}, {50, 8}});
+    AddShape(1, CString(u"地層線1"), {{0, 0}, {50, 0}});
+    AddShape(1, CString(u"地層線2"), {{0, -6}, {50, -6}});
+    // Where the circle meets the ground: 22 - sqrt(14.875² - 12²) on y = 0,
+    // 22 + sqrt(14.875² - 4²) on y = 8.
+    const double r = 14.875;
+    auto* slip = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"R14.875")));
+    slip->Add(22 - std::sqrt(r * r - 144), 0);
+    slip->Add(22 + std::sqrt(r * r - 16), 8);
+    slip->SetStyle(0, 2);
+    slip->SetOR(22, 12, r);
+    m_frame->UpdateWorkspace();
+    Recognise(InputView());
+    m_case = NewCase(CString(u"円弧すべり"), 0, 1, 1);
+    ASSERT_NE(m_case, nullptr);
+    m_doc = Docs().back();
+    m_view = ViewOf(m_doc);
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.1;
+    RunDesignatedSlip(m_view);
+    ASSERT_TRUE(arn::isvalids(m_case->m_Fs[0]) && arn::isvalids(m_case->m_Fs[1]));
+    arn::CCadSetting& site = m_app->GetCadCurrent();
+    site.m_nPaper = 1;
+    site.m_nScale = 3;
+
+    QTemporaryDir dir;
+    QString chosen;
+    const AnswerFileDialog answer(chosen);
+    for (const int unit : {CCadExport2Dlg::IDC_METRE, CCadExport2Dlg::IDC_MILLIMETRE}) {
+        const bool metres = unit == CCadExport2Dlg::IDC_METRE;
+        SCOPED_TRACE(metres ? "m" : "mm");
+        const double k = metres ? 1.0 : 1000.0; // model metres to the file's units
+        chosen = dir.filePath(metres ? QStringLiteral("slip_m.dxf") : QStringLiteral("slip_mm.dxf"));
+        // The preview shows the terrain line as the file draws it, over the
+        // outlines of the stratum polygons that run along it: some of its
+        // pixels have the terrain layer's colour.
+        int terrainPixels = 0;
+        const COLORREF terrainColour = site.GetLayerSetting(0)->m_color;
+        ASSERT_NE(terrainColour, site.GetLayerSetting(2)->m_color);
+        ASSERT_EQ(RunCadExport(m_view, m_script,
+                      [&](CCadExport2Dlg& d) {
+                          if (QWidget* preview = CWidgetPeer::WidgetOf(d.GetDlgItem(CCadExport2Dlg::IDC_PREVIEW))) {
+                              const QImage shown = preview->grab().toImage();
+                              for (int y = 0; y < shown.height(); ++y)
+                                  for (int x = 0; x < shown.width(); ++x)
+                                      terrainPixels += shown.pixelColor(x, y)
+                                              == QColor(GetRValue(terrainColour), GetGValue(terrainColour),
+                                                  GetBValue(terrainColour))
+                                          ? 1
+                                          : 0;
+                          }
+                          d.CheckRadioButton(CCadExport2Dlg::IDC_METRE, CCadExport2Dlg::IDC_MILLIMETRE, unit);
+                          d.SendMessage(WM_COMMAND, unit, 0);
+                          d.SendMessage(WM_COMMAND, IDOK, 0);
+                      }),
+            IDOK);
+        EXPECT_GT(terrainPixels, 20);
+        const QJsonObject dump = testsupport::DxfDump(chosen);
+
+        QStringList table;
+        for (const QJsonValue& t : dump[QStringLiteral("texts")].toArray())
+            if (t.toObject()[QStringLiteral("layer")].toString() == QStringLiteral("TABLE"))
+                table << t.toObject()[QStringLiteral("text")].toString();
+        EXPECT_TRUE(table.contains(QStringLiteral("中心 X=22.000 Y=12.000"))) << table.join(u'|').toStdString();
+        EXPECT_TRUE(table.contains(QStringLiteral("半径 R=14.875"))) << table.join(u'|').toStdString();
+
+        const QJsonObject extents = dump[QStringLiteral("extents")].toObject();
+        const auto box = [&](const char* layer) {
+            const QJsonArray e = extents[QString::fromLatin1(layer)].toArray();
+            EXPECT_EQ(e.size(), 4) << layer;
+            std::array<double, 4> b {};
+            for (int i = 0; i < 4 && i < e.size(); ++i)
+                b[size_t(i)] = e[i].toDouble() / k;
+            return b;
+        };
+        const std::array<double, 4> frame = box("FRAME"), polygons = box("STRATUM-POLY"), topo = box("TOPO");
+        ASSERT_LT(polygons[1], -10) << "the sand reaches far below the lowest stratum line";
+
+        // The ruler's axes: up the section's left side and along its bottom,
+        // under the lowest polygon and as high as the terrain.
+        bool axes = false;
+        for (const QJsonValue& v : dump[QStringLiteral("lines")].toArray()) {
+            const QJsonObject l = v.toObject();
+            const QJsonArray p = l[QStringLiteral("points")].toArray();
+            if (l[QStringLiteral("layer")].toString() != QStringLiteral("RULER") || p.size() != 3)
+                continue;
+            axes = true;
+            const double top = p[0].toArray()[1].toDouble() / k, corner = p[1].toArray()[1].toDouble() / k;
+            EXPECT_LE(corner, polygons[1] + 1e-6);
+            EXPECT_GE(top, topo[3] - 1e-6);
+            EXPECT_LE(p[1].toArray()[0].toDouble() / k, polygons[0] + 1e-6);
+            EXPECT_GE(p[2].toArray()[0].toDouble() / k, polygons[2] - 1e-6);
+        }
+        EXPECT_TRUE(axes);
+        EXPECT_LE(box("RULER-TEXT")[1], polygons[1]);
+
+        // The automatic datum line: the section's lowest point, -16, rounded
+        // down to ten metres; it and its labels stand inside the frame, at
+        // least a millimetre of paper (0.1 m at 1:100) from its edges.
+        const std::array<double, 4> dl = box("DL"), dlText = box("DL-TEXT");
+        EXPECT_NEAR(dl[1], -20, 1e-6);
+        for (const auto& b : {dl, dlText}) {
+            EXPECT_GE(b[0], frame[0] + 0.1);
+            EXPECT_GE(b[1], frame[1] + 0.1);
+            EXPECT_LE(b[2], frame[2] - 0.1);
+            EXPECT_LE(b[3], frame[3] - 0.1);
+        }
+        const QStringList outside = testsupport::DxfLayersOutside(dump, QStringLiteral("FRAME"));
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// The CAD dialog at its first size: every heading of the layer table reads
+// whole, each of its lines inside its column and every column inside the
+// table's view.
+TEST_F(ViewTest, TheCadDialogsLayerTableShowsEveryHeadingWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    QStringList cut;
+    RunCadExport(m_view, m_script, [&](CCadExport2Dlg& d) {
+        d.Widget()->show();
+        QWidget* grid = CWidgetPeer::WidgetOf(d.GetDlgItem(CCadExport2Dlg::IDC_LAYERS));
+        auto* table = grid
+            ? (qobject_cast<QTableView*>(grid) ? qobject_cast<QTableView*>(grid) : grid->findChild<QTableView*>())
+            : nullptr;
+        ASSERT_NE(table, nullptr);
+        QHeaderView* header = table->horizontalHeader();
+        const QFontMetrics fm(table->font());
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            // The headings are the table's first row.
+            const QString text = table->model()->data(table->model()->index(0, c)).toString();
+            const int width = header->sectionSize(c);
+            int widest = 0;
+            for (const QString& line : text.split(u'\n'))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            if (widest > width || header->sectionViewportPosition(c) + width > table->viewport()->width())
+                cut << QStringLiteral("%1 (%2 of %3 px at %4, view %5)")
+                           .arg(text)
+                           .arg(widest)
+                           .arg(width)
+                           .arg(header->sectionViewportPosition(c))
+                           .arg(table->viewport()->width());
+        }
+    });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
 }

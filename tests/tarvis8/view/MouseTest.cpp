@@ -112,7 +112,14 @@ TEST_F(ViewTest, CentreRangeInputRoundsThePointAsClicked)
     m_app->GetRepeatList()->m_bInput = true;
     SiteState().bMouseInput = true;
     view->OnLButtonDown(0, At(view, 30, 30));
-    const CPoint second = At(view, 50, 44);
+    // A pixel near (50, 44) whose section point lies off the 0.001 grid
+    // (which pixels do depends on the view's size).
+    CPoint second = At(view, 50, 44);
+    for (int step = 0; step < 8; ++step, ++second.x) {
+        const double x = view->ClientToSection(second).x * 1000;
+        if (std::abs(x - std::round(x)) > 1e-6)
+            break;
+    }
     view->OnLButtonDown(0, second);
     EXPECT_FALSE(m_app->GetRepeatList()->m_bInput);
     const arn::CDPoint clicked = view->ClientToSection(second);
