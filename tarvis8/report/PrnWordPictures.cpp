@@ -19,7 +19,9 @@
 #include "view/ARNwinView.h"
 
 #include <QImage>
+#include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -29,6 +31,22 @@ namespace {
 constexpr int kPictureDpi = 203;
 // Output target of the drawing calls that take one: a Word picture.
 constexpr int kPictureTarget = 2;
+
+// The frame line of the printed figure frames, 0.2 mm, at the pictures'
+// resolution.
+constexpr int kPictureFrameWidth = 2;
+
+// The section pictures of the summary pages stand in a frame on paper:
+// they carry the same line round their edge.
+void FramePicture(QImage& image)
+{
+    const int w = image.width(), h = image.height(), t = std::min({kPictureFrameWidth, w, h});
+    QPainter painter(&image);
+    painter.fillRect(0, 0, w, t, Qt::black);
+    painter.fillRect(0, h - t, w, t, Qt::black);
+    painter.fillRect(0, 0, t, h, Qt::black);
+    painter.fillRect(w - t, 0, t, h, Qt::black);
+}
 
 bool IdHas(const CString& id, const char* text) { return id.Find(CString(text)) >= 0; }
 
@@ -124,6 +142,7 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
     CPrnFigureDrawer drawer(*this);
     drawer.SetPicture(true);
     const CString printed = PrintFigureName(id);
+    bool framed = id == CString("SLICE_DANMEN") || id == CString("DANMEN");
     if (id == CString("SLICE_DANMEN")) {
         withViewFlag1(false, [&] { drawer.Draw(&dc, printed, picture); });
     } else if (IdHas(id, "SLICE_RU_N") || IdHas(id, "SLICE_RU_Q")) {
@@ -189,6 +208,7 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
     } else if (IdHas(id, "TANSUI")) {
         // A ponding print case's section; a negative number draws nothing.
         const int n = IdNumberAfter(id, 6);
+        framed = n >= 0;
         if (n >= 0)
             withViewFlag1(true, [&] {
                 const arn::SHOWINFO option = m_DrawOption;
@@ -205,6 +225,8 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
     dc.SetBkMode(background);
     dc.Detach();
     m_ViewInf = kept;
+    if (framed)
+        FramePicture(*target);
 }
 
 void CPrnManager::DrawDanmenPicture(CDC* dc, const CRect& rect, int tansuiIndex)

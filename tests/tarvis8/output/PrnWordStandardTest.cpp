@@ -18,6 +18,8 @@
 #include "view/ARNwinView.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -568,6 +570,59 @@ TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
         EXPECT_TRUE(names.empty());
         EXPECT_EQ(manager.GetWordLine(), 0);
     }
+}
+
+// The summary's figure stands in a frame on paper (a 0.2 mm line); the
+// Word picture carries it round its edge: 2 pixels at 8 pixels a mm, dark
+// on all four sides, the figure's white margin inside it.
+TEST_F(WordStandardReportTest, SummaryFigureCarriesThePapersFrame)
+{
+    auto expectFramed = [](const QImage& picture) {
+        const int w = picture.width(), h = picture.height();
+        auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 100; };
+        int edges[4] = {0, 0, 0, 0}, inside = 0;
+        for (int t = 0; t < 2; ++t) {
+            for (int x = 0; x < w; ++x) {
+                edges[0] += dark(x, t);
+                edges[1] += dark(x, h - 1 - t);
+            }
+            for (int y = 0; y < h; ++y) {
+                edges[2] += dark(t, y);
+                edges[3] += dark(w - 1 - t, y);
+            }
+        }
+        for (int x = 3; x < w - 3; ++x)
+            inside += dark(x, 3) + dark(x, h - 4);
+        EXPECT_EQ(edges[0], 2 * w);
+        EXPECT_EQ(edges[1], 2 * w);
+        EXPECT_EQ(edges[2], 2 * h);
+        EXPECT_EQ(edges[3], 2 * h);
+        EXPECT_EQ(inside, 0);
+    };
+    // The section alone (900 x 450) and with its slices (975 x 500), as the
+    // document holds them.
+    for (const auto& [slices, size] : {std::pair {0, QSize(900, 450)}, std::pair {1, QSize(975, 500)}}) {
+        SCOPED_TRACE(slices);
+        m_view.DrawOption().flag[0] = slices;
+        const QString docx = m_dir.filePath(QStringLiteral("frame%1.docx").arg(slices));
+        WriteItems({0}, QFileInfo(docx).fileName());
+        CDocxPackage package;
+        ASSERT_TRUE(package.ReadFile(CString(docx), nullptr));
+        std::vector<QImage> media;
+        for (const auto& [name, bytes] : package.parts)
+            if (name.rfind("word/media/", 0) == 0)
+                media.push_back(QImage::fromData(bytes));
+        ASSERT_EQ(media.size(), 1u);
+        EXPECT_EQ(media[0].size(), size);
+        expectFramed(media[0]);
+    }
+    m_view.DrawOption().flag[0] = 0;
+    // The ponding report's section of a print case is the same figure.
+    CPrnManager manager;
+    std::unique_ptr<QImage> picture;
+    Bound(manager).DrawPicture(picture, CString("TANSUI0"), CRect(0, 0, 900, 460));
+    ASSERT_NE(picture, nullptr);
+    expectFramed(*picture);
 }
 
 TEST_F(WordStandardReportTest, ASavedSitesCaseWritesItsSummaryAsWordPages)

@@ -65,11 +65,12 @@ protected:
             << error.toStdString();
         return out;
     }
-    static int Inked(const QImage& image)
+    // Pixels not white, those of the outer `inset` rows and columns left out.
+    static int Inked(const QImage& image, int inset = 0)
     {
         int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
+        for (int y = inset; y < image.height() - inset; ++y)
+            for (int x = inset; x < image.width() - inset; ++x)
                 n += (image.pixel(x, y) & 0xffffff) != 0xffffff;
         return n;
     }
@@ -238,13 +239,14 @@ TEST_F(PrnWordTest, PicturesDrawThePrintedFiguresAndLeaveTheViewAsItWas)
         EXPECT_EQ(m_case->GetQuake(), quake) << c.id;
     }
     // The slice figure is fitted to its slices: it fills more of the
-    // picture than the whole section with the same slices.
+    // picture than the whole section with the same slices (inside the
+    // section's 2-pixel frame).
     manager.DrawPicture(picture, CString("DANMEN_SLICE_0"), CRect(0, 0, 600, 400));
-    const int slices = Inked(*picture);
+    const int slices = Inked(*picture, 2);
     if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
         picture->save(QString::fromLocal8Bit(shots) + QStringLiteral("/word-slice-picture.png"));
     manager.DrawPicture(picture, CString("SLICE_DANMEN"), CRect(0, 0, 600, 400));
-    EXPECT_GT(slices, Inked(*picture));
+    EXPECT_GT(slices, Inked(*picture, 2));
 }
 
 TEST(PrnWordNames, PicturesAreInsertedUnderTheirServerNames)
