@@ -418,6 +418,10 @@ public:
     // the frames of the kinds, the planned-safety-factor header and the
     // conditions and results sections of each kind.
     void WordAutoCase();
+    // The case the plan ran on with its terrain, water level and slip, as
+    // the printed header names them above the factors: the block of that
+    // many lines that the plan's first page has room for.
+    void WordAutoCaseName(const CString& block, int lines);
     void WordHaido();
     void WordMorido();
     void WordHaidoJouken();

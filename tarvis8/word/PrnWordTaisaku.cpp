@@ -4,7 +4,9 @@
 #include "report/PrnManager.h"
 
 #include "outside/arninput/Case.h"
+#include "outside/arninput/Shape.h"
 #include "outside/word/WordServer.h"
+#include "report/PrnARN.h"
 
 void CPrnManager::WordTaisaku()
 {
@@ -78,6 +80,19 @@ void CPrnManager::WordAutoCase()
         m_nWordLine += 5;
         break;
     }
+}
+
+void CPrnManager::WordAutoCaseName(const CString& block, int lines)
+{
+    CWordServer* word = GetWord();
+    if (word && m_pCase) {
+        word->SetField(CString(u"ＣａｓｅＮａｍｅ"), EscapeXml(m_pCase->GetCaseName()));
+        word->SetField(CString(u"Ｔｅｒｒａｉｎ"), EscapeXml(CPrnARN::ActiveShapeNameOf(*m_pCase, arn::kTerrain)));
+        word->SetField(CString(u"Ｗａｔｅｒ"), EscapeXml(CPrnARN::ActiveShapeNameOf(*m_pCase, arn::kWaterLevel)));
+        word->SetField(CString(u"Ｓｌｉｐ"), EscapeXml(CPrnARN::ActiveShapeNameOf(*m_pCase, arn::kSlideFace)));
+        word->InsertBlock(block);
+    }
+    m_nWordLine += lines;
 }
 
 void CPrnManager::WordTaisakuTitle(const CString& title)

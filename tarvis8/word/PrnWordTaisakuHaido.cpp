@@ -12,7 +12,6 @@
 #include "outside/printlayout/FormDraw.h"
 #include "outside/printlayout/FormReader.h"
 #include "outside/word/WordServer.h"
-#include "report/PrnARN.h"
 #include "report/kinds/PrnPlanCase.h"
 
 #include <QImage>
@@ -110,16 +109,7 @@ void CPrnManager::WordEarthwork(bool fill)
     m_pCase = &plan.m_case;
     WordTaisakuTitle(CString(fill ? u"押さえ盛土工計算" : u"排土工計算"));
     WordTaisakuKomidasi(CString(u"入力条件"));
-    // The case the plan ran on and the shapes it was computed with, as the
-    // printed report names them above its factors.
-    if (CWordServer* word = GetWord()) {
-        word->SetField(CString(u"ＣａｓｅＮａｍｅ"), EscapeXml(m_pCase->GetCaseName()));
-        word->SetField(CString(u"Ｔｅｒｒａｉｎ"), EscapeXml(CPrnARN::ActiveShapeNameOf(*m_pCase, arn::kTerrain)));
-        word->SetField(CString(u"Ｗａｔｅｒ"), EscapeXml(CPrnARN::ActiveShapeNameOf(*m_pCase, arn::kWaterLevel)));
-        word->SetField(CString(u"Ｓｌｉｐ"), EscapeXml(CPrnARN::ActiveShapeNameOf(*m_pCase, arn::kSlideFace)));
-        word->InsertBlock(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＣＡＳＥ"));
-    }
-    m_nWordLine += 3;
+    WordAutoCaseName(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＣＡＳＥ"), 3);
     WordAutoCase();
     WordEarthworkJouken(fill);
     WordTaisakuSpacer();

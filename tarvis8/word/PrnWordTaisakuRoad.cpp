@@ -29,6 +29,10 @@ void CPrnManager::WordRoadCut()
     m_pCase = &road.m_case;
     WordTaisakuTitle(CString(u"道路切り盛り工計算"));
     WordTaisakuKomidasi(CString(u"入力条件"));
+    // The road's conditions fill their page: the case and its shapes take
+    // two lines, and the headings of the sections below separate them
+    // without blank lines.
+    WordAutoCaseName(CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿ＣＡＳＥ"), 2);
     WordAutoCase();
     WordRoadCutJouken();
     WordRoadCutKekka();
@@ -61,7 +65,6 @@ void CPrnManager::WordRoadCutJouken()
         word->InsertBlock(CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿０"));
         m_nWordLine += 8;
     }
-    WordTaisakuSpacer();
     word->SetField(CString(u"Ｈｅａｄ"), CString());
     const bool height = road.m_nMode == 1;
     const arn::CRoadSection& r = road.m_road[height ? 1 : 0];
@@ -77,7 +80,6 @@ void CPrnManager::WordRoadCutJouken()
     word->SetField(CString(u"Ｐｉｔｃｈ"), num(r.m_pitch, 34));
     word->InsertBlock(CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿１"));
     m_nWordLine += 4;
-    WordTaisakuSpacer();
     WordMoridoSoil(true);
 }
 

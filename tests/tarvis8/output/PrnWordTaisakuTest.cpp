@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -386,6 +387,89 @@ TEST_F(PrnWordTaisakuTest, RoadResultsOpenTheirPageAndHoldFiftyOneLowerLines)
     EXPECT_EQ(Field(*shapes[1], u"Ｄｉｒ１"), QStringLiteral("下方向"));
     EXPECT_EQ(Field(*centre, u"Ｈｅａｄ"), QString());
     EXPECT_EQ(Field(*centre, u"Ｃｈａｎｇｅ"), QStringLiteral("道路センター標高変化"));
+}
+
+// The road report names the case it ran on and its shapes above the
+// factors, as the paper does, and keeps its conditions on the first page;
+// the reports that name no case keep their full first pages whole.
+TEST_F(PrnWordTaisakuTest, RoadReportNamesItsCaseAndShapesAndTheOthersKeepTheirFirstPages)
+{
+    // The pages' texts as laid out, a label and its value on one line.
+    auto pagesOf = [this](const QString& name, int* count) {
+        PdfText(name, count);
+        const QString pdf = m_dir.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".pdf"));
+        return testsupport::PdfLayoutText(pdf)
+            .remove(QRegularExpression(QStringLiteral("[ \\t\\x{3000}]")))
+            .split(u'\f');
+    };
+    auto breaks = [](const TaisakuWordLog& log) {
+        return int(std::count_if(
+            log.begin(), log.end(), [](const CWordLogEntry& e) { return e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"); }));
+    };
+    // Both states: the longest header.
+    m_case->SetQuake(1);
+    OneStepPlan(3);
+    const TaisakuWordLog road = Write(3, QStringLiteral("road-case.docx"));
+    const auto caseBlock = std::find_if(road.begin(), road.end(),
+        [](const CWordLogEntry& e) { return e.block == CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿ＣＡＳＥ"); });
+    ASSERT_NE(caseBlock, road.end());
+    const QString caseName = m_case->GetCaseName().ToQString();
+    EXPECT_EQ(Field(*caseBlock, u"ＣａｓｅＮａｍｅ"), caseName);
+    QStringList named {QStringLiteral("ケース") + caseName};
+    for (auto [field, kind, label] : {std::tuple {u"Ｔｅｒｒａｉｎ", 0, "地形"}, std::tuple {u"Ｗａｔｅｒ", 2, "水位"},
+             std::tuple {u"Ｓｌｉｐ", 3, "すべり面"}}) {
+        const arn::CShape* shape = m_case->GetActiveShape(kind, Cl());
+        ASSERT_NE(shape, nullptr) << kind;
+        EXPECT_EQ(Field(*caseBlock, field), shape->GetName().ToQString()) << kind;
+        named << QString::fromUtf8(label) + shape->GetName().ToQString();
+    }
+    int count = 0;
+    const QStringList pages = pagesOf(QStringLiteral("road-case.docx"), &count);
+    ASSERT_EQ(count, 1 + breaks(road));
+    // The first page: the case, the factors and every condition down to the
+    // slip's treatment at the head; the results on the next.
+    for (const QString& text : named + QStringList {QStringLiteral("計画安全率"), QStringLiteral("頭部")})
+        EXPECT_TRUE(pages[0].contains(text)) << text.toStdString() << "\n" << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("計算結果"))) << pages[0].toStdString();
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("計算結果"))) << pages[1].toStdString();
+
+    // Groundwater (24 rows) and kick-up (22 rows) fill their first page
+    // under the header without the case: one row more goes on to the next
+    // page, and nothing else does.
+    struct Full
+    {
+        int kind, rows;
+        const char16_t* data;
+    };
+    for (const Full& f : {Full {4, 25, u"ＶＰ＿ＵｎｄｅｒＷａｔｅｒ＿ＤＡＴＡ＿３"},
+             Full {5, 23, u"ＶＰ＿Ｈａｎｅａｇｅ＿ＤＡＴＡ＿２"}}) {
+        SCOPED_TRACE(f.kind);
+        m_works->SetMode(f.kind - 1);
+        arn::CPlanStepArray* list = nullptr;
+        if (f.kind == 4) {
+            arn::CTikaHenkaData& tika = m_works->GetTika();
+            tika.m_case = *m_case;
+            tika.m_case.SetQuake(0);
+            tika.m_nMode = 0;
+            list = &tika.GetResults();
+        } else {
+            arn::CHaneageData& hane = m_works->GetHaneage();
+            hane.m_case = *m_case;
+            hane.m_case.SetQuake(0);
+            hane.m_nMode = 0;
+            list = &hane.GetSet().m_results;
+        }
+        list->SetSize(0);
+        for (int i = 0; i < f.rows; ++i)
+            AddTaisakuStep(*list, i)->m_Fs = {1.5, 1.1};
+        const QString name = QStringLiteral("full%1.docx").arg(f.kind);
+        const TaisakuWordLog log = Write(f.kind, name);
+        EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＣＡＳＥ"), 0);
+        EXPECT_EQ(RowsPerPage(log, CString(f.data)), (std::vector<int> {f.rows - 1, 1}));
+        pagesOf(name, &count);
+        EXPECT_EQ(count, 2);
+    }
 }
 
 TEST_F(PrnWordTaisakuTest, GroundwaterAndKickUpRowsFillTheirPages)
