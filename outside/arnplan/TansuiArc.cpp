@@ -94,13 +94,13 @@ bool CTansuiArc::GetDrawStep(int& phase, int& step) const
     return GetCriticalStep(phase, step);
 }
 
-void CTansuiArc::Draw(CDC* dc, const ViewInf& view, bool rightUpper) const
+void CTansuiArc::Draw(CDC* dc, const ViewInf& view, bool rightUpper, const CShape* ground) const
 {
     int phase = -1, step = -1;
     if (!dc || !GetDrawStep(phase, step))
         return;
     const CDPoint lt = view.LPtoDP(view.m_ptLT), rb = view.LPtoDP(view.m_ptRB);
-    m_data.Draw(dc, view, rightUpper, std::min(lt.x, rb.x), std::max(lt.x, rb.x), phase, step);
+    m_data.Draw(dc, view, rightUpper, std::min(lt.x, rb.x), std::max(lt.x, rb.x), phase, step, ground);
     const CTansui* t = (phase ? m_data.GetTansuiBase().m_down : m_data.GetTansuiBase().m_up).GetAt(step);
     const auto circle = [dc, &view](const CRepMeshPoint& m) {
         const CPoint a = view.DPtoLP(m.xc - m.r, m.yc + m.r), b = view.DPtoLP(m.xc + m.r, m.yc - m.r);

@@ -15,6 +15,7 @@ namespace arn {
 class CArcCase;
 class CArcSetRadius;
 class CRepeateKey;
+class CShape;
 class ViewInf;
 
 class CTansuiArc
@@ -52,8 +53,9 @@ public:
     // SetDrawWaterLevel, else the critical one (of every step of both phases
     // the one of least Fs in the shown state); its ponding level across the
     // client, the arcs marked for display in its arc list and its current
-    // arc. Nothing without results.
-    void Draw(CDC* dc, const ViewInf& view, bool rightUpper) const;
+    // arc. Nothing without results. With the ground the level is drawn
+    // where it stands above it, as the water surface.
+    void Draw(CDC* dc, const ViewInf& view, bool rightUpper, const CShape* ground = nullptr) const;
     // The results' Fs figure, Pr figure and legend, each on its own context
     // (null leaves it out); the rectangles are the contexts' pixels.
     void DrawTansuiGraph(CDC* dcFs, const CRect& rcFs, CDC* dcPr, const CRect& rcPr, CDC* dcLegend,

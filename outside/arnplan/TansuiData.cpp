@@ -13,6 +13,7 @@
 
 #include "framework/DC.h"
 #include "framework/GdiObject.h"
+#include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
 #include "outside/arncalc/CalcDriver.h"
 #include "outside/arncalc/RepMesh.h"
@@ -311,6 +312,21 @@ void CTansuiData::KeisanArc(const CConditionList& cl, const CCase& c, CArcSetRad
 {
     std::vector<Level> up, down;
     GetLevels(up, down);
+    // The circles take their states from the arc case's key; the ponding
+    // conditions decide them here (the seismic state with the phase's Kh),
+    // and the key keeps its own setting for the case's other searches.
+    struct KeyQuake
+    {
+        CArcCase* arcCase;
+        int kept;
+        ~KeyQuake()
+        {
+            if (arcCase)
+                arcCase->GetKey().m_nQuake = kept;
+        }
+    } keyQuake {arcCase, arcCase ? arcCase->GetKey().m_nQuake : 0};
+    if (arcCase)
+        arcCase->GetKey().m_nQuake = m_nQuake ? 1 : 0;
     Run(cl, c, up, down, [&arcSet, arcCase](CTansui& t, CPlanWork& work) {
         arcSet.SetDataPtr(&work.Case(), &work.List(), arcCase);
         std::shared_ptr<CRepMesh> mesh = arcSet.Calculate();
@@ -337,13 +353,60 @@ void CTansuiData::KeisanArc(const CConditionList& cl, const CCase& c, CArcSetRad
     });
 }
 
-void CTansuiData::Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step) const
+std::vector<std::pair<double, double>> TansuiSurfaceSpans(const CShape* ground, double level, double xl, double xr)
+{
+    std::vector<std::pair<double, double>> spans;
+    if (!(xl < xr))
+        return spans;
+    if (!ground || ground->GetSize() < 2) {
+        spans.emplace_back(xl, xr);
+        return spans;
+    }
+    const auto add = [&spans](double a, double b) {
+        if (!(b > a))
+            return;
+        if (!spans.empty() && std::abs(spans.back().second - a) <= 1e-9)
+            spans.back().second = b;
+        else
+            spans.emplace_back(a, b);
+    };
+    for (int i = 1; i < ground->GetSize(); ++i) {
+        CDPoint p = *ground->GetAt(i - 1), q = *ground->GetAt(i);
+        if (q.x < p.x)
+            std::swap(p, q);
+        const double a = std::max(p.x, xl), b = std::min(q.x, xr);
+        if (!(b > a))
+            continue;
+        const auto y = [&](double x) { return q.x > p.x ? p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x) : p.y; };
+        const double ya = y(a), yb = y(b);
+        const bool overA = level > ya + 1e-9, overB = level > yb + 1e-9;
+        if (overA && overB) {
+            add(a, b);
+        } else if (overA != overB) {
+            const double x = a + (level - ya) * (b - a) / (yb - ya);
+            if (overA)
+                add(a, x);
+            else
+                add(x, b);
+        }
+    }
+    return spans;
+}
+
+void CTansuiData::DrawSurface(
+    CDC* dc, const ViewInf& view, bool rightUpper, const CShape* ground, double level, double xl, double xr)
+{
+    for (const auto& [a, b] : TansuiSurfaceSpans(ground, level, xl, xr))
+        CSpWaterLevel::LineWaterLev(dc, view, rightUpper, a, level, b, level);
+}
+
+void CTansuiData::Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step,
+    const CShape* ground) const
 {
     const CTansuiArray& a = phase ? m_base.m_down : m_base.m_up;
     if (step < 0 || step >= a.GetSize() || !a.GetAt(step) || !isvalids(a.GetAt(step)->m_WL))
         return;
-    const double wl = a.GetAt(step)->m_WL;
-    CSpWaterLevel::LineWaterLev(dc, view, rightUpper, xl, wl, xr, wl);
+    DrawSurface(dc, view, rightUpper, ground, a.GetAt(step)->m_WL, xl, xr);
 }
 
 const CTansui* CTansuiData::GetActiveTansui() const
@@ -372,13 +435,14 @@ bool CTansuiData::GetLeastStep(int& phase, int& step) const
     return step >= 0;
 }
 
-void CTansuiData::Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, bool peculiar) const
+void CTansuiData::Draw(
+    CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, bool peculiar, const CShape* ground) const
 {
     const CTansui* t = GetActiveTansui();
     if (!dc || !m_bShowWater || !t)
         return;
     if (isvalids(t->m_WL))
-        CSpWaterLevel::LineWaterLev(dc, view, rightUpper, xl, t->m_WL, xr, t->m_WL);
+        DrawSurface(dc, view, rightUpper, ground, t->m_WL, xl, xr);
     if (isvalids(t->m_zanWL) && std::abs(t->m_zanWL - t->m_WL) > 1e-9)
         CSpWaterLevel::LineWaterLev(dc, view, rightUpper, xl, t->m_zanWL, xr, t->m_zanWL);
     if (peculiar && IsPeculiar())

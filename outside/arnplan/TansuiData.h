@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CArchive;
 class CDC;
@@ -80,6 +82,11 @@ inline constexpr char16_t kTansuiResidualNote[]
     = u"下降時のピッチと残留率は、その水位から下の次の選択水位までの下降に用います。"
       u"残留水位 ＝ 水位 ＋ 残留率 ×（最高水位 － 水位）。残留解除を選択した水位より下では、"
       u"最高水位に代えてその水位を用います。";
+
+// The stretches of x from xl to xr where a ponding level stands above the
+// ground: the water surface, in order of x. A terrain of fewer than two
+// points leaves the whole width; beyond the terrain's ends there is none.
+std::vector<std::pair<double, double>> TansuiSurfaceSpans(const CShape* ground, double level, double xl, double xr);
 
 class CTansuiData
 {
@@ -155,8 +162,10 @@ public:
     // arc case whose key filters the circles) and left unbound.
     void KeisanArc(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase = nullptr);
     // The water level of one step drawn on the view (the chosen phase and
-    // step; nothing when there is none).
-    void Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step) const;
+    // step; nothing when there is none), only where it stands above the
+    // ground when one is given.
+    void Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step,
+        const CShape* ground = nullptr) const;
 
     // The step that views and printed pages show (not stored): the phase
     // (0 rising, 1 falling), the step in it (-1 none) and whether its water
@@ -181,11 +190,17 @@ public:
     // and, falling, whose water left in the slope is zan (a blank zan
     // matches any); -1 when no step has them.
     int GetWLTansuiIndex(bool down, double wl, double zan) const;
-    // The active step as level lines from xl to xr: its ponding level and,
-    // where it differs, the water left in the slope; with `peculiar` in the
-    // mode of the special drawdown also the residual water lines. Nothing
-    // while the water display is off or no step is active.
-    void Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, bool peculiar = true) const;
+    // The active step as level lines from xl to xr: its ponding level (only
+    // where it stands above the ground when one is given) and, where it
+    // differs, the water left in the slope; with `peculiar` in the mode of
+    // the special drawdown also the residual water lines. Nothing while the
+    // water display is off or no step is active.
+    void Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, bool peculiar = true,
+        const CShape* ground = nullptr) const;
+    // A ponding level as its water surface from xl to xr (see
+    // TansuiSurfaceSpans).
+    static void DrawSurface(
+        CDC* dc, const ViewInf& view, bool rightUpper, const CShape* ground, double level, double xl, double xr);
     // The residual water lines, when they are given.
     void DrawZanLines(CDC* dc, const ViewInf& view) const;
     // Whether the special drawdown slices and lines apply (mode 1).

@@ -196,8 +196,10 @@ void DrawTansuiFigure(CDC& dc, const CRect& rect, const CTansuiData& data, bool 
     const CString unit(CUnitFilter::IsEnableSIUnit() ? u"kN/m" : u"tf/m");
     dc.TextOut((left + right) / 2, bottom + TansuiGraphUnits(scale, 20),
         pr ? CString(u"最大必要抑止力 Pr(") + unit + CString(u")") : CString(u"最小安全率 Fs"));
+    // The axis title stands above the number of the highest level, which
+    // reaches above the plot by half its height.
     dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
-    dc.TextOut(rect.left + TansuiGraphUnits(scale, 4), top - TansuiGraphUnits(scale, 6), CString(u"湛水標高 WL(m)"));
+    dc.TextOut(rect.left + TansuiGraphUnits(scale, 4), top - TansuiGraphUnits(scale, 12), CString(u"湛水標高 WL(m)"));
 
     if (!pr)
         for (int q = 0; q < states; ++q) {
@@ -240,7 +242,7 @@ void DrawTansuiPart(CDC& dc, const CRect& rect, const CTansuiData& data, TansuiG
 {
     const double scale = TansuiGraphScale(rect);
     if (part != TansuiGraphPart::Legend) {
-        DrawTansuiFigure(dc, rect, data, part == TansuiGraphPart::Pr, TansuiGraphUnits(scale, 20), scale);
+        DrawTansuiFigure(dc, rect, data, part == TansuiGraphPart::Pr, TansuiGraphUnits(scale, 32), scale);
         return;
     }
     if (rect.Width() <= 0 || rect.Height() <= 0)
@@ -257,7 +259,7 @@ void DrawTansuiPart(CDC& dc, const CRect& rect, const CTansuiData& data, TansuiG
 void DrawTansuiCorrelation(CDC& dc, const CRect& rect, const CTansuiData& data)
 {
     const double scale = TansuiGraphScale(rect);
-    DrawTansuiFigure(dc, rect, data, false, TansuiGraphUnits(scale, 28), scale);
+    DrawTansuiFigure(dc, rect, data, false, TansuiGraphUnits(scale, 32), scale);
     const int top = rect.top + TansuiGraphUnits(scale, 28);
     if (rect.right - TansuiGraphUnits(scale, 16) <= rect.left + TansuiGraphUnits(scale, 56)
         || rect.bottom - TansuiGraphUnits(scale, 40) <= top)

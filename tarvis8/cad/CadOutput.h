@@ -203,6 +203,9 @@ public:
     void DrawSuii();
     void DrawSuiiShape(const arn::CShape* shape, double level);
     void DrawSuiiLine(const arn::CShape* shape, double level, double left, double right);
+    // A ponding level on the water layer where it stands above the case's
+    // ground, over the site's width.
+    void DrawPondedLevel(double level);
     void DrawTansuiSuii();
     void DrawKaju();
     void DrawKajuShape(const std::vector<arn::CShape*>& loads, const arn::CShape* terrain);

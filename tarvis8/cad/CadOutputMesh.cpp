@@ -329,8 +329,7 @@ void CCadOutput::DrawTansuiSuiiRepeat()
     if (!shown)
         return;
     const arn::CTansui& step = *shown;
-    if (arn::isvalids(step.m_WL))
-        DrawSuiiShape(nullptr, step.m_WL);
+    DrawPondedLevel(step.m_WL);
     if (arn::isvalids(step.m_zanWL) && step.m_zanWL != step.m_WL)
         DrawSuiiShape(nullptr, step.m_zanWL);
     // The special drawdown gives the water in the slope its own lines.

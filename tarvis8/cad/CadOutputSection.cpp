@@ -78,7 +78,7 @@ void CCadOutput::DrawSection()
         // repeated arcs once they have a result.
         if (kind == kSectionPonded && !repeated)
             DrawTansuiSuii();
-        else if (repeated && (kind == kSectionPonded || (m_pTansuiArc && m_pTansuiArc->IsResult() > 0)))
+        else if (repeated && !anchorMesh && (kind == kSectionPonded || (m_pTansuiArc && m_pTansuiArc->IsResult() > 0)))
             DrawTansuiSuiiRepeat();
         DrawKaju();
         DrawKiretu();
@@ -257,6 +257,20 @@ void CCadOutput::DrawSuiiShape(const arn::CShape* shape, double level)
     DrawSuiiLine(shape, level, xmin, xmax);
 }
 
+void CCadOutput::DrawPondedLevel(double level)
+{
+    if (!m_pCl || !arn::isvalids(level) || !UseLayer(arn::CCadSetting::kLayerWater))
+        return;
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    if (!m_pCl->GetSiteRange(xmin, ymin, xmax, ymax))
+        return;
+    // The reservoir stands where its level is above the ground, not
+    // through the body of the slope.
+    const arn::CShape* ground = m_pCase ? m_pCase->GetActiveShape(arn::kTerrain, *m_pCl) : nullptr;
+    for (const auto& [a, b] : arn::TansuiSurfaceSpans(ground, level, xmin, xmax))
+        DrawLine({{a, level}, {b, level}});
+}
+
 void CCadOutput::DrawSuiiLine(const arn::CShape* shape, double level, double left, double right)
 {
     if (arn::isvalids(level))
@@ -273,8 +287,7 @@ void CCadOutput::DrawTansuiSuii()
     if (!state)
         return;
     // The ponding level and, on the way down, the water left in the slope.
-    if (arn::isvalids(state->m_WL))
-        DrawSuiiShape(nullptr, state->m_WL);
+    DrawPondedLevel(state->m_WL);
     if (arn::isvalids(state->m_zanWL) && state->m_zanWL != state->m_WL)
         DrawSuiiShape(nullptr, state->m_zanWL);
 }

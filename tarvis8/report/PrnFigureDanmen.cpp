@@ -245,12 +245,13 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
         m_pCase->DrawSpecialSettings(dc, m_ViewInf, *cl);
         if (ponded && m_pCase->IsRepeatCaseSetting()) {
             const PrnFigureWaterShown water(&ponded->GetTansuiData());
-            ponded->Draw(dc, m_ViewInf, rightUpper);
+            ponded->Draw(dc, m_ViewInf, rightUpper, m_pCase->GetActiveShape(arn::kTerrain, *cl));
         }
         if (peculiar && !m_bViewFlag1)
             ponded->GetTansuiData().DrawZanLines(dc, m_ViewInf);
     } else {
         arn::CTansuiData& ponding = works->GetTansui();
+        const arn::CShape* ground = m_pCase->GetActiveShape(arn::kTerrain, *cl);
         if (kind == 7) {
             const CPrnPageInfo* record = m_PageInfo.FindPage(FigurePage());
             if (record) {
@@ -258,15 +259,19 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
                 const std::vector<double> keptLevels = m_CaseWork.m_tansuiLevels;
                 m_CaseWork.m_tansuiLevels = {record->m_dWaterLevel1, record->m_dWaterLevel2};
                 const bool workRightUpper = m_CaseWork.IsRightUpper(*cl);
-                for (double level : m_CaseWork.m_tansuiLevels)
-                    if (arn::isvalids(level))
-                        arn::CSpWaterLevel::LineWaterLev(dc, m_ViewInf, workRightUpper, l, level, r, level);
+                // The ponding level as its water surface, the water left in
+                // the slope across it.
+                if (arn::isvalids(record->m_dWaterLevel1))
+                    arn::CTansuiData::DrawSurface(dc, m_ViewInf, workRightUpper, ground, record->m_dWaterLevel1, l, r);
+                if (arn::isvalids(record->m_dWaterLevel2) && record->m_dWaterLevel2 != record->m_dWaterLevel1)
+                    arn::CSpWaterLevel::LineWaterLev(
+                        dc, m_ViewInf, workRightUpper, l, record->m_dWaterLevel2, r, record->m_dWaterLevel2);
                 if (ponding.IsPeculiar() && record->m_bDown)
                     ponding.DrawZanLines(dc, m_ViewInf);
                 m_CaseWork.m_tansuiLevels = keptLevels;
             } else {
                 const arn::CTansuiData::Shown shown = ponding.PrepareShown();
-                ponding.Draw(dc, m_ViewInf, rightUpper, l, r, !ponding.IsPeculiar() || m_bViewFlag1);
+                ponding.Draw(dc, m_ViewInf, rightUpper, l, r, !ponding.IsPeculiar() || m_bViewFlag1, ground);
                 ponding.RestoreShown(shown);
             }
         }
@@ -396,7 +401,7 @@ void CPrnManager::DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& na
         m_pCase->DrawSpecialSettings(dc, view, *cl);
         if (ponded && m_pCase->IsRepeatCaseSetting()) {
             const PrnFigureWaterShown water(&ponded->GetTansuiData());
-            ponded->Draw(dc, view, m_pCase->IsRightUpper(*cl));
+            ponded->Draw(dc, view, m_pCase->IsRightUpper(*cl), m_pCase->GetActiveShape(arn::kTerrain, *cl));
         }
     }
     cl->m_xMin = range[0];

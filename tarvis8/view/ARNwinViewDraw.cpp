@@ -65,7 +65,7 @@ void CARNwinView::OnDraw(CDC* dc)
         c->DrawSpecialSettings(dc, m_viewInf, *cl);
         if (c->IsRepeatCaseSetting())
             if (const arn::CTansuiArc* ponded = GetTansuiArc())
-                ponded->Draw(dc, m_viewInf, cl->m_rightUpper != 0);
+                ponded->Draw(dc, m_viewInf, cl->m_rightUpper != 0, c->GetActiveShape(arn::kTerrain, *cl));
     } else if (works->IsTakuchi()) {
         slices();
     }

@@ -336,13 +336,13 @@ void CARNwinView::OnOptionFlow(UINT id)
             return;
     }
     // The flows start from an empty arc result; the one the case held is kept
-    // in its kind's store and comes back when the flow closes.
+    // in its kind's store and comes back when the flow closes. The ponded
+    // results keep their own arcs and stay: the works' results go beside
+    // the case's, and the view shows the ponded ones again afterwards.
     const int store = OptionFlowArcStore(*arc, &CARNwinView::ArcResultOfKind);
     if (store >= 0 && arc->GetResultCount() > 0)
         arc->SaveResultStore(store);
     arc->ClearOldResult();
-    if (arn::CTansuiArc* ponded = GetTansuiArc())
-        ponded->ClearResult();
     CCasePtrArray cases;
     frame->GetCaseArray(cases, 0);
     works->SetTargetCase(c);
@@ -360,7 +360,10 @@ LRESULT CARNwinView::OnOptionFlowClosed(UINT message)
         else
             works->DestroyGeotextDialog();
     }
-    if (arn::CArcCase* arc = GetArcCase()) {
+    // A case whose results are the ponded ones gets no older circles of
+    // another calculation back.
+    const arn::CTansuiArc* ponded = GetTansuiArc();
+    if (arn::CArcCase* arc = GetArcCase(); arc && !(ponded && ponded->IsResult() > 0)) {
         const int store = OptionFlowArcStore(*arc, &CARNwinView::ArcResultOfKind);
         if (store >= 0 && arc->GetResultCount() == 0)
             arc->LoadResultStore(store);

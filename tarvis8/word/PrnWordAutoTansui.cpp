@@ -10,8 +10,10 @@
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
 #include "outside/word/WordServer.h"
+#include "report/kinds/PrnAutoTansui.h"
 
 namespace {
 
@@ -161,6 +163,12 @@ void CPrnManager::WordAutoTansuiSection()
 {
     // The section with its ponding levels, under a caption that names it
     // as the paper report does.
+    CString level;
+    if (m_pWordTansuiArc)
+        level = TansuiSectionLevel(*m_pWordTansuiArc);
+    else if (arn::CTaisakukou* works = Taisakukou())
+        level = TansuiSectionLevel(works->GetTansui());
+    WordAutoTansuiField(CString(u"ＤａｎｍｅｎＷＬ"), level);
     WordAutoTansuiBlock(CString(u"ＶＰ＿ＡｕｔｏＴａｎｓｕｉ＿１２"), 1);
     WordInsertPicture(CString("DANMEN"), CRect(0, 0, 900, 450));
     WordAutoTansuiBlock(CString(u"ＶＰ＿Ｐｉｃｔｕｒｅ＿１４"), 15);

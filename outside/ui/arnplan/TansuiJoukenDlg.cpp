@@ -35,6 +35,8 @@ bool TansuiJoukenNumber(const CString& text, bool blankOk, double& value)
     return ok;
 }
 
+constexpr double kTansuiJoukenMaxKh = 9.9999;
+
 CString TansuiJoukenText(double v, int decimals)
 {
     return isvalids(v) ? CString(QString::number(v, 'f', decimals)) : CString();
@@ -61,6 +63,20 @@ bool CTansuiJoukenDlg::Apply(const Entry& e, CTansuiData& data, CString& message
     if (!TansuiJoukenNumber(e.pfsN, false, pfsN) || pfsN <= 0 || !TansuiJoukenNumber(e.pfsQ, false, pfsQ)
         || pfsQ <= 0) {
         message = CString(u"計画安全率を正の数値で入力してください。");
+        return false;
+    }
+    double khU = 0, khD = 0;
+    if (!TansuiJoukenNumber(e.khUp, true, khU) || !TansuiJoukenNumber(e.khDown, true, khD)
+        || (isvalids(khU) && (khU < 0 || khU > kTansuiJoukenMaxKh))
+        || (isvalids(khD) && (khD < 0 || khD > kTansuiJoukenMaxKh))) {
+        message = CString(u"設計水平震度は空欄か 0 から 9.9999 の数値で入力してください。");
+        return false;
+    }
+    // A seismic state computed without a seismic force would only repeat
+    // the normal one under another name.
+    if (e.quake && (!isvalids(khU) || khU <= 0 || !isvalids(khD) || khD <= 0)) {
+        message
+            = CString(u"地震時も計算するときは、設計水平震度 (上昇時・下降時) を 0 より大きい数値で入力してください。");
         return false;
     }
     std::array<CTansuiData::Row, CTansuiData::kRows> rows = data.m_rows;
@@ -97,6 +113,8 @@ bool CTansuiJoukenDlg::Apply(const Entry& e, CTansuiData& data, CString& message
     data.m_nQuake = e.quake ? 1 : 0;
     data.GetTansuiBase().m_pFsN = pfsN;
     data.GetTansuiBase().m_pFsQ = pfsQ;
+    data.GetTansuiBase().m_KhU = isvalids(khU) ? khU : 0.0;
+    data.GetTansuiBase().m_KhD = isvalids(khD) ? khD : 0.0;
     data.m_rows = rows;
     return true;
 }
@@ -104,7 +122,7 @@ bool CTansuiJoukenDlg::Apply(const Entry& e, CTansuiData& data, CString& message
 void CTansuiJoukenDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"湛水斜面計算 条件設定"));
-    t.SetSize(372, 200);
+    t.SetSize(398, 200);
     t.Add(0xFFFF, ControlKind::Static, CString(u"計算式と計算方法"), SS_LEFT, 7, 9, 70, 10);
     t.Add(IDC_METHOD, ControlKind::ComboBox, CString(), CBS_DROPDOWNLIST | WS_TABSTOP, 80, 7, 200, 100);
     t.Add(IDC_QUAKE, ControlKind::CheckBox, CString(u"地震時も計算する"), WS_TABSTOP, 288, 9, 80, 10);
@@ -112,6 +130,10 @@ void CTansuiJoukenDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_PFS_N, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 80, 25, 40, 12);
     t.Add(0xFFFF, ControlKind::Static, CString(u"地震時"), SS_LEFT, 128, 27, 30, 10);
     t.Add(IDC_PFS_Q, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 160, 25, 40, 12);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"設計水平震度 上昇時"), SS_LEFT, 210, 27, 80, 10);
+    t.Add(IDC_KH_UP, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 292, 25, 32, 12);
+    t.Add(0xFFFF, ControlKind::Static, CString(u"下降時"), SS_LEFT, 330, 27, 28, 10);
+    t.Add(IDC_KH_DOWN, ControlKind::Edit, CString(), WS_TABSTOP | ES_AUTOHSCROLL, 359, 25, 32, 12);
     const std::array<const char16_t*, kColumns> heads {
         u"標高(m)", u"上昇時", u"ピッチ(m)", u"下降時", u"ピッチ(m)", u"残留率(%)", u"残留解除"};
     const std::array<int, kColumns> xs {60, 108, 148, 196, 236, 284, 326};
@@ -134,8 +156,8 @@ void CTansuiJoukenDlg::LayoutDialog(CDialogTemplate& t)
     // is measured from the highest level, or from the last level above
     // whose residual water was cleared, as the results take it.
     t.Add(0xFFFF, ControlKind::Static, CString(kTansuiResidualNote), SS_LEFT, 7, 148, 358, 28);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 261, 180, 50, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 315, 180, 50, 14);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 287, 180, 50, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 341, 180, 50, 14);
 }
 
 BOOL CTansuiJoukenDlg::OnInitDialog()
@@ -150,6 +172,8 @@ BOOL CTansuiJoukenDlg::OnInitDialog()
     CheckDlgButton(IDC_QUAKE, m_pData->m_nQuake ? BST_CHECKED : BST_UNCHECKED);
     SetDlgItemText(IDC_PFS_N, TansuiJoukenText(m_pData->GetTansuiBase().m_pFsN, 2));
     SetDlgItemText(IDC_PFS_Q, TansuiJoukenText(m_pData->GetTansuiBase().m_pFsQ, 2));
+    SetDlgItemText(IDC_KH_UP, TansuiJoukenText(m_pData->GetTansuiBase().m_KhU, 3));
+    SetDlgItemText(IDC_KH_DOWN, TansuiJoukenText(m_pData->GetTansuiBase().m_KhD, 3));
     for (int r = 0; r < CTansuiData::kRows; ++r) {
         const CTansuiData::Row& row = m_pData->m_rows[size_t(r)];
         const int base = IDC_TABLE + 10 * r;
@@ -192,6 +216,8 @@ CTansuiJoukenDlg::Entry CTansuiJoukenDlg::ReadEntry() const
     e.quake = IsDlgButtonChecked(IDC_QUAKE) == BST_CHECKED;
     GetDlgItemText(IDC_PFS_N, e.pfsN);
     GetDlgItemText(IDC_PFS_Q, e.pfsQ);
+    GetDlgItemText(IDC_KH_UP, e.khUp);
+    GetDlgItemText(IDC_KH_DOWN, e.khDown);
     for (int r = 0; r < CTansuiData::kRows; ++r) {
         Entry::Row& row = e.rows[size_t(r)];
         const int base = IDC_TABLE + 10 * r;

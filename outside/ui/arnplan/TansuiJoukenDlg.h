@@ -1,7 +1,8 @@
 #pragma once
 // CTansuiJoukenDlg: the conditions of the ponded-slope calculation: the
-// method, whether the seismic state is computed, the planned safety
-// factors, and the water-level table (highest, A, B, C, lowest) with the
+// method, whether the seismic state is computed and its design horizontal
+// seismic coefficients of the rising and the falling phase, the planned
+// safety factors, and the water-level table (highest, A, B, C, lowest) with the
 // levels the rising and falling phases stop at, their pitches and the
 // residual ratio below each falling level. OK checks every value before
 // the ponding data takes them.
@@ -23,6 +24,8 @@ public:
         IDC_QUAKE = 9452,
         IDC_PFS_N = 9453,
         IDC_PFS_Q = 9454,
+        IDC_KH_UP = 9455,
+        IDC_KH_DOWN = 9456,
         // Row r, column k: IDC_TABLE + 10 r + k (level, rising stop, rising
         // pitch, falling stop, falling pitch, residual ratio, drained).
         IDC_TABLE = 9500,
@@ -41,6 +44,7 @@ public:
         int method = 0;
         bool quake = false;
         CString pfsN, pfsQ;
+        CString khUp, khDown;
         struct Row
         {
             CString wl, upP, downP, rest;

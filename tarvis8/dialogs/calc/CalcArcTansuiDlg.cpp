@@ -136,6 +136,15 @@ bool CCalcArcTansuiDlg::CheckCalcData()
     }
     if (ReportAbnormalGammaW())
         return false;
+    // Conditions from before the seismic coefficients were asked for: the
+    // seismic state would be computed without a seismic force.
+    const arn::CTansuiData& data = m_pTansuiArc->GetTansuiData();
+    if (data.IsQuake() && !(data.GetTansuiBase().m_KhU > 0 && data.GetTansuiBase().m_KhD > 0)) {
+        AfxMessageBox(CString(u"地震時も計算する設定ですが、設計水平震度 (上昇時・下降時) が入力されていません。"
+                              u"[条件設定] にて確認してください。"),
+            MB_OK);
+        return false;
+    }
     return true;
 }
 

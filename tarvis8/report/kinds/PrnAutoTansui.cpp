@@ -10,6 +10,8 @@
 #include "outside/arnplan/TansuiData.h"
 #include "report/kinds/PrnRowPager.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace {
@@ -183,14 +185,44 @@ void SetTansuiPlanned(CPrnARN& report, const arn::CTansuiData& data)
     report.SetValue(3, TansuiRound(base.m_KhD, 8, 21));
 }
 
-// The section with its ponding levels, under a caption that names it.
-void LayTansuiPicture(CPrnARN& report)
+// The section with its ponding levels, under a caption that names it and
+// the level it shows.
+void LayTansuiPicture(CPrnARN& report, const CString& level)
 {
+    report.SetValue(107, level);
     report.PlaceBlock(CString(kTansuiForm), CString(u"12"));
     report.PlaceBlock(CString(u"Picture.gfm"), CString(u"14"));
 }
 
 } // namespace
+
+CString TansuiSectionLevel(const arn::CTansuiData& data, int phase, int step)
+{
+    const arn::CTansuiArray& steps = phase ? data.GetTansuiBase().m_down : data.GetTansuiBase().m_up;
+    const arn::CTansui* t = step >= 0 && step < steps.GetSize() ? steps.GetAt(step) : nullptr;
+    if (!t || !arn::isvalids(t->m_WL))
+        return CString();
+    const auto level = [](double v) { return CString(QString(TansuiPlain(v, 1, 34)).trimmed()); };
+    CString text
+        = CString(phase ? u"（下降時  湛水標高 WL = " : u"（上昇時  湛水標高 WL = ") + level(t->m_WL) + CString(u" m");
+    if (phase && arn::isvalids(t->m_zanWL) && t->m_zanWL > t->m_WL + 1e-9)
+        text += CString(u"、残留水位 ") + level(t->m_zanWL) + CString(u" m");
+    return text + CString(u"）");
+}
+
+CString TansuiSectionLevel(arn::CTansuiData& designated)
+{
+    const arn::CTansuiData::Shown shown = designated.PrepareShown();
+    const CString text = TansuiSectionLevel(designated, designated.m_nState, designated.m_nActiveStep);
+    designated.RestoreShown(shown);
+    return text;
+}
+
+CString TansuiSectionLevel(const arn::CTansuiArc& ponded)
+{
+    int phase = 0, step = -1;
+    return ponded.GetDrawStep(phase, step) ? TansuiSectionLevel(ponded.GetTansuiData(), phase, step) : CString();
+}
 
 CPrnAutoTansui::CPrnAutoTansui() { SetUnit(); }
 
@@ -212,7 +244,7 @@ void CPrnAutoTansui::Print()
     NewPage(false, 0);
     PrintKekka();
     NewPage(false, 0);
-    LayTansuiPicture(*this);
+    LayTansuiPicture(*this, TansuiSectionLevel(*m_pData));
 }
 
 void CPrnAutoTansui::SetTansuiBaseValues()
@@ -291,7 +323,7 @@ void CPrnAutoTansuiEnko::Print()
         PrintGyokan(0);
     PrintKekka();
     NewPage(false, 0);
-    LayTansuiPicture(*this);
+    LayTansuiPicture(*this, TansuiSectionLevel(*m_pTansuiArc));
 }
 
 void CPrnAutoTansuiEnko::SetTansuiBaseValues()

@@ -11,6 +11,15 @@ class CTansuiArc;
 class CTansuiData;
 } // namespace arn
 
+// The ponding level a section of the ponding reports shows, for its
+// caption: "（上昇時  湛水標高 WL = 5.000 m）", falling also with the water
+// left in the slope where it stands higher; empty without that step. The
+// designated slip shows its ponding data's step of PrepareShown, the
+// repeated arcs their drawn step.
+CString TansuiSectionLevel(const arn::CTansuiData& data, int phase, int step);
+CString TansuiSectionLevel(arn::CTansuiData& designated);
+CString TansuiSectionLevel(const arn::CTansuiArc& ponded);
+
 class CPrnAutoTansui : public CPrnARN
 {
 public:

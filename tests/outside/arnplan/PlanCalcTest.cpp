@@ -1594,3 +1594,98 @@ TEST_F(Slope, PondingPrintShowsTheLeastStepWithTheWaterLeftInTheSlope)
 }
 
 } // namespace
+
+// Ponding over arcs asked for the seismic state computes it with each
+// phase's Kh, whatever state the arc case's key searches its own circles in.
+// One circle, centre (10, 25), r 25.5, under the ground (0, 0) (10, 0)
+// (20, 10) (40, 10) of one soil (γ 18, c 20, φ 0), both levels below the
+// circle (no water in the mass), slices only at the edges:
+//   enters at x = 10 − √(25.5² − 25²) = 4.9751, leaves the crest at
+//   x = 10 + √(25.5² − 15²) = 30.6216; base y = 25 − √(650.25 − (x − 10)²):
+//   slice 4.9751-10:  b 5.0249,  h 0 / 0.5,        W 22.612,  l 5.0498,  sinα −0.09901, cosα 0.99509
+//   slice 10-20:      b 10,      h 0.5 / 8.4574,   W 806.167, l 10.2065, sinα  0.20013, cosα 0.97977
+//   slice 20-30.6216: b 10.6216, h 8.4574 / 0,     W 808.480, l 13.5774, sinα  0.62290, cosα 0.78230
+//   S = c Σl = 576.673; T = ΣW sinα = 662.702; C = ΣW cosα = 1444.832
+//   Fs normal = S / T = 0.87018
+//   Fs seismic = S / (T + Kh C): Kh 0.15 → 576.673 / 879.426 = 0.65574,
+//                                Kh 0.25 → 576.673 / 1023.910 = 0.56321
+TEST(PondingOverArcs, SeismicStateTakesEachPhasesKh)
+{
+    CConditionList cl;
+    CCase c;
+    CShape* t = cl.CreateShape(kTerrain, CString(u"地形"));
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {10.0, 0.0}, {20.0, 10.0}, {40.0, 10.0}})
+        t->Add(x, y);
+    CStratumProp* p = cl.GetStratumProp(0);
+    p->m_gammaT = p->m_gammaSat = 18;
+    p->m_c = 20;
+    p->m_phi = 0;
+    c.SetActive(kTerrain, 0);
+    c.SetQuake(0);
+    CArcSetRadius set;
+    set.m_x0 = set.m_x1 = 10;
+    set.m_y0 = set.m_y1 = 25;
+    set.m_r0 = set.m_r1 = 25.5;
+    set.m_nx = set.m_ny = set.m_nr = 1;
+    CArcCase arcCase;
+    ASSERT_EQ(arcCase.GetKey().m_nQuake, 0);
+    CTansuiArc arc;
+    CTansuiData& plan = arc.GetTansuiData();
+    plan.m_nMode = 0;
+    plan.m_nQuake = 1;
+    plan.m_rows[0].WL = -9;
+    plan.m_rows[4].WL = -10;
+    plan.GetTansuiBase().m_KhU = 0.15;
+    plan.GetTansuiBase().m_KhD = 0.25;
+    const double width = CSliceList::m_regDist;
+    const int widthOn = CSliceList::m_bEnRegDist;
+    CSliceList::m_regDist = 1000;
+    CSliceList::m_bEnRegDist = 1;
+    arc.Keisan(cl, c, set, &arcCase);
+    CSliceList::m_regDist = width;
+    CSliceList::m_bEnRegDist = widthOn;
+    ASSERT_EQ(plan.GetArrayUpNum(), 2);
+    ASSERT_EQ(plan.GetArrayDownNum(), 2);
+    for (int phase = 0; phase < 2; ++phase)
+        for (int k = 0; k < 2; ++k) {
+            const CTansui& step = *(phase ? plan.GetArrayDown() : plan.GetArrayUp()).GetAt(k);
+            EXPECT_NEAR(step.m_RD[0], 0.87018, 1e-4) << phase << k;
+            EXPECT_NEAR(step.m_RD[1], phase ? 0.56321 : 0.65574, 1e-4) << phase << k;
+            EXPECT_TRUE(isvalids(step.m_Pr[1])) << phase << k;
+        }
+    // The key searches the case's own circles as before.
+    EXPECT_EQ(arcCase.GetKey().m_nQuake, 0);
+}
+
+// A ponding level stands as water where it is above the ground: over a
+// levee (−20, 0) (0, 0) (12, 6) (17, 6) (29, 0) (60, 0) a level of 5 m
+// reaches the front slope y = x / 2 at x = 10 and the back slope
+// y = 6 − (x − 17) / 2 at x = 19.
+TEST(TansuiSurface, TheLevelStandsOnlyWhereItIsAboveTheGround)
+{
+    CShape levee(kTerrain);
+    for (auto [x, y] : {std::pair {-20.0, 0.0}, {0.0, 0.0}, {12.0, 6.0}, {17.0, 6.0}, {29.0, 0.0}, {60.0, 0.0}})
+        levee.Add(x, y);
+    using Spans = std::vector<std::pair<double, double>>;
+    const struct
+    {
+        const CShape* ground;
+        double level, xl, xr;
+        Spans spans;
+    } cases[] = {
+        {&levee, 5, -20, 60, {{-20, 10}, {19, 60}}}, {&levee, 7, -20, 60, {{-20, 60}}}, // over the crest: one surface
+        {&levee, 6, -20, 60, {{-20, 12}, {17, 60}}}, // level with the crest: not over it
+        {&levee, 0, -20, 60, {}}, // level with the ground: no water
+        {&levee, 5, -40, 80, {{-20, 10}, {19, 60}}}, // none beyond the ground's ends
+        {&levee, 5, 5, 25, {{5, 10}, {19, 25}}},
+        {nullptr, 5, -20, 60, {{-20, 60}}}, // without a ground: the whole width
+    };
+    for (const auto& k : cases) {
+        const Spans got = TansuiSurfaceSpans(k.ground, k.level, k.xl, k.xr);
+        ASSERT_EQ(got.size(), k.spans.size()) << k.level << " " << k.xl;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, k.spans[i].first, 1e-9) << k.level << " " << i;
+            EXPECT_NEAR(got[i].second, k.spans[i].second, 1e-9) << k.level << " " << i;
+        }
+    }
+}

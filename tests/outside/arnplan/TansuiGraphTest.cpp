@@ -7,6 +7,8 @@
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arnplan/TansuiGraph.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +145,18 @@ TEST(TansuiGraph, OnPaperTheLegendReadsAndTheAxisNumbersStandApart)
             for (size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(CRect().IntersectRect(texts[i].rect, texts[j].rect))
                     << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+        // The level axis's title stands clear of the numbers, the highest
+        // level's among them: a millimetre of paper at least between them.
+        const auto title = std::find_if(
+            texts.begin(), texts.end(), [](const DCRecord& t) { return t.text == QStringLiteral("湛水標高 WL(m)"); });
+        ASSERT_NE(title, texts.end());
+        for (const DCRecord& t : texts) {
+            if (&t == &*title)
+                continue;
+            CRect wider = title->rect;
+            wider.InflateRect(mm(1), mm(1));
+            EXPECT_FALSE(CRect().IntersectRect(wider, t.rect)) << t.text.toStdString();
+        }
     }
 }
 

@@ -1930,7 +1930,20 @@ TEST_F(KindReportsTest, PondingOverArcsPutsTheResultsOnANewPageWhenTheTablesTook
     EXPECT_EQ(SlotOf(rows[4].second, 103), Fixed(14, 33));
     EXPECT_EQ(SlotOf(rows[4].second, 104), Fixed(3, 34));
     data.m_nZanLine = 0;
+    // The section's caption names the level it shows: the critical one (the
+    // least Fs, the last of 2.0, 2.1, 2.2 rising, 2.3, 2.4 falling), else
+    // the one chosen, with the water left in the slope above it.
+    FillPondingSteps(data, 3, 2);
+    const auto caption = [&] { return SlotOf(FindBlock(lay(), "AutoTansui.gfm:12"), 107); };
+    EXPECT_EQ(caption(), QStringLiteral("（下降時  湛水標高 WL = %1 m）").arg(Fixed(2.4, 34)));
+    data.GetArrayDown().GetAt(0)->m_zanWL = 3;
+    arcs.SetDrawWaterLevel(0, -1, 1);
+    EXPECT_EQ(
+        caption(), QStringLiteral("（下降時  湛水標高 WL = %1 m、残留水位 %2 m）").arg(Fixed(2.3, 34), Fixed(3, 34)));
+    arcs.SetDrawWaterLevel(2, -1, 0);
+    EXPECT_EQ(caption(), QStringLiteral("（上昇時  湛水標高 WL = %1 m）").arg(Fixed(2.2, 34)));
     data.ClearResult();
+    EXPECT_EQ(caption(), QString());
 }
 
 TEST_F(KindReportsTest, AComputedPondingPrintsItsTablesToPdf)

@@ -960,6 +960,19 @@ TEST(CadSectionSheet, PondedRepeatedArcsDrawTheActiveStepsLevelsAndMesh)
     EXPECT_DOUBLE_EQ(water()[0][0].x, 0);
     EXPECT_DOUBLE_EQ(water()[0][1].x, 100);
     EXPECT_EQ(meshLines().size(), mesh->GetContourArray().size());
+    // Over a ground the level is the water surface: from where the slope
+    // (40, 40) - (60, 30) falls below 35 (x = 50) to the site's end.
+    arn::CShape* terrain = sheet.cl.CreateShape(arn::kTerrain, CString(u"地形"));
+    for (auto [x, y] : {std::pair {0.0, 40.0}, {40.0, 40.0}, {60.0, 30.0}, {100.0, 30.0}})
+        terrain->Add(x, y);
+    c.SetActive(arn::kTerrain, 0);
+    sheet.cad.ClearDrawing();
+    cadlayers::BindCadLayers(sheet.cad, sheet.setting, false);
+    sheet.out.DrawTansuiSuiiRepeat();
+    ASSERT_EQ(water().size(), 1U);
+    EXPECT_NEAR(water()[0][0].x, 50, 1e-9);
+    EXPECT_DOUBLE_EQ(water()[0][1].x, 100);
+    EXPECT_DOUBLE_EQ(water()[0][1].y, 35);
 }
 
 TEST(CadSectionSheet, TheGeotextileCheckOverRepeatedArcsDrawsItsDriversSlipFaces)

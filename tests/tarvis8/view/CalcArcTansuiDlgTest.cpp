@@ -9,7 +9,16 @@
 #include "outside/ui/arncalc/CalcSetSliderangeDlg.h"
 #include "outside/ui/arncalc/RepGridStyleDlg.h"
 #include "outside/ui/arncalc/RepeateStrengthDlg.h"
+#include "common/ArchiveBytes.h"
+#include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/DocVer.h"
+#include "outside/arninput/UnitFilter.h"
+#include "outside/arnplan/Taisakukou.h"
+#include "outside/ui/arnplan/AnchorFlowDlg.h"
+#include "outside/ui/arnplan/TaisakuFlows.h"
+#include "outside/ui/arnplan/TansuiJoukenDlg.h"
 #include "report/PreviewDlg.h"
+#include "tarvis8/output/GeotextSlopeFixture.h"
 #include "tarvis8/output/PrnWordSectionProbe.h"
 
 #include "framework/FileDialog.h"
@@ -291,4 +300,140 @@ TEST_F(ViewTest, PondedSlopeWordOutputWritesThePondingSummaryOnlyWhileTheDialogH
     EXPECT_TRUE(text.contains(QStringLiteral("湛水計算(基準水面法)"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("繰り返し円弧計算結果一覧"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+}
+
+// The geotextile works over the case's repeated arcs keep the ponded
+// results beside their own: the view shows them again when the flow
+// closes, and a save writes them.
+TEST_F(ViewTest, PondedResultsOutliveAGeotextileRunAndASave)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    // The program's countermeasure dialogs, as its start installs them.
+    struct Flows
+    {
+        arn::ITaisakuFlows* previous = arn::GetTaisakuFlows();
+        int si = arn::CUnitFilter::IsEnableSIUnit();
+        ~Flows()
+        {
+            arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+            driver.SetData(nullptr, nullptr, nullptr);
+            driver.SetArcCase(nullptr);
+            arn::SetTaisakuFlows(previous);
+            arn::CUnitFilter::EnableSIUnit(si);
+        }
+    } flows;
+    arn::InstallTaisakuFlows();
+    arn::CUnitFilter::EnableSIUnit(1);
+    AddCentreRange();
+    arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
+    PondedHandlers on;
+    on[CCalcArcTansuiDlg::IDD] = [](CDialog& d) {
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+        d.EndDialog(IDCANCEL);
+    };
+    m_script = PondedScript(on);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_script = nullptr;
+    ASSERT_EQ(ponded->IsResult(), 6);
+    const auto stepsOf
+        = [](arn::CTansuiArc& a) { return testsupport::StoreBytes([&](CArchive& ar) { a.Serialize_CalcResult(ar); }); };
+    const QByteArray results = stepsOf(*ponded);
+    CDCRecorder before;
+    PaintInto(m_view, before);
+    Screenshot(m_view, QStringLiteral("ponded-before-geotextile.png"));
+
+    // The flow computed over the arcs and closed.
+    arn::CAnchorData& geotext = m_works->GetGeotext();
+    for (double y : {8.0, 11.0, 14.0, 17.0})
+        AddGeotextLayer(geotext, 20 + (20 - y) * 4 / 3, y, 15, 30);
+    geotext.MakeCalcAnchors();
+    m_script = [](CDialog& d) {
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        if (d.GetModalResult() < 0)
+            d.EndDialog(IDOK);
+    };
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_GEOTEXTILE, 0);
+    arn::CAnchorFlowDlg* flow = arn::GetTaisakuDialogFlows().GetAnchorFlow(*m_works, true);
+    ASSERT_NE(flow, nullptr) << m_boxes.LastText().ToUtf8();
+    EXPECT_EQ(ponded->IsResult(), 6) << "kept while the flow runs";
+    flow->SendMessage(WM_COMMAND, arn::CAnchorFlowDlg::IDC_CALC, 0);
+    DispatchPostedMessages();
+    m_script = nullptr;
+    EXPECT_EQ(geotext.GetResult().m_nStatus, 0) << m_boxes.LastText().ToUtf8();
+    flow->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    DispatchPostedMessages();
+    ASSERT_EQ(m_works->GetMode(), -1);
+    EXPECT_EQ(stepsOf(*ponded), results);
+    CDCRecorder after;
+    PaintInto(m_view, after);
+    Screenshot(m_view, QStringLiteral("ponded-after-geotextile.png"));
+    // The level, the circles and the contours as before (the shapes' vertex
+    // marks may show after a flow).
+    for (DCRecord::Kind kind : {DCRecord::Ellipse, DCRecord::Polyline})
+        EXPECT_TRUE(after.OfKind(kind) == before.OfKind(kind)) << "the view shows the ponded results as before";
+    EXPECT_GT(before.Count(DCRecord::Ellipse), 0);
+
+    // Saved and read back with them.
+    QTemporaryDir dir;
+    const CString path(dir.filePath(QStringLiteral("湛水.tv8")));
+    ASSERT_TRUE(m_app->SaveSiteFile(path, arn::kCurrentDocVer));
+    ASSERT_EQ(m_app->OpenSitePath(path), 1);
+    CARNwinDoc* reopened = Docs().back();
+    ASSERT_NE(reopened, m_doc);
+    ASSERT_EQ(reopened->GetTansuiArc()->IsResult(), 6);
+    EXPECT_EQ(stepsOf(*reopened->GetTansuiArc()), results);
+}
+
+// The seismic state asked for is computed with the conditions' seismic
+// coefficients: the conditions refuse the tick without them, and
+// conditions kept without them stop the calculation with a message.
+TEST_F(ViewTest, PondedSeismicStateNeedsItsCoefficientsAndIsComputedWithThem)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    AddCentreRange();
+    arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
+    arn::CTansuiData& data = ponded->GetTansuiData();
+    data.m_nQuake = 1;
+    const CString noKh(
+        u"地震時も計算するときは、設計水平震度 (上昇時・下降時) を 0 より大きい数値で入力してください。");
+    const CString keptWithoutKh(u"地震時も計算する設定ですが、設計水平震度 (上昇時・下降時) が入力されていません。"
+                                u"[条件設定] にて確認してください。");
+    PondedHandlers on;
+    std::vector<int> results;
+    on[arn::CTansuiJoukenDlg::IDD] = [&](CDialog& j) {
+        j.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_LT(j.GetModalResult(), 0) << "refused";
+        EXPECT_EQ(m_boxes.LastText(), noKh);
+        j.SetDlgItemText(arn::CTansuiJoukenDlg::IDC_KH_UP, CString(u"0.15"));
+        j.SetDlgItemText(arn::CTansuiJoukenDlg::IDC_KH_DOWN, CString(u"0.1"));
+        GrabDialog(j, QStringLiteral("ponded-conditions-kh.png"));
+        j.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    on[CCalcArcTansuiDlg::IDD] = [&](CDialog& d) {
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+        results.push_back(ponded->IsResult());
+        // Conditions from before the coefficients: nothing is computed and
+        // the results stay.
+        data.GetTansuiBase().m_KhD = 0;
+        m_boxes.Clear();
+        d.SendMessage(WM_COMMAND, CCalcArcTansuiDlg::IDC_CALC, 0);
+        EXPECT_EQ(m_boxes.LastText(), keptWithoutKh);
+        results.push_back(ponded->IsResult());
+        data.GetTansuiBase().m_KhD = 0.1;
+        d.EndDialog(IDCANCEL);
+    };
+    m_script = PondedScript(on);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_script = nullptr;
+    EXPECT_EQ(results, std::vector<int>({6, 6}));
+    EXPECT_DOUBLE_EQ(data.GetTansuiBase().m_KhU, 0.15);
+    // Every level has its seismic Fs and Pr, the Fs below the normal one.
+    for (const arn::CTansuiArray* phase : {&data.GetArrayUp(), &data.GetArrayDown()})
+        for (int k = 0; k < phase->GetSize(); ++k) {
+            const arn::CTansui& t = *phase->GetAt(k);
+            ASSERT_TRUE(arn::isvalids(t.m_RD[1]) && arn::isvalids(t.m_Pr[1])) << k;
+            EXPECT_LT(t.m_RD[1], t.m_RD[0]) << k;
+        }
+    // The key searches the case's own circles in their own states.
+    EXPECT_EQ(m_doc->GetArcCase()->GetKey().m_nQuake, 0);
 }

@@ -340,6 +340,8 @@ TEST(TansuiJoukenDlgTest, ApplyChecksTheTableBeforeTakingIt)
     e.quake = true;
     e.pfsN = CString(u"1.2");
     e.pfsQ = CString(u"1.0");
+    e.khUp = CString(u"0.15");
+    e.khDown = CString(u"0.1");
     e.rows[0].wl = CString(u"12");
     e.rows[0].downP = CString(u"3");
     e.rows[4].wl = CString(u"6");
@@ -358,6 +360,14 @@ TEST(TansuiJoukenDlgTest, ApplyChecksTheTableBeforeTakingIt)
         {[](auto& x) { x.rows[4].upP = CString(u"-1"); }, u"最低水位のピッチは正の数値で入力してください。"},
         {[](auto& x) { x.rows[4].rest = CString(u"120"); }, u"最低水位の残留率は 0 から 100 (%) で入力してください。"},
         {[](auto& x) { x.rows[4].wl = CString(u"13"); }, u"最高水位は最低水位より高く入力してください。"},
+        {[](auto& x) { x.khDown = CString(u"-0.1"); },
+            u"設計水平震度は空欄か 0 から 9.9999 の数値で入力してください。"},
+        {[](auto& x) { x.khUp = CString(u"0.1x"); }, u"設計水平震度は空欄か 0 から 9.9999 の数値で入力してください。"},
+        // The seismic state asked for needs a seismic force in both phases.
+        {[](auto& x) { x.khUp = CString(); },
+            u"地震時も計算するときは、設計水平震度 (上昇時・下降時) を 0 より大きい数値で入力してください。"},
+        {[](auto& x) { x.khDown = CString(u"0"); },
+            u"地震時も計算するときは、設計水平震度 (上昇時・下降時) を 0 より大きい数値で入力してください。"},
     };
     for (const auto& f : faults) {
         arn::CTansuiJoukenDlg::Entry bad = e;
@@ -369,6 +379,8 @@ TEST(TansuiJoukenDlgTest, ApplyChecksTheTableBeforeTakingIt)
     ASSERT_TRUE(arn::CTansuiJoukenDlg::Apply(e, data, message));
     EXPECT_EQ(data.m_nMode, 2);
     EXPECT_EQ(data.IsQuake(), 1);
+    EXPECT_DOUBLE_EQ(data.GetTansuiBase().m_KhU, 0.15);
+    EXPECT_DOUBLE_EQ(data.GetTansuiBase().m_KhD, 0.1);
     EXPECT_DOUBLE_EQ(data.m_rows[0].WL, 12);
     EXPECT_FALSE(arn::isvalids(data.m_rows[1].WL)) << "a blank middle level is not used";
     std::vector<arn::CTansuiData::Level> up, down;
