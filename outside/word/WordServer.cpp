@@ -134,6 +134,83 @@ bool IsBlankParagraph(pugi::xml_node p)
     return !p.select_node(".//w:drawing | .//w:pict | .//w:br | .//w:tab | .//w:fldChar | .//w:sym");
 }
 
+// A paragraph that ends a page or a section: what follows it starts afresh,
+// so nothing is kept with it across.
+bool EndsPageOrSection(pugi::xml_node p)
+{
+    return p.child("w:pPr").child("w:sectPr") || p.select_node(".//w:br[@w:type='page']");
+}
+
+// Sets a paragraph property that takes no value (w:keepNext, w:keepLines)
+// in the place the schema gives it: after the style, keepNext before
+// keepLines, before everything else.
+void SetParagraphFlag(pugi::xml_node p, const char* flag)
+{
+    pugi::xml_node pPr = p.child("w:pPr");
+    if (!pPr)
+        pPr = p.prepend_child("w:pPr");
+    if (pPr.child(flag))
+        return;
+    pugi::xml_node after = pPr.child("w:pStyle");
+    if (std::strcmp(flag, "w:keepLines") == 0 && pPr.child("w:keepNext"))
+        after = pPr.child("w:keepNext");
+    if (after)
+        pPr.insert_child_after(flag, after);
+    else
+        pPr.prepend_child(flag);
+}
+
+// A body paragraph stays on the page of what follows it; a table does so
+// by its last row (Word keeps a row whose paragraphs keep with the next).
+void KeepWithNext(pugi::xml_node node)
+{
+    if (std::strcmp(node.name(), "w:p") == 0) {
+        SetParagraphFlag(node, "w:keepNext");
+    } else if (std::strcmp(node.name(), "w:tbl") == 0) {
+        pugi::xml_node last;
+        for (pugi::xml_node tr : node.children("w:tr"))
+            last = tr;
+        for (pugi::xpath_node p : last.select_nodes(".//w:p"))
+            SetParagraphFlag(p.node(), "w:keepNext");
+    }
+}
+
+// The most text paragraphs before a table that are taken for its heading:
+// a title, the state or case it shows, and a line on how it was computed.
+constexpr int kTableHeadingParagraphs = 3;
+
+// A heading never stands at the foot of a page with its table on the next:
+// the text paragraphs just before a table, and the spacing between them and
+// the table, keep with the table's first row. Spacing above them, a page or
+// section break, a picture or another table ends the heading, so that what
+// closes the section before (a judgement under its own table) stays where
+// it is. The first row, mostly the column head,
+// keeps with the row after it, which a table of one row (a head whose rows
+// follow as tables of their own) finds in the next table.
+void KeepHeadingsWithTables(pugi::xml_node body)
+{
+    for (pugi::xml_node table = body.child("w:tbl"); table; table = table.next_sibling("w:tbl")) {
+        int texts = 0;
+        for (pugi::xml_node p = table.previous_sibling(); p && std::strcmp(p.name(), "w:p") == 0;
+             p = p.previous_sibling()) {
+            if (EndsPageOrSection(p) || p.select_node(".//w:drawing | .//w:pict"))
+                break;
+            const bool blank = IsBlankParagraph(p);
+            if ((blank && texts > 0) || (!blank && ++texts > kTableHeadingParagraphs))
+                break;
+            KeepWithNext(p);
+        }
+        const bool headed = texts > 0;
+        const pugi::xml_node first = table.child("w:tr");
+        if (!headed || !first)
+            continue;
+        const pugi::xml_node next = table.next_sibling();
+        if (first.next_sibling("w:tr") || std::strcmp(next.name(), "w:tbl") == 0)
+            for (pugi::xpath_node p : first.select_nodes(".//w:p"))
+                SetParagraphFlag(p.node(), "w:keepNext");
+    }
+}
+
 void SetOrientation(pugi::xml_node sectPr, bool landscape)
 {
     pugi::xml_node size = sectPr.child("w:pgSz");
@@ -312,6 +389,40 @@ struct CWordServer::Impl
         pugi::xml_node br = run.append_child("w:br");
         br.append_attribute("w:type") = "page";
         hasContent = true;
+    }
+
+    // What the body ends with keeps with the block that comes next: the
+    // spacing at its end and the last paragraph or table row that shows
+    // something, unless a page or section ends there.
+    void KeepTailWithNext()
+    {
+        for (pugi::xml_node n = body.last_child(); n; n = n.previous_sibling()) {
+            if (std::strcmp(n.name(), "w:p") == 0 && EndsPageOrSection(n))
+                return;
+            KeepWithNext(n);
+            if (std::strcmp(n.name(), "w:p") != 0 || !IsBlankParagraph(n))
+                return;
+        }
+    }
+
+    // The nodes of a block stay on one page: no paragraph splits and each
+    // keeps with the next but the last.
+    static void KeepTogether(const std::vector<pugi::xml_node>& nodes)
+    {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const bool last = i + 1 == nodes.size();
+            if (std::strcmp(nodes[i].name(), "w:p") == 0) {
+                SetParagraphFlag(nodes[i], "w:keepLines");
+                if (!last)
+                    SetParagraphFlag(nodes[i], "w:keepNext");
+                continue;
+            }
+            const std::vector<pugi::xml_node> rows(nodes[i].children("w:tr").begin(), nodes[i].children("w:tr").end());
+            for (size_t r = 0; r < rows.size(); ++r)
+                if (!last || r + 1 < rows.size())
+                    for (pugi::xpath_node p : rows[r].select_nodes(".//w:p"))
+                        SetParagraphFlag(p.node(), "w:keepNext");
+        }
     }
 
     const Media& PictureMedia(const QImage& image)
@@ -580,11 +691,15 @@ struct CWordServer::Impl
             }
             landscape = wanted;
         }
+        if (block.keepWithPrevious)
+            KeepTailWithNext();
         std::set<std::string> used;
+        std::vector<pugi::xml_node> copies;
         for (const pugi::xml_node& n : block.nodes) {
             pugi::xml_node copy = body.append_copy(n);
             if (!copy)
                 continue;
+            copies.push_back(copy);
             hasContent = true;
             lastPageBreak = pugi::xml_node();
             // A row itself is never a body child; tables and paragraphs are.
@@ -592,6 +707,8 @@ struct CWordServer::Impl
             Fill(copy, used);
             FitWordCellTexts(copy, heads);
         }
+        if (block.keepWithPrevious)
+            KeepTogether(copies);
         LogBlock(name, &block, used);
         for (const std::string& picture : used)
             pictures.erase(picture);
@@ -617,6 +734,7 @@ struct CWordServer::Impl
             lastSectionBreak = pugi::xml_node();
             lastLandscape = lastSectionLandscape;
         }
+        KeepHeadingsWithTables(body);
         pugi::xml_node sect = body.append_copy(sectionProto.first_child());
         SetOrientation(sect, lastLandscape);
         StringWriter writer;

@@ -6,6 +6,9 @@
 // Template conventions (each placeholder inside one w:t):
 //   a paragraph "{{#block <name>}}" ... a paragraph "{{/block}}"  a block;
 //     "{{#block <name> section=landscape|portrait}}" starts a new section;
+//     "{{#block <name> keep=previous}}" is a note that closes what precedes
+//     it: it stays whole and with the last lines before it, so that it
+//     shares their page where it fits and never stands alone on the next;
 //   {{<name>}} a field; {{@<column>}} a cell of a table row that is
 //   repeated per row set; {{!<name> 120x80}} a picture in a 120 x 80 mm box.
 // A block named <stem>＃ is a numbered block: it answers to <stem> followed
@@ -15,7 +18,8 @@
 // "ＳｅｔＲｅｔｕｒｎ" breaks the page, "ＳｅｔＴａｔｅ" and "ＳｅｔＹｏｋｏ" end the
 // section written so far as portrait or landscape (what follows takes the
 // template's orientation), and "Ｅｎｄ" ends the document, even when the
-// template has no such block.
+// template has no such block. The few text paragraphs just before a table
+// (its heading) keep with the table's first rows.
 #include "framework/String.h"
 #include "framework/Types.h"
 

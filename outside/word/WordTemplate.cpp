@@ -177,16 +177,27 @@ bool CWordTemplate::Load(const CString& path, CString* error)
                     error, CString(u"ブロックの中にブロックがあります: ") + CString::FromUtf8(open->name));
             std::string spec = Trim(text.substr(8, text.size() - 10));
             CWordBlock block;
-            const size_t eq = spec.rfind(" section=");
-            if (eq != std::string::npos) {
-                const std::string orient = Trim(spec.substr(eq + 9));
-                if (orient == "landscape")
+            // Options follow the name, each " key=value", in any order.
+            for (size_t eq = spec.rfind('='); eq != std::string::npos; eq = spec.rfind('=')) {
+                const size_t space = spec.rfind(' ', eq);
+                if (space == std::string::npos)
+                    break;
+                const std::string key = spec.substr(space + 1, eq - space - 1);
+                const std::string value = Trim(spec.substr(eq + 1));
+                if (key == "section" && value == "landscape")
                     block.section = WORD_SECTION_LANDSCAPE;
-                else if (orient == "portrait")
+                else if (key == "section" && value == "portrait")
                     block.section = WORD_SECTION_PORTRAIT;
-                else
+                else if (key == "section")
                     return TemplateFail(error, CString(u"セクションが正しくありません: ") + CString::FromUtf8(text));
-                spec = Trim(spec.substr(0, eq));
+                else if (key == "keep" && value == "previous")
+                    block.keepWithPrevious = true;
+                else if (key == "keep")
+                    return TemplateFail(
+                        error, CString(u"改ページの指定が正しくありません: ") + CString::FromUtf8(text));
+                else
+                    break;
+                spec = Trim(spec.substr(0, space));
             }
             block.name = spec;
             if (block.name.empty())

@@ -16,6 +16,10 @@ struct CWordBlock
 {
     std::string name; // UTF-8
     int section = WORD_SECTION_NONE;
+    // "keep=previous": a note that closes what comes before it. It stays
+    // whole, and with the last lines before it, so that no page holds it
+    // alone; a page that has room for it holds it under them.
+    bool keepWithPrevious = false;
     std::vector<pugi::xml_node> nodes; // body children between the markers
 };
 

@@ -114,8 +114,10 @@ void CPrnManager::WordAnteiSiki(int seismic)
         = s == 1 ? list.IsKajuExist(2) || list.m_arbitST.IsExistQ() : list.IsKajuExist(0) || list.m_arbitST.IsExistN();
     if (!terms)
         return;
+    // The legend keeps with the formulas before it (its template block
+    // says so): it shares their page where it fits and takes their last
+    // lines along where it does not.
     const char16_t* legend = nullptr;
-    bool pageBreak = false;
     switch (kind) {
     case 4:
         legend = s == 1 ? u"１０" : u"９";
@@ -124,19 +126,16 @@ void CPrnManager::WordAnteiSiki(int seismic)
         legend = u"０";
         break;
     case 6:
-        if (shinType == 0) {
+        if (shinType == 0)
             legend = u"１";
-            pageBreak = s == 1;
-        } else if (shinType <= 3) {
+        else if (shinType <= 3)
             legend = u"０";
-        }
         break;
     case 0:
     case 2:
     case 3:
     case 8:
         legend = s == 1 ? u"４" : u"３";
-        pageBreak = s == 1 && !seismicOnly;
         break;
     case 9:
         legend = s == 1 ? u"６" : u"３";
@@ -149,7 +148,5 @@ void CPrnManager::WordAnteiSiki(int seismic)
     }
     if (!legend)
         return;
-    if (pageBreak)
-        WordSetReturn();
     word.InsertBlock(CString(u"ＶＰ＿ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿") + CString(legend));
 }

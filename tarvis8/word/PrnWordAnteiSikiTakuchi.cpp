@@ -53,12 +53,9 @@ void CPrnManager::WordAnteiSikiTakuchi()
     list.CalcKaju(*cl, *m_pCase);
     if (!list.IsKajuExist(quake) && list.m_arbitST.GetSize() < 1)
         return;
-    int legend = 14;
-    if (quake == 1) {
-        WordSetReturn();
-    } else {
-        legend = quake == 2 ? 12 : 13;
-        WordGyokan(1);
-    }
+    // The legend keeps with the formulas before it: on their page where
+    // it fits, else with their last lines on the next.
+    const int legend = quake == 1 ? 14 : quake == 2 ? 12 : 13;
+    WordGyokan(1);
     WordPut(CString(u"ＶＰ＿ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿") + ToFullWidthNum(legend));
 }

@@ -352,29 +352,19 @@ void CPrnManager::WordCFaiSingleCalc()
             over = quake == 2 ? overQ : overN;
         }
         if (over) {
+            // The legend keeps with the formulas before it: on their page
+            // where it fits, else with their last lines on the next.
             const CString legend(u"ＶＰ＿ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿");
-            if (p == 4) {
-                WordSetReturn();
+            if (p == 4)
                 m_pWord->InsertBlock(legend + CString(u"９"));
-            } else if (p == 6 && t == 0) {
-                WordSetReturn();
+            else if (p == 6 && t == 0)
                 m_pWord->InsertBlock(legend + CString(u"１"));
-            } else if (p == 5 || p == 6) {
-                if (!sk1)
-                    WordSetReturn();
+            else if (p == 5 || p == 6)
                 m_pWord->InsertBlock(legend + CString(u"０"));
-            } else if (p == 0 || p == 2 || p == 8 || p == 3) {
-                WordSetReturn();
+            else if (p == 0 || p == 2 || p == 8 || p == 3)
                 m_pWord->InsertBlock(legend + CString(quake != 0 ? u"４" : u"３"));
-            } else if (m_nCalcMethod == 9) {
-                if (q0 == 0) {
-                    m_pWord->InsertBlock(legend + CString(u"３"));
-                } else {
-                    if (!sk1)
-                        WordSetReturn();
-                    m_pWord->InsertBlock(legend + CString(u"６"));
-                }
-            }
+            else if (m_nCalcMethod == 9)
+                m_pWord->InsertBlock(legend + CString(q0 == 0 ? u"３" : u"６"));
         }
     }
     WordSetReturn();

@@ -151,14 +151,8 @@ void CPrnManager::WordFsPrSiki(int seismic, int follow)
         if (k == 1 && a == 0 && IsFillDam())
             WordSetReturn();
         WordFormulaBlock(h, prNo);
-        if (k == 7) {
-            if (quake == 0) {
-                block(WordFsPrLegendName(7));
-            } else {
-                WordSetReturn();
-                block(WordFsPrLegendName(8));
-            }
-        }
+        if (k == 7 && legend)
+            block(WordFsPrLegendName(quake == 0 ? 7 : 8));
         return;
     }
     if (k == 6) {
@@ -196,19 +190,12 @@ void CPrnManager::WordFsPrSiki(int seismic, int follow)
         if (t == 1 || t == 3)
             block(sj + CString(u"０"));
         if (legend) {
-            if (t == 2) {
-                if (a == 0)
-                    WordSetReturn();
+            if (t == 2)
                 block(WordFsPrLegendName(2));
-            } else if (t == 0) {
-                if (a == 0)
-                    WordSetReturn();
+            else if (t == 0)
                 block(WordFsPrLegendName(1));
-            } else if (t == 1 || t == 3) {
-                if (a == 1)
-                    WordSetReturn();
+            else if (t == 1 || t == 3)
                 block(WordFsPrLegendName(0));
-            }
         }
         return;
     }
@@ -239,25 +226,12 @@ void CPrnManager::WordFsPrSiki(int seismic, int follow)
     }
     if (!legend)
         return;
-    if (k == 4) {
-        if (quake == 0) {
-            block(WordFsPrLegendName(9));
-        } else {
-            if (a == 1)
-                WordSetReturn();
-            block(WordFsPrLegendName(10));
-        }
-    } else if (k == 5) {
+    if (k == 4)
+        block(WordFsPrLegendName(quake == 0 ? 9 : 10));
+    else if (k == 5)
         block(WordFsPrLegendName(0));
-    } else if (k == 0 || k == 2 || k == 3 || k == 8 || k == 9) {
-        if (quake == 0) {
-            block(WordFsPrLegendName(3));
-        } else {
-            if (quake == 2)
-                WordSetReturn();
-            block(WordFsPrLegendName(k == 9 ? 6 : 4));
-        }
-    }
+    else if (k == 0 || k == 2 || k == 3 || k == 8 || k == 9)
+        block(WordFsPrLegendName(quake == 0 ? 3 : k == 9 ? 6 : 4));
 }
 
 void CPrnManager::WordPrSiki(int seismic, int follow)
@@ -307,38 +281,31 @@ void CPrnManager::WordPrSiki(int seismic, int follow)
     }
     const CWordSikiSlices slices(report, *m_pCase);
     if (slices.NeedsLegend(quake)) {
-        // A legend of n lines starts a new page when it would not fit.
-        const auto fit = [this](int n) {
-            if (m_nWordLine + n >= kWordFsPrPageLines)
-                WordSetReturn();
-            m_nWordLine += n;
+        // The legend keeps with the formulas before it: on their page where
+        // it fits, else with their last lines on the next. The counter
+        // takes its lines either way.
+        const auto legend = [&](int lines, int n) {
+            m_nWordLine += lines;
+            block(WordFsPrLegendName(n));
         };
-        if (k == 4 && quake == 0) {
-            fit(10);
-            block(WordFsPrLegendName(9));
-        } else if (k == 4) {
-            fit(13);
-            block(WordFsPrLegendName(10));
-        } else if (k == 6 && t == 0) {
-            fit(16);
-            block(WordFsPrLegendName(1));
-        } else if (k == 5 || k == 6) {
-            fit(11);
-            block(WordFsPrLegendName(0));
-        } else if (quake == 0) {
-            if (k == 0 || k == 2 || k == 3 || k == 8 || k == 9)
-                block(WordFsPrLegendName(3));
-            else if (k == 7)
-                block(WordFsPrLegendName(7));
-        } else {
-            WordSetReturn();
-            if (k == 0 || k == 2 || k == 3 || k == 8)
-                block(WordFsPrLegendName(4));
-            else if (k == 9)
-                block(WordFsPrLegendName(6));
-            else if (k == 7)
-                block(WordFsPrLegendName(8));
-        }
+        if (k == 4 && quake == 0)
+            legend(10, 9);
+        else if (k == 4)
+            legend(13, 10);
+        else if (k == 6 && t == 0)
+            legend(16, 1);
+        else if (k == 5 || k == 6)
+            legend(11, 0);
+        else if (quake == 0 && (k == 0 || k == 2 || k == 3 || k == 8 || k == 9))
+            legend(3, 3);
+        else if (quake == 0 && k == 7)
+            legend(3, 7);
+        else if (k == 0 || k == 2 || k == 3 || k == 8)
+            legend(3, 4);
+        else if (k == 9)
+            legend(3, 6);
+        else if (k == 7)
+            legend(3, 8);
     }
     if (!m_pCase->IsCalcBishopJanbu())
         return;

@@ -80,20 +80,17 @@ void CPrnManager::WordRuSikiBody(int state, int closing)
     if (!((t != 0 && slices.HasQ()) || (t == 0 && slices.HasN())))
         return;
     const int quake = m_pCase->GetQuake();
-    if (k == 4) {
+    // The legend keeps with the formulas before it: on their page where it
+    // fits, else with their last lines on the next.
+    if (k == 4)
         m_pWord->InsertBlock(WordRuLegendName(quake != 0 ? u"１０" : u"９"));
-    } else if (k == 6 && sj == 0) {
-        WordSetReturn();
+    else if (k == 6 && sj == 0)
         m_pWord->InsertBlock(WordRuLegendName(u"１"));
-    } else if (k == 5 || k == 6) {
+    else if (k == 5 || k == 6)
         m_pWord->InsertBlock(WordRuLegendName(u"０"));
-    } else if (k == 0 || k == 2 || k == 3 || k == 8 || k == 9 || k == 7) {
-        if (t != 0) {
-            WordSetReturn();
-            m_pWord->InsertBlock(WordRuLegendName(k == 9 ? u"６" : k == 7 ? u"８" : u"４"));
-        } else {
-            m_pWord->InsertBlock(WordRuLegendName(k == 7 ? u"７" : u"３"));
-        }
+    else if (k == 0 || k == 2 || k == 3 || k == 8 || k == 9 || k == 7) {
+        const char16_t* seismic = k == 9 ? u"６" : k == 7 ? u"８" : u"４";
+        m_pWord->InsertBlock(WordRuLegendName(t != 0 ? seismic : k == 7 ? u"７" : u"３"));
     }
 }
 

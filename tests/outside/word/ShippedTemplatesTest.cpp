@@ -29,7 +29,7 @@ TEST(ShippedTemplates, EveryTemplateOpensAndEveryBlockInserts)
         const QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
         CWordServer word;
         word.Open(CString(docx), TRUE);
-        const QRegularExpression marker(QStringLiteral("\\{\\{#block ([^}]*?)( section=[a-z]+)?\\}\\}"));
+        const QRegularExpression marker(QStringLiteral("\\{\\{#block ([^}]*?)( (section|keep)=[a-z]+)*\\}\\}"));
         int blocks = 0;
         for (auto it = marker.globalMatch(doc); it.hasNext(); ++blocks)
             word.InsertBlock(CString(it.next().captured(1).trimmed()));

@@ -691,3 +691,73 @@ TEST_F(Word, HeadsWrapInRowsThatGrowAndKeepSixPointsInExactOnes)
         EXPECT_EQ(cell.contains(QStringLiteral("<w:left w:w=\"28\"")), c.narrowed) << cell.toStdString();
     }
 }
+
+// Paragraphs of one exact line each (369 twips), 39 of them to the page:
+// a note that closes what comes before it shares its page where it fits and
+// takes the last line along where it does not, and a heading stays on the
+// page of its table's first row, as LibreOffice lays them out.
+TEST_F(Word, ClosingNotesAndTableHeadingsKeepWithTheirNeighbours)
+{
+    CDocxPackage package;
+    ASSERT_TRUE(package.ReadFile(CString(templ), nullptr));
+    QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+    doc.replace(QStringLiteral("<w:p><w:r>"),
+        QStringLiteral("<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"369\" "
+                       "w:lineRule=\"exact\"/></w:pPr><w:r>"));
+    doc.replace(QStringLiteral("{{#block Ｎｏｔｅ}}"), QStringLiteral("{{#block Ｎｏｔｅ keep=previous}}"));
+    package.parts["word/document.xml"] = doc.toUtf8();
+    const QString exact = dir.filePath(QStringLiteral("exact.docx"));
+    {
+        QFile f(exact);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(package.Write(nullptr));
+    }
+    word.Open(CString(exact), TRUE);
+    ASSERT_TRUE(word.GetLastError().IsEmpty()) << word.GetLastError().ToUtf8();
+    const auto lines = [&](const char* tag, int n) {
+        for (int i = 1; i <= n; ++i) {
+            word.SetField(CString("Ｔｉｔｌｅ"), CString(QStringLiteral("%1%2").arg(QLatin1String(tag)).arg(i)));
+            word.InsertBlock(CString("Ｔｉｔｌｅ"));
+        }
+    };
+    const auto note = [&](const char* text) {
+        word.SetField(CString("備考"), CString(text));
+        word.InsertBlock(CString("Ｎｏｔｅ"));
+        word.InsertBlock(CString("ＳｅｔＲｅｔｕｒｎ"));
+    };
+    // Page 1: 37 lines and the note, which fits.
+    lines("a", 37);
+    note("fits");
+    // Pages 2 and 3: a full page of 39 lines, then the note.
+    lines("b", 39);
+    note("full");
+    // Pages 4 and 5: a full page, its last line the heading of a table.
+    lines("c", 39);
+    word.SetField(CString("表題"), CString("head"));
+    word.SetCell(CString("深度"), 0, CString("1.0"));
+    word.InsertBlock(CString("Ｔａｂｌｅ"));
+    const QString out = dir.filePath(QStringLiteral("keep.docx"));
+    ASSERT_EQ(word.SaveAs(CString(out)), 1) << word.GetLastError().ToUtf8();
+
+    QByteArray output;
+    QString error;
+    ASSERT_TRUE(testsupport::OfficeToPdf(out, dir.path(), &output, &error)) << error.toStdString();
+    const QStringList pages = testsupport::PdfLayoutText(dir.filePath(QStringLiteral("keep.pdf"))).split(u'\f');
+    const auto pageOf = [&](const QString& text) {
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            if (pages[p].contains(QRegularExpression(
+                    QStringLiteral("(^|\\s)") + QRegularExpression::escape(text) + QStringLiteral("(\\s|$)"))))
+                return int(p + 1);
+        return 0;
+    };
+    EXPECT_EQ(pageOf(QStringLiteral("備考:fits")), 1);
+    EXPECT_EQ(pageOf(QStringLiteral("a37")), 1);
+    // The note does not stand alone: the full page's last line goes with it.
+    EXPECT_EQ(pageOf(QStringLiteral("b38")), 2);
+    EXPECT_EQ(pageOf(QStringLiteral("b39")), 3);
+    EXPECT_EQ(pageOf(QStringLiteral("備考:full")), 3);
+    EXPECT_EQ(pageOf(QStringLiteral("c1")), 4);
+    const int head = pageOf(QStringLiteral("head"));
+    EXPECT_EQ(head, 5);
+    EXPECT_EQ(pageOf(QStringLiteral("c39")), head);
+}

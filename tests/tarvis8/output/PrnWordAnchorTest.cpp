@@ -1,6 +1,7 @@
 // The anchor-option summary of the Word reports on a case whose anchors the
 // planning library computed: its blocks and fields from the server's log,
 // and the document converted to PDF.
+#include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
@@ -161,6 +162,59 @@ TEST_F(PrnWordAnchorTest, TheSummaryOfAComputedCaseReadsAsADocument)
              QStringLiteral("いる。"), QStringLiteral("範囲 1")})
         EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+}
+
+// The page of a Word report (from 1) that holds the first line starting
+// with text at or after line `from` of the pages' lines run together, and
+// that line's place; 0 when there is none.
+struct PdfLine
+{
+    int page = 0;
+    qsizetype at = -1;
+};
+PdfLine FindPdfLine(const QStringList& pages, const QString& text, qsizetype from = 0)
+{
+    qsizetype n = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        for (const QString& line : pages[p].split(u'\n')) {
+            if (n >= from && line.simplified().startsWith(text))
+                return {int(p + 1), n};
+            ++n;
+        }
+    return {};
+}
+
+// A summary of both states fills the first page to its foot: the seismic
+// summary's heading goes over with its table rather than stay at the foot.
+TEST_F(PrnWordAnchorTest, TheSeismicSummaryHeadingStaysWithItsTable)
+{
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.15;
+    ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, Data()), arn::kCalcOk);
+    const QString docx = m_dir.filePath(QStringLiteral("anchor-both.docx"));
+    Write(
+        [](CPrnManager& m) {
+            m.WordKaniReportAnchor();
+            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+        },
+        docx);
+    testsupport::KeepReport(docx);
+    QByteArray output;
+    QString error;
+    ASSERT_TRUE(testsupport::OfficeToPdf(docx, m_dir.path(), &output, &error)) << error.toStdString();
+    const QString pdf = m_dir.filePath(QStringLiteral("anchor-both.pdf"));
+    testsupport::KeepReport(pdf);
+    const QStringList pages = testsupport::PdfLayoutText(pdf).split(u'\f');
+    const PdfLine heading = FindPdfLine(pages, QStringLiteral("安定計算結果（アンカー照査）(地震時)"));
+    ASSERT_GT(heading.page, 0) << pages.join(u'\f').toStdString();
+    const PdfLine head = FindPdfLine(pages, QStringLiteral("項目"), heading.at);
+    EXPECT_EQ(head.page, heading.page) << pages.join(u'\f').toStdString();
+    // The normal state's judgement stays under its own table.
+    const PdfLine normal = FindPdfLine(pages, QStringLiteral("アンカー考慮後の安全率"));
+    const PdfLine judged = FindPdfLine(pages, QStringLiteral("判定"));
+    ASSERT_GT(normal.page, 0);
+    EXPECT_LT(judged.at, heading.at);
+    EXPECT_EQ(judged.page, normal.page) << pages.join(u'\f').toStdString();
 }
 
 TEST_F(PrnWordAnchorTest, AFactorWithTheAnchorsNotComputedShowsADashAndFails)

@@ -1031,8 +1031,10 @@ TEST_F(PrnWordTakuchiTest, TheFormulaPageEndsWithTheLoadLegendWhereLoadsAct)
 {
     ASSERT_NE(Computed(0), nullptr);
     AddSiteLoad(Cl(), *m_case, u"宅地荷重", arn::CSpOverLoad::kBunpu, 20, 30, 10);
+    // The legend follows the formulas under a spacing in every state; a
+    // page without room for it moves it on with their last lines.
     const std::pair<int, QStringList> cases[] = {
-        {1, {u"ＳｅｔＲｅｔｕｒｎ"_s, u"ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿１４"_s}},
+        {1, {u"Ｇｙｏｋａｎ＿１"_s, u"ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿１４"_s}},
         {0, {u"Ｇｙｏｋａｎ＿１"_s, u"ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿１３"_s}},
         {2, {u"Ｇｙｏｋａｎ＿１"_s, u"ＬｅｇｅｎｄＯｖｅｒＬｏａｄ＿１２"_s}},
     };

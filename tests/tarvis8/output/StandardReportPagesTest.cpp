@@ -249,3 +249,30 @@ TEST_F(StandardReportPagesTest, TheSeepageSummaryShowsTheGoverningTimeAndItsRain
     // 40 mm/h from 0 to 2 h and from 2 to 6 h, none after: 240 mm.
     EXPECT_EQ(row(QStringLiteral("降雨波形")), "最大 40.0 mm/h、総雨量 240.0 mm");
 }
+
+// The Word report of the same case: each surcharge legend stands on the
+// page of the formulas it closes, under them, so that no page opens with a
+// legend, let alone holds one alone.
+TEST_F(StandardReportPagesTest, EachWordSurchargeLegendSharesThePageOfItsSection)
+{
+    const QString pdf = WordKind(m_doc, &m_view, m_case, 0, QStringLiteral("standard-legends"));
+    const QStringList pages = testsupport::PdfLayoutText(pdf).split(u'\f');
+    const QString legend = QStringLiteral("上載荷重および任意抑止力は次の項として各スライスに加える。");
+    int legends = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QStringList lines = pages[p].split(u'\n');
+        for (QString& l : lines)
+            l = l.simplified();
+        lines.removeAll(QString());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines[i].startsWith(legend))
+                continue;
+            ++legends;
+            EXPECT_GT(i, 0) << "page " << p + 1 << " opens with the legend:\n" << pages[p].toStdString();
+        }
+    }
+    // The conditions' formulas, the safety factor, the deterrent force and
+    // the effective resistance of a case in both states each close with
+    // the seismic legend.
+    EXPECT_EQ(legends, 4);
+}
