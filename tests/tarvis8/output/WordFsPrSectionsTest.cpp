@@ -510,3 +510,18 @@ TEST_F(WordFsPrSectionsTest, TheSectionsPrintWithTheirFiguresAndThePapersNumbers
         EXPECT_GT(inked, 100) << name.toStdString();
     }
 }
+
+// Without surcharge loads or arbitrary forces no formula section closes with
+// the surcharge legend, Tschebotarioff's neither.
+TEST_F(WordFsPrSectionsTest, ACaseWithoutLoadsPrintsNoSurchargeLegend)
+{
+    for (const int kind : {0, 7})
+        for (const int quake : {0, 1}) {
+            m_case->m_nCalcType = kind;
+            m_case->SetQuake(quake);
+            const QStringList blocks = Run([](CPrnManager& m) { m.WordFsPrRuBun(); });
+            EXPECT_EQ(m_error, QString()) << kind << " " << quake;
+            EXPECT_TRUE(blocks.filter(QStringLiteral("ＬｅｇｅｎｄＯｖｅｒＬｏａｄ")).isEmpty())
+                << kind << " " << quake << ": " << blocks.join(u' ').toStdString();
+        }
+}
