@@ -2599,3 +2599,58 @@ TEST_F(KindReportsTest, AReopenedSitePrintsTheGeotextileReportItWasSavedWith)
     for (qsizetype i = 0; i < before.size(); ++i)
         EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << i;
 }
+
+// The rule under each geotextile table ends where the table's row ends, not
+// past its right edge.
+TEST(GeotextileForms, EachTableRuleSpansItsRows)
+{
+    const struct
+    {
+        const char* form;
+        const char* row;
+        const char* rule;
+    } tables[] = {{"KaniReportGeotextOp1.gfm", "9", "10"}, {"KaniReportGeotextOp2.gfm", "9", "10"},
+        {"KaniReportGeotextOp2.gfm", "12", "13"}};
+    const QString folder = arn::GetAppPathFolder().ToQString() + QStringLiteral("/PrnFiles/");
+    for (const auto& t : tables) {
+        CString error;
+        const auto form = ReadFormFile(CString(folder + QString::fromLatin1(t.form)), &error);
+        ASSERT_NE(form, nullptr) << t.form << " " << error.ToUtf8();
+        double left = -1, right = -1, from = -1, to = -1;
+        for (const CFormBlock& block : form->blocks)
+            for (const CFormItem& item : block.items) {
+                if (block.name == CString(t.row) && item.kind == FormItemKind::Cells) {
+                    left = item.x;
+                    right = item.x;
+                    for (const CFormCell& cell : item.cells)
+                        right += cell.width;
+                }
+                if (block.name == CString(t.rule) && item.kind == FormItemKind::Line) {
+                    from = item.x;
+                    to = item.x2;
+                }
+            }
+        EXPECT_DOUBLE_EQ(from, left) << t.form << " " << t.rule;
+        EXPECT_DOUBLE_EQ(to, right) << t.form << " " << t.rule;
+    }
+}
+
+// The tensile tables of a state open with the sentence that names it; no
+// stray letter stands under it.
+TEST_F(KindReportsTest, TheGeotextileTensileTablesOpenWithTheStateSentenceAlone)
+{
+    MakeComputableSlope(Cl());
+    m_case->SetQuake(1);
+    m_case->m_Kh = 0.1;
+    MakeAnchoredGeotext(*m_works);
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, m_works->GetGeotext()), arn::kCalcOk);
+    const QString text = PrintToPdfText(QStringLiteral("geotext-states.pdf"));
+    for (const QString state : {QStringLiteral("常時"), QStringLiteral("地震時")}) {
+        EXPECT_TRUE(text.contains(state + QStringLiteral("の引張力と抑止効果は以下のようになる。")))
+            << state.toStdString();
+        EXPECT_FALSE(
+            text.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*A\\s+\\(") + state + QStringLiteral("\\)"))))
+            << state.toStdString() << "\n"
+            << text.toStdString();
+    }
+}
