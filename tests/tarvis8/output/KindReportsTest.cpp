@@ -1024,7 +1024,7 @@ TEST_F(KindReportsTest, GeotextileReportOfANormalOnlyCalculationPrintsTheNormalS
         SlotOf(FindBlock(pages, QStringLiteral("KaniReportGeotextOp1.gfm:1")), 9), QStringLiteral("引張り補強効果"));
     const auto tensile = AllOf(pages, QStringLiteral("KaniReportGeotextOp2.gfm:7"));
     ASSERT_EQ(tensile.size(), 1u);
-    EXPECT_EQ(SlotOf(tensile[0].second, 26), QStringLiteral("(常時)"));
+    EXPECT_EQ(SlotOf(tensile[0].second, 24), QStringLiteral("常時の引張力と抑止効果は以下のようになる。"));
     const auto judged = AllOf(pages, QStringLiteral("KaniReportGeotextOp3.gfm:4"));
     ASSERT_EQ(judged.size(), 1u);
     EXPECT_EQ(SlotOf(judged[0].second, 9), QStringLiteral("(常時)"));
