@@ -266,12 +266,13 @@ void CPrnManager::WordKaniReportGeotextList(bool seismic)
             double c = -9e32, phi = -9e32;
             data->GetGeotextCFai(a->m_nIndex, c, phi);
             const arn::GeotextState& g = a->m_geo[s];
-            const bool crossing = !GeotextBlank(a->m_theta);
+            // A layer the slip surface misses shows dashes, as the paper does.
+            const bool crossing = !GeotextBlank(a->m_theta) && arn::isvalids(g.Le);
             word.SetField(CString(u"Ｎａｍｅ"), a->m_name);
             word.SetField(CString(u"Ｙ"), GeotextNum(a->m_y, 33));
             word.SetField(CString(u"Ｌ"), GeotextNum(a->m_L, 39));
-            word.SetField(CString(u"Ｆａｉ"), GeotextNum(phi, 10));
-            word.SetField(CString(u"ｃ"), GeotextNum(c, 3));
+            word.SetField(CString(u"Ｆａｉ"), !crossing && GeotextBlank(phi) ? dash : GeotextNum(phi, 10));
+            word.SetField(CString(u"ｃ"), !crossing && GeotextBlank(c) ? dash : GeotextNum(c, 3));
             word.SetField(CString(u"ＴＡ"), GeotextNum(a->GetTA(seismic ? 1 : 0), 38));
             word.SetField(CString(u"Ｌｅ"), crossing ? GeotextNum(g.Le, 33) : dash);
             word.SetField(CString(u"Ｓｖ"), crossing ? GeotextNum(g.Sv, 38) : dash);
@@ -306,11 +307,11 @@ void CPrnManager::WordKaniReportGeotextList(bool seismic)
         word.SetField(CString(u"Ｎｏ"), FormatInt(i + 1, int(0x80000000), CString()));
         if (const arn::CAnchor* a = layer(i)) {
             word.SetField(CString(u"Ｎａｍｅ"), a->m_name);
-            if (GeotextBlank(a->m_theta)) {
+            const arn::GeotextState& g = a->m_geo[s];
+            if (GeotextBlank(a->m_theta) || !arn::isvalids(g.Le)) {
                 for (const char16_t* name : {u"Ｔａｖａｉｌ", u"Ｂｐ", u"ｙｃ", u"Ｒｃ", u"Ｔｒ"})
                     word.SetField(CString(name), dash);
             } else {
-                const arn::GeotextState& g = a->m_geo[s];
                 word.SetField(CString(u"Ｔａｖａｉｌ"), GeotextNum(g.Tavail, 38));
                 // What Tr = Tavail·y / (b·R) takes.
                 if (circle) {

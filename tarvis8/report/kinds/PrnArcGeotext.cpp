@@ -208,15 +208,17 @@ void CPrnArcGeotext::PrintGeotextTensile(int q)
         SetValue(41, text);
         const arn::CAnchor* a = ordered[i];
         if (shown(a)) {
-            const bool noTheta = IsArcGeotextBlank(a->m_theta);
             const arn::GeotextState& g = a->m_geo[s];
+            // A layer the slip surface misses has nothing anchored: its
+            // row says so as one without an angle does.
+            const bool noTheta = IsArcGeotextBlank(a->m_theta) || !arn::isvalids(g.Le);
             double c = kArcGeotextBlank, phi = kArcGeotextBlank;
             data->GetGeotextCFai(a->m_nIndex, c, phi);
             SetValue(42, a->m_name);
             SetValue(43, Round(a->m_y, 8, 33));
             SetValue(44, Round(a->m_L, 6, 39));
-            SetValue(47, Round(phi, 8, 10));
-            SetValue(48, Round(c, 7, 3));
+            SetValue(47, noTheta && IsArcGeotextBlank(phi) ? dash : Round(phi, 8, 10));
+            SetValue(48, noTheta && IsArcGeotextBlank(c) ? dash : Round(c, 7, 3));
             SetValue(50, Round(a->GetTA(q), 8, 38));
             SetValue(45, noTheta ? dash : Round(g.Le, 6, 33));
             SetValue(46, noTheta ? dash : Round(g.Sv, 8, 38));
@@ -258,9 +260,9 @@ void CPrnArcGeotext::PrintGeotextTensile(int q)
         if (shown(a)) {
             const arn::GeotextState& g = a->m_geo[s];
             SetValue(53, a->m_name);
-            if (IsArcGeotextBlank(a->m_theta)) {
+            if (IsArcGeotextBlank(a->m_theta) || !arn::isvalids(g.Le)) {
                 SetValue(54, dash);
-                for (int k = 55; k <= 60; ++k)
+                for (int k : {55, 56, 57, 58, 59, 60, 90, 91, 92})
                     SetValue(k, dash2);
             } else {
                 SetValue(54, Round(g.Tavail, 7, 38));

@@ -955,6 +955,54 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
     EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
 }
 
+// Of two layers, the slip circle (centre (20, 20), R 18) crosses the one at
+// y 5 and passes above the one at y 1 (19 under the centre, past R): the
+// crossed layer gives its values, the missed one says in each cell that it
+// has none, and the judgement reads as one sentence.
+TEST_F(KindReportsTest, GeotextileTablesMarkALayerTheCircleMisses)
+{
+    MakeComputableSlope(Cl());
+    m_case->SetQuake(0);
+    m_works->SetMode(24);
+    arn::CAnchorData& data = m_works->GetGeotext();
+    AddGeotextLayer(data, 25, 5, 20, 40);
+    AddGeotextLayer(data, 21, 1, 2, 40);
+    data.MakeCalcAnchors();
+    ASSERT_EQ(data.GetArrayAnchor().GetSize(), 2);
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, data), arn::kCalcOk);
+    const auto pages = Lay(m_view.GetPrintKind());
+    const auto all = [&](const char* name) {
+        std::vector<const CPlacedBlock*> found;
+        for (const auto& page : pages)
+            for (const auto& b : page)
+                if (b.first == QLatin1String(name))
+                    found.push_back(b.second);
+        return found;
+    };
+    const auto rows = all("KaniReportGeotextOp2.gfm:9");
+    const auto restraint = all("KaniReportGeotextOp2.gfm:12");
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(restraint.size(), 2u);
+    // The crossed layer: it leaves the circle at x = 20 + √(18² − 15²) =
+    // 20 + √99, so Le = 45 − (20 + √99); σv = γ·depth = 18·(10 − 5) = 90;
+    // Tp = 2·Le·σv·α1·tanφ = 2·15.05·90·(2/3)·tan30° = 1042.6, over TA, so
+    // Tavail = TA = 40; Tr = Tavail·y / (b·R) = 40·15 / (1·18).
+    const double le = 25 - std::sqrt(99.0);
+    EXPECT_EQ(SlotOf(rows[0], 45), Fixed(le, 33));
+    EXPECT_EQ(SlotOf(rows[0], 46), Fixed(90, 38));
+    EXPECT_EQ(SlotOf(rows[0], 49), Fixed(2 * le * 90 * (2.0 / 3) * std::tan(30 * std::acos(-1.0) / 180), 38));
+    EXPECT_EQ(SlotOf(rows[0], 51), Fixed(40, 38));
+    EXPECT_EQ(SlotOf(restraint[0], 58), Fixed(40.0 * 15 / 18, 39));
+    // The missed layer.
+    for (int slot : {45, 46, 47, 48, 49, 51})
+        EXPECT_EQ(SlotOf(rows[1], slot).trimmed(), QStringLiteral("-")) << slot;
+    for (int slot : {54, 90, 91, 92, 58})
+        EXPECT_EQ(SlotOf(restraint[1], slot).trimmed(), QStringLiteral("-")) << slot;
+    const QString text = PrintToPdfText(QStringLiteral("geotext-missed.pdf"));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("計画安全率を満足して(いる|いない)。"))))
+        << text.toStdString();
+}
+
 TEST_F(KindReportsTest, EveryPageOfTheLongGeotextileTablesNamesTheCaseAndItsTable)
 {
     MakeComputableSlope(Cl());

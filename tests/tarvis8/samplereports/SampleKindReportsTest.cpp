@@ -810,7 +810,7 @@ TEST_F(SampleKindReports, EachStatesEffectCheckDividesByItsOwnSlidingForces)
         {"anchor-states", false, u"アンカー効果の判定", u"AFs＝(ΣS＋ΣPs＋ΣPh)/", u"アンカー効果の検討",
             u"Fsa＝(ΣS＋ΣPh＋ΣPs)/"},
         {"geotextile-states", true, u"ジオテキスタイル効果の判定", u"Fs=(ΣS+ΣTr)/", u"ジオテキスタイルの効果の判定",
-            u"Fsa＝(ΣS＋ΣP)/"},
+            u"Fsa＝(ΣS＋ΣTr)/"},
     };
     const QRegularExpression spaces(QStringLiteral("\\s"));
     for (const Option& o : options) {
