@@ -9,6 +9,7 @@
 #include "framework/MessageBox.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
@@ -96,6 +97,30 @@ void CTaisakukou::DestroyGeotextDialog()
     SetMode(-1);
 }
 
+namespace {
+
+// The geotextile layers no slip has crossed, as they are laid: from the head
+// on the face, level into the slope (`into` +1 to the right, -1 to the left),
+// as long as they are. A layer the slip crossed is drawn with its crossing.
+void DrawLayersAsLaid(CDC* dc, const ViewInf& view, const CAnchorData& data, double into)
+{
+    const int saved = dc->SaveDC();
+    CPen body(PS_SOLID, 2, RGB(0, 128, 0));
+    dc->SelectObject(&body);
+    const CAnchorArray& layers = data.GetArrayAnchor();
+    for (int i = 0; i < layers.GetSize(); ++i) {
+        const CAnchor& a = *layers.GetAt(i);
+        const double len = a.GetL();
+        if (isvalids(a.m_cross.x) || !isvalids(a.m_x) || !isvalids(a.m_y) || !isvalids(len) || len <= 0)
+            continue;
+        dc->MoveTo(view.DPtoLP(a.m_x, a.m_y));
+        dc->LineTo(view.DPtoLP(a.m_x + into * len, a.m_y));
+    }
+    dc->RestoreDC(saved);
+}
+
+} // namespace
+
 void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
 {
     // The Newmark run over repeated arcs starts no flow: its data holds the
@@ -138,6 +163,7 @@ void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
         break;
     case CAnchorDriver::kGeotext:
         DrawAnchors(dc, view, m_geotext);
+        DrawLayersAsLaid(dc, view, m_geotext, m_pTarget->IsRightUpper(*cl) ? 1.0 : -1.0);
         break;
     case 23:
         if (m_bTakuchiDraw)

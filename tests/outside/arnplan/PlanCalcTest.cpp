@@ -1200,6 +1200,44 @@ TEST_F(CutAnchors, CirclesThroughOnePointFollowTheToeOfEachStageWhenAsked)
     }
 }
 
+// Geotextile layers no slip has crossed yet are drawn as laid: each from its
+// head on the face 10 m level into the slope (to the right, where it rises),
+// every one of them, not only a mark at the head.
+TEST_F(Slope, WorksDrawEveryGeotextileLayerAsLaid)
+{
+    CTaisakukou works;
+    SectionRecorder section(cl);
+    works.SetTargetCase(&c);
+    works.SetMode(CAnchorDriver::kGeotext);
+    CAnchorData& data = works.GetGeotext();
+    const double heads[][2] = {{22, 2}, {25, 5}, {28, 8}};
+    for (const auto& h : heads) {
+        CAnchorHaitiArea* area = data.GetAreas().AddNew();
+        area->m_x1 = area->m_x2 = h[0];
+        area->m_y1 = area->m_y2 = h[1];
+        area->m_x2 += 1e-3;
+        area->m_nRefEnd = 1;
+        area->m_nCount = 1;
+        area->m_hanare = 0;
+        area->m_theta = 0;
+        area->m_L = 10;
+        area->m_TA = {30, 30};
+    }
+    data.MakeCalcAnchors();
+    ASSERT_EQ(data.GetArrayAnchor().GetSize(), 3);
+    CCalcResArray none;
+    CMessageBoxRecorder boxes;
+    works.ShowDlg(nullptr, &cl, &none, nullptr, nullptr, nullptr, nullptr); // binds the site; no flows here
+    works.Draw(&section.dc, section.view);
+    for (const auto& h : heads) {
+        const std::vector<CPoint> laid {section.view.DPtoLP(h[0], h[1]), section.view.DPtoLP(h[0] + 10, h[1])};
+        bool drawn = false;
+        for (const DCRecord& r : section.rec.OfKind(DCRecord::Polyline))
+            drawn |= r.points == laid && r.pen.color == RGB(0, 128, 0) && r.pen.width == 2;
+        EXPECT_TRUE(drawn) << h[0] << ", " << h[1];
+    }
+}
+
 TEST_F(Slope, WorksDrawTheTargetCaseWithTheStateOfTheChosenStep)
 {
     CTaisakukou works;
