@@ -5,6 +5,7 @@
 #include "report/PrnManager.h"
 
 #include "app/ARNwinApp.h"
+#include "dialogs/result/CalcResults.h"
 #include "doc/ARNwinDoc.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepMesh.h"
@@ -119,10 +120,15 @@ void CPrnManager::PrintStable()
     };
     items[2].printable = [this, cl] { return m_pCase && cl && m_pCase->GetCFID() != -1; };
     // The comparison list compares the saved results of many cases and
-    // names none; the sections after it report the case again and name it
-    // on each of their pages as the sections before the list do.
+    // names none; a list of the report's own case alone names it as every
+    // other page does. The sections after it report the case again and name
+    // it on each of their pages as the sections before the list do.
     const int caseName = arn::CCase::GetPrintCaseName();
-    items[5].before = [&report] { report.SetPrintCaseName(0); };
+    items[5].before = [this, &report, caseName] {
+        const arn::CCase* only = GetCalcResultSize() == 1 ? GetCalcResult(0) : nullptr;
+        const bool own = only && m_pCase && only->GetCaseName() == m_pCase->GetCaseName();
+        report.SetPrintCaseName(own ? caseName : 0);
+    };
     for (size_t i = 6; i < items.size(); ++i)
         items[i].before = [&report, caseName] { report.SetPrintCaseName(caseName); };
     report.SetCase(m_pCase);

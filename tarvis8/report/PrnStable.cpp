@@ -11,6 +11,7 @@
 #include "report/stable/InputTables.h"
 #include "report/stable/InputZahyo.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,6 +70,9 @@ void CPrnStable::PrintFsPr()
         return;
     const int quake = m_pCase->GetQuake();
     const bool seismicOnly = quake == 2 && !m_pCase->IsTansuiKeisanModeNow() && !m_pCase->IsCalcBishopJanbu();
+    // The pages the formulas and their symbol lists go on to say which
+    // section they continue.
+    std::optional<TableTitle> continued(std::in_place, *this, CString(u"安全率計算（続き）"));
     PrintTitled(u"安全率計算", false);
     PrintFsPrRuBunSum();
     PrintGyokan(1);
@@ -96,7 +100,9 @@ void CPrnStable::PrintFsPr()
     const bool seismic = m_bQuake == 1 && arn::isvalids(m_pCase->m_PFs[1]);
     if ((m_bQuake == 0 && !normal) || (m_bQuake == 1 && !normal && !seismic) || (quake == 2 && !seismic))
         return;
+    continued.reset();
     NewPage(false, 0);
+    continued.emplace(*this, CString(u"必要抑止力計算（続き）"));
     PrintTitled(u"必要抑止力計算", false);
     if (seismicOnly) {
         PlaceBlock(kFsPrRuBunForm, CString(u"10"));

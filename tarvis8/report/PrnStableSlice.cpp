@@ -65,7 +65,6 @@ void CPrnStable::PrintSliceFigure(const CString& suffix)
         RenamePicture(Layout(), CString(u"スライス図"), suffix);
     else if (IsTansuiPrintCase() && m_bTansuiDown)
         RenamePicture(Layout(), CString(u"スライス図"), CString(u"_TansuiDown"));
-    NewPage(false, 0);
     PrintSlicePicExp(true);
 }
 
@@ -173,10 +172,8 @@ void CPrnStable::PrintSliceDetail()
         normal = PrintSliceKaju(0, false);
     if (quake == 1 || quake == 2)
         seismic = PrintSliceKaju(2, normal);
-    if (normal || seismic) {
-        NewPage(false, 0);
+    if (normal || seismic)
         PrintSlicePicExp(false);
-    }
 }
 
 void CPrnStable::PrintSliceZahyo()

@@ -88,6 +88,8 @@ void CPrnManager::WordGenba(const CString& formulaName)
         m_pWord->InsertBlock(CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿０"));
     }
     WordSetReturn();
+    // The summary's page under the cover opens with its title, as on paper.
+    WordCaseMemo(CString(u"安定計算総括表"), false);
     if (m_pWord)
         m_pWord->InsertBlock(CString(u"ＶＰ＿Ｇｅｎｂａ＿０"));
     m_nWordLine += 5;

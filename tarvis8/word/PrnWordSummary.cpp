@@ -73,6 +73,9 @@ void CPrnManager::WordKaniReport(int mode)
         WordKaniReportTakuchiPic();
     else
         WordKaniReportPic(mode);
+    // The slip-surface tables go on past the summary's first page: the
+    // pages they fill say which section they continue.
+    const WordTableTitle title(*this, CString(u"安定計算総括表（続き）"));
     WordSetReturn();
     WordKaniReportTable();
 }

@@ -259,7 +259,13 @@ void CGraphRu::DrawSliceFigure(const arn::CSliceList& list)
         DEFAULT_QUALITY, DEFAULT_PITCH, CString(u"MS Gothic"));
     CFont* old = dc.SelectObject(&font);
     const UINT align = dc.SetTextAlign(TA_RIGHT | TA_BASELINE);
-    for (double v = (std::trunc(m_rectB / m_step) + 1) * m_step; v < m_rectB + m_H - 1.6 * u / m_s; v += m_step) {
+    // The first tick is the lowest step value at or above the bottom, so
+    // that 0 and the negative heights of a slip below datum are labelled
+    // (a -0 start would print as "-0").
+    double first = std::ceil(m_rectB / m_step - 1e-9);
+    if (first == 0)
+        first = 0;
+    for (double v = first * m_step; v < m_rectB + m_H - 1.6 * u / m_s; v += m_step) {
         dc.MoveTo(axisX - u / 2, Y(v));
         dc.LineTo(axisX, Y(v));
         dc.TextOut(axisX - 3 * (u / 4), Y(v) + int((u / 2) * m_ySign), GraphRuNumber(v, m_decimals));

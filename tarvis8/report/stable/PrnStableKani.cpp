@@ -37,6 +37,9 @@ void CPrnStable::PrintKaniReport()
         PrintKaniReportTakuchiPic();
     else
         PrintKaniReportPic();
+    // The slip-surface tables go on past the summary's first page: the
+    // pages they fill say which section they continue.
+    const TableTitle title(*this, CString(u"安定計算総括表（続き）"));
     NewPage(false, 0);
     PrintKaniReportTable();
 }

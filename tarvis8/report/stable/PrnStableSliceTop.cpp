@@ -142,7 +142,16 @@ void CPrnStable::PrintSlicePicExp(bool afterSummary)
     // The summary of a case without the seismic state has no seismic
     // values to explain.
     const bool seismic = !m_pCase || m_pCase->GetQuake() != 0;
-    PlaceBlock(CString(u"SlicePicExp.gfm"), CString(!afterSummary ? u"2" : seismic ? u"0" : u"1"));
+    // After the slice detail the legend follows the tables it explains on
+    // their page where it fits; after the figure it takes the portrait page
+    // that closes the landscape summary.
+    const CString form(u"SlicePicExp.gfm");
+    if (!afterSummary) {
+        PlaceClosingNote(form, CString(u"2"));
+        return;
+    }
+    NewPage(false, 0);
+    PlaceBlock(form, CString(seismic ? u"0" : u"1"));
 }
 
 void CPrnStable::MakeNewmarkMovedDriver(arn::CCalcDriver& driver, arn::CNewmarkTempData& temp) const

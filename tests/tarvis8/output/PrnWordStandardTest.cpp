@@ -506,28 +506,33 @@ TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
         CPrnManager manager;
         std::vector<std::string> names;
         const auto& log = summary(names, manager);
+        // The cover, the summary's page under its title as on paper, and
+        // the tables' page under the title they continue.
         const std::vector<std::string> want = {"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿０", "ＳｅｔＲｅｔｕｒｎ",
-            "ＶＰ＿Ｇｅｎｂａ＿０", "ＶＰ＿Ｇｙｏｋａｎ＿２", "ＶＰ＿Ｇｙｏｋａｎ＿３", "ＶＰ＿Ｐｉｃｔｕｒｅ＿１４",
-            "ＶＰ＿Ｇｙｏｋａｎ＿３", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿１１", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿５",
-            "ＳｅｔＲｅｔｕｒｎ", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿１", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２",
+            "ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１", "ＶＰ＿Ｇｅｎｂａ＿０", "ＶＰ＿Ｇｙｏｋａｎ＿２", "ＶＰ＿Ｇｙｏｋａｎ＿３",
+            "ＶＰ＿Ｐｉｃｔｕｒｅ＿１４", "ＶＰ＿Ｇｙｏｋａｎ＿３", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿１１",
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿５", "ＳｅｔＲｅｔｕｒｎ", "ＶＰ＿ＴａｂｌｅＴｉｔｌｅ",
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿１", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２",
             "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２",
-            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿２", "ＶＰ＿Ｇｙｏｋａｎ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿３",
+            "ＶＰ＿Ｇｙｏｋａｎ＿２", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿３", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４",
             "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４",
-            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿４", "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿５"};
+            "ＶＰ＿ＫａｎｉＲｅｐｏｒｔ２＿５"};
         EXPECT_EQ(names, want);
-        // Cover page, then 5 + 1 + 1 + 15 + 1 lines; the tables' page:
-        // head 4, rows 5, spacing 1, head 4, rows 3 and the total.
-        EXPECT_EQ(manager.GetWordLine(), 18);
+        // The tables' page: the continued title 1, head 4, rows 5,
+        // spacing 1, head 4, rows 3 and the total.
+        EXPECT_EQ(manager.GetWordLine(), 19);
         ASSERT_EQ(log.size(), want.size());
-        EXPECT_EQ(log[5].pictures, std::vector<CString> {CString("DANMEN")});
-        EXPECT_EQ(log[7].fields.at(CString(u"ＳｉｋｉＮａｍｅ")), CString(u"Fellenius法"));
-        EXPECT_EQ(log[7].fields.at(CString(u"ｐＦｓＮ")), CString(u"1.200"));
-        EXPECT_EQ(log[7].fields.at(CString(u"ｐＦｓＱ")), CString());
+        EXPECT_EQ(log[2].fields.at(CString(u"Ｔｉｔｌｅ")), CString(u"安定計算総括表"));
+        EXPECT_EQ(log[11].fields.at(CString(u"ＴａｂｌｅＴｉｔｌｅ")), CString(u"安定計算総括表（続き）"));
+        EXPECT_EQ(log[6].pictures, std::vector<CString> {CString("DANMEN")});
+        EXPECT_EQ(log[8].fields.at(CString(u"ＳｉｋｉＮａｍｅ")), CString(u"Fellenius法"));
+        EXPECT_EQ(log[8].fields.at(CString(u"ｐＦｓＮ")), CString(u"1.200"));
+        EXPECT_EQ(log[8].fields.at(CString(u"ｐＦｓＱ")), CString());
         // The first section from (12, 20) to (22, 12); the totals row.
-        EXPECT_EQ(log[11].fields.at(CString(u"Ｎｏ")), CString(u"1"));
-        EXPECT_EQ(log[11].fields.at(CString(u"Ｘｓ")), CString(u"12.000"));
-        EXPECT_EQ(log[11].fields.at(CString(u"Ｙｅ")), CString(u"12.000"));
-        EXPECT_EQ(log[11].fields.at(CString(u"ａｒｃＴｙｐｅ")), CString(u"直線"));
+        EXPECT_EQ(log[13].fields.at(CString(u"Ｎｏ")), CString(u"1"));
+        EXPECT_EQ(log[13].fields.at(CString(u"Ｘｓ")), CString(u"12.000"));
+        EXPECT_EQ(log[13].fields.at(CString(u"Ｙｅ")), CString(u"12.000"));
+        EXPECT_EQ(log[13].fields.at(CString(u"ａｒｃＴｙｐｅ")), CString(u"直線"));
         // Each part with its own ends and its stratum's c and φ (upper
         // 10 and 20, lower 15 and 25).
         const char16_t* const parts[5][7] = {{u"1", u"12.000", u"20.000", u"22.000", u"12.000", u"10.00", u"20.00"},
@@ -538,10 +543,10 @@ TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
         const char16_t* const fields[7] = {u"Ｎｏ", u"Ｘｓ", u"Ｙｓ", u"Ｘｅ", u"Ｙｅ", u"Ｃ", u"φ"};
         for (size_t r = 0; r < 5; ++r)
             for (size_t f = 0; f < 7; ++f)
-                EXPECT_EQ(log[11 + r].fields.at(CString(fields[f])), CString(parts[r][f])) << r << " " << f;
-        EXPECT_EQ(log[21].fields.at(CString(u"Ｎｏ")), CString(u"合計"));
+                EXPECT_EQ(log[13 + r].fields.at(CString(fields[f])), CString(parts[r][f])) << r << " " << f;
+        EXPECT_EQ(log[23].fields.at(CString(u"Ｎｏ")), CString(u"合計"));
         // The section widths: 10 + 12 + 10.
-        EXPECT_EQ(log[21].fields.at(CString(u"ｄ")), CString(u"32.000"));
+        EXPECT_EQ(log[23].fields.at(CString(u"ｄ")), CString(u"32.000"));
     }
     {
         // Seismic only, the slice figure on: the figure with its slices and

@@ -451,14 +451,14 @@ TEST_F(SliceTablesTest, TheSeismicTableFollowsTheNormalOneOnItsPageUnderANameles
         lines, (QStringList {u"0:ケースA"_s, u"1:上載荷重集計表 (常時)"_s, u"0:"_s, u"1:上載荷重集計表 (地震時)"_s}));
     EXPECT_EQ(m_pages, 1);
     // The slice detail section prints both under its table and ends with
-    // the explanation on a page of its own.
+    // the explanation, on the page of the tables where it fits.
     m_case->SetQuake(1);
     const auto section = Lay([](CPrnStable& r) { r.PrintSliceDetail(); });
     const auto heads = Of(section, QStringLiteral("SliceKaju.gfm"), QStringLiteral("0"));
     const auto explanation = Of(section, QStringLiteral("SlicePicExp.gfm"), QStringLiteral("2"));
     ASSERT_EQ(heads.size(), 2u);
     ASSERT_EQ(explanation.size(), 1u);
-    EXPECT_EQ(explanation.front().page, heads.back().page + 1);
+    EXPECT_EQ(explanation.front().page, heads.back().page);
     EXPECT_EQ(explanation.front().At(0), u"kN"_s);
 }
 

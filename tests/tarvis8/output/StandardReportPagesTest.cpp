@@ -19,6 +19,7 @@
 #include "outside/printlayout/LayoutPage.h"
 #include "report/PrnManager.h"
 #include "tarvis8/output/KindReportSites.h"
+#include "tarvis8/output/TablePageTitles.h"
 #include "tarvis8/samplereports/SlopeSampleShell.h"
 #include "view/ARNwinView.h"
 
@@ -275,4 +276,97 @@ TEST_F(StandardReportPagesTest, EachWordSurchargeLegendSharesThePageOfItsSection
     // the effective resistance of a case in both states each close with
     // the seismic legend.
     EXPECT_EQ(legends, 4);
+}
+
+// The pages a section goes on to say which section they continue: the
+// slip-surface tables after the summary's figure page, and the formulas
+// and symbol lists of the safety factor past its first page.
+TEST_F(StandardReportPagesTest, ContinuedSectionPagesCarryTheirSectionsTitle)
+{
+    std::vector<tablepages::Laid> laid;
+    const auto read = [&laid](CInsAll3& layout) { laid = tablepages::Read(layout); };
+    PrintKind(m_doc, &m_view, m_case, 0, QStringLiteral("standard-continued"), read);
+    ASSERT_FALSE(laid.empty());
+    const QStringList summary = tablepages::PagesWithoutTitle(laid, {QStringLiteral("KaniReport.gfm:2")},
+        QStringLiteral("安定計算総括表"), {QStringLiteral("KaniReport.gfm:0")});
+    EXPECT_TRUE(summary.isEmpty()) << summary.join(u'\n').toStdString();
+    // Each page from the safety factor's title up to the deterrent force's
+    // shows one of the two titles.
+    int first = 0, last = 0;
+    for (const tablepages::Laid& b : laid) {
+        if (b.name == QStringLiteral("CaseMemoT.gfm:1") && b.slot1 == QStringLiteral("安全率計算"))
+            first = b.page;
+        if (b.name == QStringLiteral("CaseMemoT.gfm:1") && b.slot1 == QStringLiteral("必要抑止力計算"))
+            last = b.page;
+    }
+    ASSERT_GT(first, 0);
+    ASSERT_GT(last, first);
+    QStringList untitled;
+    for (int page = first + 1; page < last; ++page) {
+        QString title;
+        for (const tablepages::Laid& b : laid)
+            if (b.page == page && b.name == QStringLiteral("CaseMemoT.gfm:6"))
+                title = b.slot1;
+        if (title != QStringLiteral("安全率計算（続き）"))
+            untitled << QStringLiteral("page %1: \"%2\"").arg(page).arg(title);
+    }
+    EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u'\n').toStdString();
+}
+
+// The slice detail's legend follows the tables it explains on their page
+// where it fits, never alone on a page, and both legends give the force
+// unit as one word.
+TEST_F(StandardReportPagesTest, TheSliceDetailLegendSharesItsPageAndTheUnitReadsWhole)
+{
+    std::vector<StandardPage> pages;
+    std::vector<std::unique_ptr<CDCRecorder>> drawn;
+    const testsupport::PrintedReport printed = Print(QStringLiteral("standard-slice-legends"), pages, drawn);
+    QStringList legends;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        bool content = false;
+        for (const QString& b : pages[p]) {
+            if (b.startsWith(QStringLiteral("SlicePicExp.gfm:"))) {
+                legends << b.mid(16);
+                if (b.endsWith(QStringLiteral(":2")))
+                    EXPECT_TRUE(content) << "page " << p + 1
+                                         << " holds the legend alone: " << pages[p].join(u' ').toStdString();
+                EXPECT_TRUE(PageText(printed.pdf, int(p + 1)).contains(QStringLiteral("力の単位 : kN/m")))
+                    << PageText(printed.pdf, int(p + 1)).toStdString();
+            } else if (!b.startsWith(QStringLiteral("Gyokan.gfm:")) && !b.startsWith(QStringLiteral("CaseMemo")))
+                content = true;
+        }
+    }
+    // The summary's legend with its seismic values, then the detail's.
+    EXPECT_EQ(legends.join(u' ').toStdString(), "0 2");
+}
+
+// The comparison list of the saved results, of one case in both states,
+// stands inside the page's frame: no row runs past the header rule at
+// 195 mm (the form's 20 mm left and 15 mm right margins on A4), and its
+// page opens with the case line naming the case, as every other page.
+TEST_F(StandardReportPagesTest, TheComparisonListStaysInsideTheFrame)
+{
+    ClearCalcResults();
+    AddCalcResult(*m_case, Cl());
+    CommitCalcResults(Cl(), 1);
+    CalcPrintItems().fill(0);
+    CalcPrintItems()[5] = 1;
+    std::vector<tablepages::Laid> laid;
+    const auto read = [&laid](CInsAll3& layout) { laid = tablepages::Read(layout); };
+    const testsupport::PrintedReport printed
+        = PrintKind(m_doc, &m_view, m_case, 0, QStringLiteral("standard-comparison"), read);
+    ClearCalcResults();
+    ASSERT_FALSE(printed.tableRows.empty());
+    EXPECT_TRUE(PageText(printed.pdf, 1).contains(QStringLiteral("計算結果一覧表")));
+    const int right = MmToTwips(195);
+    int rows = 0;
+    for (const CRect& row : printed.tableRows[0]) {
+        ++rows;
+        EXPECT_LE(row.right, right + 1) << "a row ends at " << row.right / 56.7 << " mm";
+    }
+    EXPECT_GE(rows, 3) << "two head rows and the case's row";
+    for (const CRect& rule : printed.rules[0])
+        EXPECT_LE(std::max(rule.left, rule.right), right + 1) << "a rule ends at " << rule.right / 56.7 << " mm";
+    const QStringList unnamed = tablepages::PagesWithoutCaseLine(laid, QStringLiteral("断面B"));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
 }

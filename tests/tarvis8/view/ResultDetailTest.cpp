@@ -524,6 +524,36 @@ TEST_F(ViewTest, GraphRuDrawsBothFiguresAndAHugeCircleAsSegments)
         [](const DCRecord& r) { return r.kind == DCRecord::Polyline && r.points.size() == 5; }));
 }
 
+TEST_F(ViewTest, GraphRuLabelsTheHeightsDownToASlipBelowDatum)
+{
+    // The circle about (38, 28) of radius 29 cuts the slope at x 10.13 and
+    // 55.66 and reaches y = -1: the heights step by 5 (a width of 45.5 ×
+    // 1.1 over 8 divisions), so the y axis, from -1 up, is labelled 0, 5,
+    // 10 and on, its lowest label 0 just above the axis.
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
+    m_case->SetQuake(0);
+    auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
+    m_case->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
+    circle->SetOR(38, 28, 29);
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec, 96, 96, CSize(700, 900));
+    arn::CCase work(*m_case);
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(&work, &Cl());
+    CGraphRu graph;
+    graph.SetDrawArea(10, 10, 610, 810, &dc);
+    graph.Draw(&driver);
+    dc.Detach();
+    // The upper half holds the slice figure; its x labels start at 15.
+    QStringList heights;
+    for (const DCRecord& t : rec.OfKind(DCRecord::Text))
+        if (t.rect.top < 410 && t.escapement == 0 && t.text != QStringLiteral("Y(m)")
+            && t.text != QStringLiteral("スライス分割図"))
+            heights << t.text;
+    EXPECT_EQ(heights.mid(0, 3).join(u' ').toStdString(), "0 5 10");
+}
+
 TEST_F(ViewTest, GraphRuKeepsItsTurnedXLabelsClearOfTheTicksAndTheTitles)
 {
     // On the screen (y down) and on a y-up page the turned labels under the
