@@ -22,6 +22,11 @@
 
 namespace arn {
 
+bool CEarthworkCondition::HasBerm(int mode) const
+{
+    return isvalids(m_bermW) && m_bermW > 0 && (mode == 2 || (isvalids(m_height) && m_height > 0));
+}
+
 void CEarthworkCondition::Copy(const CEarthworkCondition& o)
 {
     if (this == &o)

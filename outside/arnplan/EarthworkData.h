@@ -24,6 +24,9 @@ struct CEarthworkCondition
     double m_level = -9e32, m_width = -9e32, m_x = -9e32, m_y = -9e32;
     double m_min = -9e32, m_max = -9e32, m_pitch = -9e32;
     CPlanStepArray m_results;
+    // Whether the slope breaks at berms in the given mode: a berm width and
+    // a slope height between berms (mode 2 varies the height, so it has one).
+    bool HasBerm(int mode) const;
     void Copy(const CEarthworkCondition& o);
     bool operator==(const CEarthworkCondition& o) const;
     void Serialize(CArchive& ar);

@@ -161,6 +161,12 @@ std::vector<CString> CKiriMoriData::BlankStepNotes() const
     return notes;
 }
 
+int CKiriMoriData::KeisanBefore(const CConditionList& cl, CPlanStep& before) const
+{
+    CPlanWork work(cl, m_case);
+    return work.Compute(before, m_pFs);
+}
+
 bool CKiriMoriData::GetMattanKyoudo(double& c, double& phi) const { return m_material.EndStrength(false, c, phi); }
 
 bool CKiriMoriData::GetToubuKyoudo(double& c, double& phi) const { return m_material.EndStrength(true, c, phi); }

@@ -52,6 +52,10 @@ public:
     // the fill, leaves the step blank; so does a fill of a material
     // without its unit weights. A blank step keeps why in its status.
     void Keisan(const CConditionList& cl, const CCase& c);
+    // The plan's case before the works, on the ground as it stands: its Fs
+    // and Pr at the planned safety factors into `before`; returns the
+    // calculation status (the values stay blank when it fails).
+    int KeisanBefore(const CConditionList& cl, CPlanStep& before) const;
     // Why a step has no safety factor, besides the calculation's own
     // statuses: a side (0 left, 1 right) that needs a cut or a fill has no
     // slope step in that direction, the material of a fill has no unit

@@ -58,6 +58,11 @@ struct CFormItem
     CString name; // Frame
     CFormText content; // Text, Field
     std::vector<CFormCell> cells;
+    // An item that stands for a feature the data may not have: drawn only
+    // while the slot's text is not empty (if="n"), or only while it is
+    // empty (unless="n"); without either it is always drawn.
+    CFormText shownBy;
+    bool shownWhenEmpty = false;
 };
 
 struct CFormBlock

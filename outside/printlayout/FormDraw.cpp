@@ -265,6 +265,8 @@ void DrawBlock(CDC& dc, const CPlacedBlock& b, int soeji, int paperWidth)
     if (b.y + block.heightTwips > b.clipBottom)
         dc.IntersectClipRect(0, -b.y, paperWidth, -b.clipBottom);
     for (const CFormItem& item : block.items) {
+        if (!b.Shows(item))
+            continue;
         switch (item.kind) {
         case FormItemKind::Text:
         case FormItemKind::Field:

@@ -124,11 +124,11 @@ CFormTextStyle Style(const pugi::xml_node& node, const CFormTextStyle& base)
     return s;
 }
 
-void ReadSlot(const pugi::xml_node& node, CFormText& t, CFormBlock& block)
+void ReadSlot(const pugi::xml_node& node, CFormText& t, CFormBlock& block, const char* attr = "slot")
 {
-    const double slot = Number(node, "slot", -1, true);
+    const double slot = Number(node, attr, -1, true);
     if (slot < 0 || slot > 1e6 || slot != std::floor(slot))
-        Fail(node, "slot must be a whole number >= 0");
+        Fail(node, std::string(attr) + " must be a whole number >= 0");
     t.slot = int(slot);
     for (size_t i = 0; i < block.slotList.size(); ++i) {
         if (block.slotList[i] == t.slot) {
@@ -239,6 +239,13 @@ CFormItem ReadItem(const pugi::xml_node& node, CFormBlock& block)
             Fail(node, "fewer cells than widths");
     } else {
         Fail(node, "unknown item");
+    }
+    const bool shownIf = bool(node.attribute("if")), shownUnless = bool(node.attribute("unless"));
+    if (shownIf && shownUnless)
+        Fail(node, "an item takes if or unless, not both");
+    if (shownIf || shownUnless) {
+        ReadSlot(node, item.shownBy, block, shownIf ? "if" : "unless");
+        item.shownWhenEmpty = shownUnless;
     }
     return item;
 }

@@ -204,6 +204,8 @@ void CInsAll3::Place(CLayoutPage& page, PendingBlock&& block, int yFromTop, int 
     placed.texts = std::move(block.texts);
     const CFormBlock& b = placed.Block();
     for (const CFormItem& item : b.items) {
+        if (!placed.Shows(item))
+            continue;
         CLayoutItem li;
         li.kind = int(item.kind);
         li.name = item.name;

@@ -30,3 +30,8 @@ int CLayoutPage::PaperHeight() const
     const CSize s = PaperTwips(m_nPaper);
     return m_nOrientation == DMORIENT_LANDSCAPE ? s.cx : s.cy;
 }
+
+bool CPlacedBlock::Shows(const CFormItem& item) const
+{
+    return item.shownBy.slot < 0 || SlotText(item.shownBy.slot).IsEmpty() == item.shownWhenEmpty;
+}

@@ -29,6 +29,9 @@ struct CPlacedBlock
     const CFormBlock& Block() const { return form->blocks[size_t(blockIndex)]; }
     // The text of a slot the block shows, as it was laid ("" for others).
     CString SlotText(int slot) const;
+    // Whether the block draws an item of its own, as the item's if/unless
+    // slot reads in this placement.
+    bool Shows(const CFormItem& item) const;
 };
 
 class CLayoutPage

@@ -39,6 +39,7 @@ class QImage;
 
 namespace arn {
 class CPerDateGroundWaterData;
+class CPlanStep;
 class CShape;
 
 class CNewmarkCommon;
@@ -435,6 +436,8 @@ public:
     void WordEarthworkKekka(bool fill);
     // road: the road plan's fill.
     void WordMoridoSoil(bool road);
+    // The case before the works above a works plan's step table.
+    void WordBeforeWorks(const arn::CPlanStep& before, bool quake);
     void WordRoadCut();
     void WordRoadCutJouken();
     void WordRoadCutKekka();

@@ -13,6 +13,7 @@
 #include "outside/printlayout/FormReader.h"
 #include "outside/word/WordServer.h"
 #include "report/kinds/PrnPlanCase.h"
+#include "report/kinds/PrnRowPager.h"
 
 #include <QImage>
 
@@ -49,7 +50,8 @@ double EarthworkWordRounded(double v, int code) { return arn::isvalids(v) ? arn:
 
 // The figure of the printed conditions block that matches the Word block
 // (its number the last character), labelled as the printed report labels it.
-std::unique_ptr<QImage> EarthworkWordSketch(const EarthworkWordTexts& texts, int mode, const CString& wordBlock)
+std::unique_ptr<QImage> EarthworkWordSketch(
+    const EarthworkWordTexts& texts, int mode, bool berm, const CString& wordBlock)
 {
     const CString folder = CPrnManager::FindPrnFolder();
     if (folder.IsEmpty())
@@ -70,6 +72,8 @@ std::unique_ptr<QImage> EarthworkWordSketch(const EarthworkWordTexts& texts, int
             return CString(mode == 1 ? texts.change[1] : u"");
         case 21:
             return CString(mode == 3 ? texts.change[3] : u"");
+        case 30:
+            return CString(berm ? u"小段" : u"");
         default:
             return CString();
         }
@@ -145,17 +149,21 @@ void CPrnManager::WordMoridoSoil(bool road)
         word->SetField(CString(u"ＴａｎＦａｉ") + CString(n), FormatTanDeg(phi, true));
         word->SetField(CString(u"Ｃ") + CString(n), FormatNum(EarthworkWordRounded(c, 3), 3, true, none));
     };
-    // Each end starts from the fill's own strength: where an end gives
-    // none the slip keeps the fill's there, as the calculation runs it
-    // (starting the head from the toe's values would show the toe's).
-    double c = m.m_c, phi = m.m_phi;
+    // The counterweight fill's ends start from the fill's own strength: where
+    // an end gives none the slip keeps the fill's there, as its printed
+    // report shows it. The road's ends show only what the user gave for
+    // them, blank otherwise, as the road's printed report does. Each end
+    // starts afresh (starting the head from the toe's values would show the
+    // toe's).
+    const double startC = road ? prnkinds::kBlank : m.m_c, startPhi = road ? prnkinds::kBlank : m.m_phi;
+    double c = startC, phi = startPhi;
     if (road)
         roadPlan.GetMattanKyoudo(c, phi);
     else
         plan.GetMattanKyoudo(c, phi);
     strength(u"１", c, phi);
-    c = m.m_c;
-    phi = m.m_phi;
+    c = startC;
+    phi = startPhi;
     if (road)
         roadPlan.GetToubuKyoudo(c, phi);
     else
@@ -163,6 +171,21 @@ void CPrnManager::WordMoridoSoil(bool road)
     strength(u"２", c, phi);
     word->InsertBlock(CString(u"ＶＰ＿ＭｏｒｉｄｏＪｏｕｋｅｎ"));
     m_nWordLine += 11;
+}
+
+void CPrnManager::WordBeforeWorks(const arn::CPlanStep& before, bool quake)
+{
+    CWordServer* word = GetWord();
+    if (!word)
+        return;
+    const CString none;
+    word->SetField(CString(u"ＦｓＮ"), FormatNum(before.m_Fs[0], 13, true, none));
+    word->SetField(CString(u"ＰｒＮ"), FormatNum(before.m_Pr[0], 25, true, none));
+    word->SetField(CString(u"ＦｓＱ"), FormatNum(before.m_Fs[1], 13, true, none));
+    word->SetField(CString(u"ＰｒＱ"), FormatNum(before.m_Pr[1], 25, true, none));
+    word->InsertBlock(CString(
+        quake ? u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿ＮＱ" : u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿Ｎ"));
+    m_nWordLine += 1;
 }
 
 void CPrnManager::WordEarthworkJouken(bool fill)
@@ -230,7 +253,7 @@ void CPrnManager::WordEarthworkJouken(bool fill)
     if (!block.IsEmpty()) {
         // The sketch of the varied dimension, as the printed report draws it
         // beside these values.
-        word->InsertPicture(CString(u"EARTHWORK_SKETCH"), EarthworkWordSketch(texts, mode, block));
+        word->InsertPicture(CString(u"EARTHWORK_SKETCH"), EarthworkWordSketch(texts, mode, k.HasBerm(mode), block));
         word->InsertBlock(block);
         m_nWordLine += 4;
     }
@@ -273,13 +296,7 @@ void CPrnManager::WordEarthworkKekka(bool fill)
     if (rows.GetSize() > 0 && GetConditionList()) {
         arn::CPlanStep before;
         plan.KeisanBefore(*GetConditionList(), before);
-        set(u"ＦｓＮ", num(before.m_Fs[0], 13));
-        set(u"ＰｒＮ", num(before.m_Pr[0], 25));
-        set(u"ＦｓＱ", num(before.m_Fs[1], 13));
-        set(u"ＰｒＱ", num(before.m_Pr[1], 25));
-        word->InsertBlock(CString(
-            q ? u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿ＮＱ" : u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿Ｎ"));
-        m_nWordLine += 1;
+        WordBeforeWorks(before, q != 0);
     }
     if (rows.GetSize() > 0) {
         word->InsertBlock(head);

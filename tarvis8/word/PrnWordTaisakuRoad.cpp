@@ -105,6 +105,11 @@ void CPrnManager::WordRoadCutKekka()
         return;
     WordSetReturn();
     WordTaisakuKomidasi(CString(u"計算結果"));
+    if (const arn::CConditionList* cl = GetConditionList()) {
+        arn::CPlanStep before;
+        road.KeisanBefore(*cl, before);
+        WordBeforeWorks(before, q != 0);
+    }
     word->InsertBlock(head);
     m_nWordLine += headLines;
     for (int i = 0; i < rows.GetSize(); ++i) {

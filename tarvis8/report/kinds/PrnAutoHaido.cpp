@@ -76,6 +76,8 @@ void CPrnAutoHaido::SetHenkaSlots(const arn::CHaidoData& plan, const Labels& lab
         SetValue(6, RoundBlank(k.m_height, 7, 34));
     SetValue(7, RoundBlank(k.m_bermW, 8, 33));
     SetValue(8, RoundBlank(k.m_bermGrad, 8, 3, false));
+    // The figure breaks its slope at a berm only where the plan has one.
+    SetValue(30, CString(k.HasBerm(mode) ? u"小段" : u""));
     if (mode != 1)
         SetValue(9, RoundBlank(k.m_width, 8, 33));
     // The varied quantity's range: heights, widths, or gradients n.
@@ -107,20 +109,10 @@ void CPrnAutoHaido::PrintKekka() { PrintSteps(m_pTaisakukou->GetHaido(), kHaidoL
 void CPrnAutoHaido::PrintSteps(const arn::CHaidoData& plan, const Labels& labels, int firstLimit, bool fill)
 {
     using namespace prnkinds;
-    // What the steps improve on: the case before the works, in the states
-    // the steps are computed in, beside the results heading (it takes no
-    // line of the steps' pages).
-    const arn::CConditionList* cl = GetConditionList();
-    CInsAll3* layout = Layout();
-    if (cl && layout) {
+    if (const arn::CConditionList* cl = GetConditionList()) {
         arn::CPlanStep before;
         plan.KeisanBefore(*cl, before);
-        SetValue(22, PlainBlank(before.m_Fs[0], 8, 13));
-        SetValue(23, PlainBlank(before.m_Pr[0], 8, 25));
-        SetValue(24, PlainBlank(before.m_Fs[1], 8, 13));
-        SetValue(25, PlainBlank(before.m_Pr[1], 8, 25));
-        SetValue(8, m_strUnit);
-        layout->SetPage(CString(kHaidoKekkaForm), 0, CString(m_bQuake ? u"13" : u"12"));
+        PrintBeforeWorks(*this, before, m_bQuake != 0, m_strUnit);
     }
     PrintMidasi11();
     // The shoulder (toe) is a result where the width is given.

@@ -155,14 +155,21 @@ void CPrnAutoRoad::SetCenterHenka()
 void CPrnAutoRoad::PrintKekka()
 {
     using namespace prnkinds;
-    PrintMidasi11();
     const bool quake = m_bQuake != 0;
     const CString head(quake ? u"5" : u"2"), row(quake ? u"6" : u"3"), tail(quake ? u"7" : u"4");
     const bool position = m_nMode != 1;
     const arn::CPlanStepArray& records = m_pTaisakukou->GetKiriMori().m_results[position ? 0 : 1];
     SetValue(55, CString(position ? u"センター距離" : u"センター標高"));
-    if (records.GetSize() == 0)
+    if (records.GetSize() == 0) {
+        PrintMidasi11();
         return;
+    }
+    if (const arn::CConditionList* cl = GetConditionList()) {
+        arn::CPlanStep before;
+        m_pTaisakukou->GetKiriMori().KeisanBefore(*cl, before);
+        PrintBeforeWorks(*this, before, quake, m_strUnit);
+    }
+    PrintMidasi11();
     CPrnRowPager pager(*this, CString(kRoadForm), head, tail, 35, 35, false, [this] { SetValue(56, m_strUnit); });
     pager.LayHead();
     for (int k = 0; k < records.GetSize(); ++k) {

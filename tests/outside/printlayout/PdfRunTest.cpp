@@ -153,6 +153,16 @@ TEST_F(PdfRun, FailedRunLeavesTheOldFile)
     EXPECT_FALSE(CPdfRun::Write(laid, CString(dir.filePath(QStringLiteral("no/such/folder/x.pdf")))));
 }
 
+// The dark pixels of a 100 dpi picture between x0 and x1 mm, all heights.
+int InkBetween(const QImage& picture, double x0, double x1)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = int(x0 / 25.4 * 100); x < int(x1 / 25.4 * 100) && x < picture.width(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 128;
+    return ink;
+}
+
 } // namespace
 
 TEST(FormBlockPicture, DrawsThePartOfABlockAskedForWithItsSlots)
@@ -181,15 +191,35 @@ TEST(FormBlockPicture, DrawsThePartOfABlockAskedForWithItsSlots)
     EXPECT_EQ(picture->width(), 197);
     EXPECT_EQ(picture->height(), 79);
     EXPECT_EQ(asked, 7);
-    auto inkIn = [&](double x0, double x1) {
-        int ink = 0;
-        for (int y = 0; y < picture->height(); ++y)
-            for (int x = int(x0 / 25.4 * 100); x < int(x1 / 25.4 * 100) && x < picture->width(); ++x)
-                ink += qGray(picture->pixel(x, y)) < 128;
-        return ink;
-    };
+    auto inkIn = [&](double x0, double x1) { return InkBetween(*picture, x0, x1); };
     EXPECT_GT(inkIn(10, 30), 0);
     EXPECT_GT(inkIn(35, 50), 0);
     EXPECT_EQ(inkIn(0, 9), 0);
     EXPECT_FALSE(DrawBlockPicture(form, CString("9"), nullptr, 0, 0, 50, 20, 100));
+}
+
+TEST(FormBlockPicture, ItemsShownBySlotFollowTheSlotsText)
+{
+    // A line at 10-30 mm drawn only with slot 4 said, one at 60-80 mm only
+    // without it, and a plain one at 40-50 mm always.
+    const QByteArray xml = R"(<form paper="A4" orientation="portrait" margins="20 15 15 15">
+  <block name="1" height="20">
+    <line x1="10" y1="10" x2="30" y2="10" width="1" if="4"/>
+    <line x1="40" y1="10" x2="50" y2="10" width="1"/>
+    <line x1="60" y1="10" x2="80" y2="10" width="1" unless="4"/>
+  </block>
+</form>)";
+    const auto form = ReadFormBytes(xml, CString("Shown.gfm"), nullptr);
+    ASSERT_TRUE(form);
+    for (const bool said : {false, true}) {
+        SCOPED_TRACE(said);
+        const auto picture = DrawBlockPicture(
+            form, CString("1"), [&](int slot) { return CString(slot == 4 && said ? u"小段" : u""); }, 0, 0, 90, 20,
+            100);
+        ASSERT_TRUE(picture);
+        auto inkIn = [&](double x0, double x1) { return InkBetween(*picture, x0, x1); };
+        EXPECT_EQ(inkIn(12, 28) > 0, said);
+        EXPECT_GT(inkIn(42, 48), 0);
+        EXPECT_EQ(inkIn(62, 78) > 0, !said);
+    }
 }

@@ -49,6 +49,9 @@ TEST(ShippedForms, BadFormsAreRefusedWithTheirReason)
         {"<form><block name='0' height='5'><circle/></block></form>", "unknown item"},
         {"<form><block name='0' height='5'><text x='0' y='0' w='1' h='1'>a<b/></text></block></form>", "only ref"},
         {"<form><block name='0' height='5'><text x='0' y='0' w='1' h='1'>a<ref/></text></block></form>", "slot"},
+        {"<form><block name='0' height='5'><line x1='0' y1='0' x2='1' y2='1' if='2' unless='2'/></block></form>",
+            "not both"},
+        {"<form><block name='0' height='5'><line x1='0' y1='0' x2='1' y2='1' if='-1'/></block></form>", "if must"},
     };
     for (const auto& c : cases) {
         CString error;

@@ -135,16 +135,17 @@ protected:
     {
         double fs = -9e32, fsq = -9e32, pr = -9e32, prq = -9e32;
     };
-    CaseFsPr BeforeWorks(const arn::CHaidoData& plan)
+    CaseFsPr BeforeWorks(const arn::CCase& planCase, const std::array<double, 2>& pFs)
     {
-        arn::CCase own = plan.m_case;
+        arn::CCase own = planCase;
         arn::CCalcDriver driver;
         driver.SetDataPtr(&own, &Cl());
         CaseFsPr r;
         if (driver.CreateCalc(own))
-            driver.KeisanFsPr(r.fs, r.fsq, r.pr, r.prq, plan.m_pFs[0], plan.m_pFs[1]);
+            driver.KeisanFsPr(r.fs, r.fsq, r.pr, r.prq, pFs[0], pFs[1]);
         return r;
     }
+    CaseFsPr BeforeWorks(const arn::CHaidoData& plan) { return BeforeWorks(plan.m_case, plan.m_pFs); }
     // An earthwork (kind 1) or road (kind 3) plan computed on the case with
     // one step, its mode chosen: what the reports' header needs.
     void OneStepPlan(int kind)

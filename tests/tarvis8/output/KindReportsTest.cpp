@@ -474,6 +474,46 @@ TEST_F(KindReportsTest, SoilRemovalGradientRowsGapsBlanksAndTheShoulderResult)
     EXPECT_EQ(SlotOf(row, 13), Fixed(20, 25));
 }
 
+TEST_F(KindReportsTest, EarthworkFigureBreaksItsSlopeOnlyAtABermThePlanHas)
+{
+    // The figure's slope steps back at a berm (the level line from 58 to
+    // 66 mm, 24 mm down its block) only where the plan's slope has one: a
+    // berm width and a slope height between berms, which mode 2 varies.
+    const double blank = -9e32;
+    struct Row
+    {
+        int mode;
+        double bermW, height;
+        bool berm;
+        const char* block;
+    };
+    m_works->SetMode(0);
+    arn::CHaidoData& plan = m_works->GetHaido();
+    plan.m_case = *m_case;
+    for (const Row& r : {Row {0, blank, blank, false, "HaidoJouken.gfm:2"}, Row {0, 0, 5, false, "HaidoJouken.gfm:2"},
+             Row {0, 2, blank, false, "HaidoJouken.gfm:2"}, Row {0, 2, 5, true, "HaidoJouken.gfm:2"},
+             Row {2, 2, blank, true, "HaidoJouken.gfm:5"}, Row {2, blank, blank, false, "HaidoJouken.gfm:5"}}) {
+        SCOPED_TRACE(testing::Message() << r.mode << " " << r.bermW << " " << r.height);
+        plan.m_nMode = r.mode;
+        arn::CEarthworkCondition& k = plan.GetCondition();
+        k.m_nRef = 0;
+        k.m_bermW = r.bermW;
+        k.m_height = r.height;
+        k.m_results.SetSize(0);
+        AddEarthworkStep(k.m_results, 0);
+        const auto pages = Lay(1);
+        const CPlacedBlock* figure = FindBlock(pages, r.block);
+        ASSERT_NE(figure, nullptr);
+        bool bench = false;
+        for (int n = 1; n <= m_layout->GetPageCount(); ++n)
+            for (const CLayoutItem& item : m_layout->GetPage(n)->m_items)
+                bench |= item.kind == int(FormItemKind::Line) && item.rect.left == figure->x + MmToTwips(58)
+                    && item.rect.right == figure->x + MmToTwips(66) && item.rect.top == -(figure->y + MmToTwips(24))
+                    && item.rect.bottom == item.rect.top;
+        EXPECT_EQ(bench, r.berm);
+    }
+}
+
 TEST_F(KindReportsTest, CounterweightFillMaterialTreatmentsAndEndStrength)
 {
     m_works->SetMode(1);
@@ -643,6 +683,52 @@ TEST_F(KindReportsTest, EarthworkResultsOpenWithTheCaseBeforeTheWorks)
         ASSERT_NE(heading, nullptr);
         EXPECT_EQ(before->y, heading->y);
     }
+}
+
+TEST_F(KindReportsTest, RoadCutResultsOpenWithTheCaseBeforeTheWorks)
+{
+    // The road's steps are weighed against the case as it stands, as the
+    // other works reports state it: its own Fs and Pr beside the results
+    // heading, normal only or with the seismic state.
+    DesignatedSlipCase(Cl(), *m_case);
+    m_works->SetMode(2);
+    arn::CKiriMoriData& road = m_works->GetKiriMori();
+    for (int quake : {0, 1}) {
+        SCOPED_TRACE(quake);
+        road.m_case = *m_case;
+        road.m_case.m_nQuake = quake;
+        road.m_nMode = 0;
+        road.m_results[0].SetSize(0);
+        AddEarthworkStep(road.m_results[0], 0);
+        const auto [fs, fsq, pr, prq] = BeforeWorks(road.m_case, road.m_pFs);
+        ASSERT_GT(fs, 0);
+        const auto pages = Lay(3);
+        ASSERT_EQ(pages.size(), 2u);
+        const CPlacedBlock* before = nullptr;
+        const CPlacedBlock* heading = nullptr;
+        for (const auto& b : pages[1]) {
+            if (b.first == (quake ? "HaidoKekka.gfm:13" : "HaidoKekka.gfm:12"))
+                before = b.second;
+            if (b.first == "Midasi.gfm:11")
+                heading = b.second;
+        }
+        ASSERT_NE(before, nullptr);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(before->y, heading->y);
+        EXPECT_EQ(SlotOf(before, 22), Fixed(fs, 13));
+        EXPECT_EQ(SlotOf(before, 23), Fixed(pr, 25));
+        EXPECT_EQ(SlotOf(before, 8), QStringLiteral("kN"));
+        if (quake) {
+            ASSERT_GT(fsq, 0);
+            EXPECT_EQ(SlotOf(before, 24), Fixed(fsq, 13));
+            EXPECT_EQ(SlotOf(before, 25), Fixed(prq, 25));
+        }
+    }
+    // Without steps the results keep to their heading alone.
+    road.m_results[0].SetSize(0);
+    const auto pages = Lay(3);
+    EXPECT_EQ(FindBlock(pages, "HaidoKekka.gfm:12"), nullptr);
+    EXPECT_EQ(FindBlock(pages, "HaidoKekka.gfm:13"), nullptr);
 }
 
 TEST_F(KindReportsTest, RoadCutResultsStartOnTheirOwnPageWith36Rows)

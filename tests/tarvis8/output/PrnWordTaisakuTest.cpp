@@ -77,6 +77,22 @@ protected:
         const auto it = e.fields.find(CString(name));
         return it == e.fields.end() ? QStringLiteral("<none>") : it->second.ToQString();
     }
+    // A value as the printed report rounds it, half away from zero; blank
+    // values empty.
+    static QString Shown(double v, int code)
+    {
+        if (v <= -1e32)
+            return QString();
+        const int d = arn::CUnitFilter::ValidDigit(code);
+        const double p = std::pow(10.0, d);
+        return QString::number(std::floor(v * p + 0.5 + 1e-9) / p, 'f', d);
+    }
+    static const CWordLogEntry* FindEntry(const TaisakuWordLog& log, const char16_t* block)
+    {
+        const auto it
+            = std::find_if(log.begin(), log.end(), [&](const CWordLogEntry& e) { return e.block == CString(block); });
+        return it == log.end() ? nullptr : &*it;
+    }
     // A step of a made-up plan, its values from i.
     static arn::CPlanStep* AddTaisakuStep(arn::CPlanStepArray& steps, int i)
     {
@@ -331,15 +347,16 @@ TEST_F(PrnWordTaisakuTest, RoadResultsOpenTheirPageAndHoldFiftyOneLowerLines)
     road.m_case = *m_case;
     road.m_steps[0] = {1.5, 2, 1, 0.05, 1, 0};
     road.m_steps[3] = {2, 2, 1, 0.05, 1, 1};
-    // After the break: sub-heading 1, head 2 or 4; a row goes on while the
-    // page has lines up to 50, a following page under its head alone.
+    // After the break: sub-heading 1, the case before the works 1, head 2
+    // or 4; a row goes on while the page has lines up to 50, a following
+    // page under its head alone.
     struct Row
     {
         int quake, mode, records;
         std::vector<int> rows;
     };
-    for (const Row& r : {Row {0, 0, 0, {0}}, Row {0, 0, 47, {0, 47}}, Row {0, 1, 97, {0, 47, 48, 2}},
-             Row {1, 0, 46, {0, 45, 1}}, Row {2, 1, 93, {0, 45, 46, 2}}}) {
+    for (const Row& r : {Row {0, 0, 0, {0}}, Row {0, 0, 46, {0, 46}}, Row {0, 1, 97, {0, 46, 48, 3}},
+             Row {1, 0, 46, {0, 44, 2}}, Row {2, 1, 93, {0, 44, 46, 3}}}) {
         road.m_case.SetQuake(r.quake);
         road.m_nMode = r.mode;
         for (arn::CPlanStepArray& list : road.m_results)
@@ -357,8 +374,9 @@ TEST_F(PrnWordTaisakuTest, RoadResultsOpenTheirPageAndHoldFiftyOneLowerLines)
         EXPECT_EQ(results, r.records ? 1 : 0);
     }
     const TaisakuWordLog log = Write(3, QStringLiteral("road.docx"));
-    // The lower rows fill the portrait pages the breaks start: 46 under the
-    // four-line head of the seismic states, no page more.
+    // The lower rows fill the portrait pages the breaks start: 44 under the
+    // results heading, the case before the works and the four-line head of
+    // the seismic states, 46 under the head alone, no page more.
     int pages = 0;
     PdfText(QStringLiteral("road.docx"), &pages);
     EXPECT_EQ(pages, 1 + std::count_if(log.begin(), log.end(), [](const CWordLogEntry& e) {
@@ -469,6 +487,104 @@ TEST_F(PrnWordTaisakuTest, RoadReportNamesItsCaseAndShapesAndTheOthersKeepTheirF
         EXPECT_EQ(RowsPerPage(log, CString(f.data)), (std::vector<int> {f.rows - 1, 1}));
         pagesOf(name, &count);
         EXPECT_EQ(count, 2);
+    }
+}
+
+TEST_F(PrnWordTaisakuTest, RoadResultsOpenWithTheCaseBeforeTheWorks)
+{
+    DesignatedSlipCase(Cl(), *m_case);
+    m_works->SetMode(2);
+    arn::CKiriMoriData& road = m_works->GetKiriMori();
+    road.m_case = *m_case;
+    road.m_case.SetQuake(1);
+    road.m_nMode = 0;
+    AddTaisakuStep(road.m_results[0], 0);
+    const auto [fs, fsq, pr, prq] = BeforeWorks(road.m_case, road.m_pFs);
+    ASSERT_GT(fs, 0);
+    ASSERT_GT(fsq, 0);
+    const TaisakuWordLog log = Write(3, QStringLiteral("road-before.docx"));
+    // Under the results heading, above the table's head.
+    std::vector<CString> order;
+    for (const CWordLogEntry& e : log)
+        if (e.block == CString(u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿ＮＱ")
+            || e.block == CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿ＨＥＡＤ＿５")
+            || (e.block == CString(u"ＶＰ＿ＡＲＮＴＡＩＳＡＫＵ＿Ｋｏｍｉｄａｓｉ")
+                && Field(e, u"Ｋｏｍｉｄａｓｉ") == QStringLiteral("計算結果")))
+            order.push_back(e.block);
+    EXPECT_EQ(order,
+        (std::vector<CString> {CString(u"ＶＰ＿ＡＲＮＴＡＩＳＡＫＵ＿Ｋｏｍｉｄａｓｉ"),
+            CString(u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿ＮＱ"),
+            CString(u"ＶＰ＿ＲｏａｄＣｕｔ＿ＨＥＡＤ＿５")}));
+    const CWordLogEntry* before = FindEntry(log, u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＢＥＦＯＲＥ＿ＮＱ");
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(Field(*before, u"ＦｓＮ"), Shown(fs, 13));
+    EXPECT_EQ(Field(*before, u"ＰｒＮ"), Shown(pr, 25));
+    EXPECT_EQ(Field(*before, u"ＦｓＱ"), Shown(fsq, 13));
+    EXPECT_EQ(Field(*before, u"ＰｒＱ"), Shown(prq, 25));
+    int pages = 0;
+    const QString text = PdfText(QStringLiteral("road-before.docx"), &pages);
+    EXPECT_EQ(pages, 2);
+    const QString results = text.mid(text.indexOf(QStringLiteral("計算結果")));
+    for (const QString& s : {QStringLiteral("施工前"), Shown(fs, 13), Shown(pr, 25), Shown(fsq, 13), Shown(prq, 25)})
+        EXPECT_TRUE(results.contains(s)) << s.toStdString() << "\n" << results.toStdString();
+}
+
+TEST_F(PrnWordTaisakuTest, RoadSlipTreatmentsPrintWhatTheUserGaveOnPaperAndInWord)
+{
+    // The fill's own φ 30 and c 10 never stand for an end the user left
+    // blank: each treatment the dialog offers prints its text and the end's
+    // own strength, blank where none was given, the same on paper.
+    const double blank = -9e32;
+    struct Row
+    {
+        int toe, head;
+        double toeC, toePhi, headC, headPhi;
+        const char* toeText;
+        const char* headText;
+    };
+    m_works->SetMode(2);
+    arn::CKiriMoriData& road = m_works->GetKiriMori();
+    road.m_case = *m_case;
+    road.m_material.m_name = CString(u"盛土材");
+    road.m_material.m_phi = 30;
+    road.m_material.m_c = 10;
+    const double toRad = 3.14159265358979323846 / 180;
+    auto phiText = [](double phi) { return phi > -1e32 ? Fixed(phi, 10) : QString(); };
+    auto tanText = [&](double phi) { return phi > -1e32 ? Fixed(std::tan(phi * toRad), 11) : QString(); };
+    auto cText = [](double c) { return c > -1e32 ? Fixed(c, 3) : QString(); };
+    for (const Row& r : {Row {0, 0, blank, blank, blank, blank, "すべり面を延長", "すべり面を延長"},
+             Row {1, 1, 5, 20, blank, 35, "水平からの角度指定", "水平からの角度指定"},
+             Row {2, 0, blank, 25, 3, blank, "水平からの角度", "すべり面を延長"},
+             Row {3, 1, 4, blank, blank, blank, "すべり面からの角度", "水平からの角度指定"}}) {
+        SCOPED_TRACE(r.toe * 10 + r.head);
+        arn::CFillMaterial& m = road.m_material;
+        m.m_nToe = r.toe;
+        m.m_nHead = r.head;
+        m.m_toeC = r.toeC;
+        m.m_toePhi = r.toePhi;
+        m.m_headC = r.headC;
+        m.m_headPhi = r.headPhi;
+        const QStringList expected {QString::fromUtf8(r.toeText), QString::fromUtf8(r.headText), phiText(r.toePhi),
+            tanText(r.toePhi), cText(r.toeC), phiText(r.headPhi), tanText(r.headPhi), cText(r.headC)};
+        const TaisakuWordLog log = Write(3, QStringLiteral("road-slip.docx"));
+        const CWordLogEntry* soil = FindEntry(log, u"ＶＰ＿ＭｏｒｉｄｏＪｏｕｋｅｎ");
+        ASSERT_NE(soil, nullptr);
+        QStringList word;
+        for (const char16_t* f : {u"Ｍａｔｔａｎ", u"Ｔｏｕｂｕ", u"Ｆａｉ１", u"ＴａｎＦａｉ１", u"Ｃ１", u"Ｆａｉ２",
+                 u"ＴａｎＦａｉ２", u"Ｃ２"})
+            word << Field(*soil, f).trimmed();
+        EXPECT_EQ(word, expected);
+        const auto pages = LayPages(3);
+        const CPlacedBlock* paper = nullptr;
+        for (const auto& page : pages)
+            for (const auto& b : page)
+                if (b.first == QStringLiteral("MoridoJouken.gfm:0"))
+                    paper = b.second;
+        ASSERT_NE(paper, nullptr);
+        QStringList printed;
+        for (int slot : {59, 60, 61, 62, 63, 64, 65, 66})
+            printed << paper->SlotText(slot).ToQString().trimmed();
+        EXPECT_EQ(printed, expected);
     }
 }
 
