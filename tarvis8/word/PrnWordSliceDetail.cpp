@@ -194,10 +194,9 @@ void CPrnManager::WordSliceDetail()
     const int quake = m_pCase->GetQuake();
     const bool normal = (quake == 0 || quake == 1) && WordSliceKaju(0, false);
     const bool seismic = (quake == 1 || quake == 2) && WordSliceKaju(2, normal);
-    if (normal || seismic) {
-        WordSetReturn();
+    // The legend closes the tables it explains, on their page where it fits.
+    if (normal || seismic)
         WordSlicePicExp(false);
-    }
 }
 
 void CPrnManager::WordSliceDetailTable()

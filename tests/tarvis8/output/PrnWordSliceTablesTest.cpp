@@ -358,13 +358,14 @@ TEST_F(PrnWordSliceTablesTest, TheSurchargeTableShowsEveryLoadWithTotalsAndKeeps
     EXPECT_EQ(kaju[5].F(u"Ｎｏ"), u"6"_s);
     EXPECT_EQ(kaju[5].F(u"θ"), Fixed(-21.801, 2));
     EXPECT_EQ(kaju[5].F(u"Ｑ"), Fixed(10, 39));
-    // The seismic table stays on the page after a spacing line; a page
-    // break and the explanation close the section.
+    // The seismic table stays on the page after a spacing line; the
+    // explanation closes the section, on the tables' page where it fits.
     const QStringList names = Names(blocks);
     const qsizetype second = names.indexOf(u"ＳｐａｃｅＬｉｎｅ２"_s);
     ASSERT_GE(second, 0);
     EXPECT_EQ(names[second + 1], u"ＣａｓｅＭｅｍｏＴ＿１"_s);
-    EXPECT_EQ(names.mid(names.size() - 2), (QStringList {u"ＳｅｔＲｅｔｕｒｎ"_s, u"ＳｌｉｃｅＰｉｃＥｘｐ＿２"_s}));
+    EXPECT_EQ(names.back(), u"ＳｌｉｃｅＰｉｃＥｘｐ＿２"_s);
+    EXPECT_NE(names[names.size() - 2], u"ＳｅｔＲｅｔｕｒｎ"_s);
     // Seismic only: one table.
     m_case->SetQuake(2);
     EXPECT_EQ(Names(Write([](CPrnManager& m) { m.WordSliceDetail(); }), stem), table);

@@ -276,6 +276,20 @@ TEST_F(StandardReportPagesTest, EachWordSurchargeLegendSharesThePageOfItsSection
     // the effective resistance of a case in both states each close with
     // the seismic legend.
     EXPECT_EQ(legends, 4);
+    // The slice detail's legend follows its surcharge tables: the page it
+    // stands on holds their last rows too.
+    const QString detailLegend = QStringLiteral("Qh、QvN、QvT、QN、QT");
+    int detail = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        if (!pages[p].contains(QStringLiteral("記号の説明")) || !pages[p].contains(detailLegend))
+            continue;
+        ++detail;
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("上載荷重集計表"))
+            || pages[p].contains(QStringLiteral("スライス詳細集計表")))
+            << "page " << p + 1 << " holds the slice legend alone:\n"
+            << pages[p].toStdString();
+    }
+    EXPECT_GE(detail, 1);
 }
 
 // The pages a section goes on to say which section they continue: the
