@@ -49,6 +49,29 @@ class KindReportsTest : public KindReportWorksFixture
 protected:
     // Lays the report kind through the manager; the blocks of every page.
     LaidPages Lay(int kind) { return LayPages(kind); }
+    // Every laid block of that name ("form:block"), page after page.
+    static std::vector<const CPlacedBlock*> BlocksNamed(const LaidPages& pages, const char* name)
+    {
+        std::vector<const CPlacedBlock*> found;
+        for (const auto& page : pages)
+            for (const auto& b : page)
+                if (b.first == QLatin1String(name))
+                    found.push_back(b.second);
+        return found;
+    }
+    // A layout of `count` layers laid along the slope face from its toe
+    // (20, 0) to its crest (30, 10).
+    static arn::CAnchorHaitiArea* FaceArea(arn::CAnchorData& data, int count)
+    {
+        arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+        area->m_x1 = 20;
+        area->m_y1 = 0;
+        area->m_x2 = 30;
+        area->m_y2 = 10;
+        area->m_nRefEnd = 1;
+        area->m_nCount = count;
+        return area;
+    }
     // The row blocks per page.
     static std::vector<int> RowsPerPage(
         const std::vector<std::vector<std::pair<QString, const CPlacedBlock*>>>& pages, const QString& row)
@@ -924,30 +947,12 @@ TEST_F(KindReportsTest, AComputedRoadCutPrintsToPdf)
 // σv = 18·5, and its restraint about the centre is 40·15/18.
 TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
 {
-    arn::CShape* ground = Cl().GetShape(arn::kTerrain, 0);
-    ground->RemoveAll();
-    for (auto [x, y] : {std::pair {0.0, 0.0}, {20.0, 0.0}, {30.0, 10.0}, {60.0, 10.0}})
-        ground->Add(x, y);
-    arn::CShape* water = Cl().GetShape(arn::kWaterLevel, 0);
-    water->RemoveAll();
-    water->Add(0, -50);
-    water->Add(60, -50);
-    arn::CStratumProp* soil = Cl().GetStratumProp(0);
-    soil->m_gammaT = soil->m_gammaSat = 18;
-    soil->m_c = 5;
-    soil->m_phi = 30;
-    static_cast<arn::CSpSlideFace*>(Cl().GetShape(arn::kSlideFace, 0))->SetOR(20, 20, 18);
+    MakeComputableSlope(Cl());
     m_case->SetQuake(1);
     m_case->m_Kh = 0.1;
     m_works->SetMode(24);
     arn::CAnchorData& data = m_works->GetGeotext();
-    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
-    area->m_x1 = 20;
-    area->m_y1 = 0;
-    area->m_x2 = 30;
-    area->m_y2 = 10;
-    area->m_nRefEnd = 1;
-    area->m_nCount = 1;
+    arn::CAnchorHaitiArea* area = FaceArea(data, 1);
     area->m_hanare = 5 * std::sqrt(2.0);
     area->m_theta = 0;
     area->m_L = 20;
@@ -959,14 +964,7 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
     const arn::CAnchor& layer = *data.GetArrayAnchor().GetAt(0);
     const arn::CArcAnchorResult& r = data.GetResult();
     const auto pages = Lay(m_view.GetPrintKind());
-    const auto all = [&](const char* name) {
-        std::vector<const CPlacedBlock*> found;
-        for (const auto& page : pages)
-            for (const auto& b : page)
-                if (b.first == QLatin1String(name))
-                    found.push_back(b.second);
-        return found;
-    };
+    const auto all = [&](const char* name) { return BlocksNamed(pages, name); };
     // Seismic setting 1: the block of both states, each with its own values,
     // on the first page below the section figure.
     ASSERT_EQ(all("KaniReportGeotextOp1.gfm:12").size(), 1u);
@@ -1057,14 +1055,7 @@ TEST_F(KindReportsTest, GeotextileTablesMarkALayerTheCircleMisses)
     ASSERT_EQ(data.GetArrayAnchor().GetSize(), 2);
     ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, data), arn::kCalcOk);
     const auto pages = Lay(m_view.GetPrintKind());
-    const auto all = [&](const char* name) {
-        std::vector<const CPlacedBlock*> found;
-        for (const auto& page : pages)
-            for (const auto& b : page)
-                if (b.first == QLatin1String(name))
-                    found.push_back(b.second);
-        return found;
-    };
+    const auto all = [&](const char* name) { return BlocksNamed(pages, name); };
     const auto rows = all("KaniReportGeotextOp2.gfm:9");
     const auto restraint = all("KaniReportGeotextOp2.gfm:12");
     ASSERT_EQ(rows.size(), 2u);
@@ -2682,13 +2673,7 @@ TEST_F(KindReportsTest, AReopenedSitePrintsTheGeotextileReportItWasSavedWith)
     // Three layers 3 m apart in elevation up the 45° face from its toe:
     // heads at y 0, 3 and 6 (x 20, 23, 26), not 3 m apart along the face.
     arn::CAnchorData& data = m_works->GetGeotext();
-    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
-    area->m_x1 = 20;
-    area->m_y1 = 0;
-    area->m_x2 = 30;
-    area->m_y2 = 10;
-    area->m_nRefEnd = 1;
-    area->m_nCount = 3;
+    arn::CAnchorHaitiArea* area = FaceArea(data, 3);
     area->m_hanare = 0;
     area->m_tate = 3;
     area->m_theta = 0;

@@ -28,6 +28,45 @@
 #include <cmath>
 #include <memory>
 
+namespace {
+
+// A circular slip face, made the case's active one.
+arn::CSpSlideFace* ActiveCircle(arn::CConditionList& cl, arn::CCase& c, double xc, double yc, double r)
+{
+    auto* circle = static_cast<arn::CSpSlideFace*>(cl.CreateShape(arn::kSlideFace, CString(u"円弧")));
+    c.SetActive(arn::kSlideFace, cl.GetShapeSize(arn::kSlideFace) - 1);
+    circle->SetOR(xc, yc, r);
+    return circle;
+}
+
+// The residual-resistance figure of the case drawn over the area as the
+// result dialog draws it (a page's area in twips); *device, when given,
+// takes the area in the recorder's pixels.
+CDCRecorder DrawGraphRu(const arn::CCase& c, arn::CConditionList& cl, CRect area = CRect(10, 10, 610, 810),
+    bool twips = false, CSize size = CSize(700, 900), CRect* device = nullptr)
+{
+    CDCRecorder rec;
+    CDC dc;
+    dc.AttachRecorder(&rec, 96, 96, size);
+    arn::CCase work(c);
+    arn::CCalcDriver driver;
+    driver.SetDataPtr(&work, &cl);
+    CGraphRu graph;
+    if (twips)
+        dc.SetMapMode(MM_TWIPS);
+    graph.SetDrawArea(area.left, area.top, area.right, area.bottom, &dc);
+    graph.Draw(&driver);
+    if (device) {
+        *device = area;
+        dc.LPtoDP(device);
+        device->NormalizeRect();
+    }
+    dc.Detach();
+    return rec;
+}
+
+} // namespace
+
 TEST_F(ViewTest, ResultDetailShowsTheSeepageCaseUnderRainfall)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
@@ -485,21 +524,10 @@ TEST_F(ViewTest, GraphRuDrawsBothFiguresAndAHugeCircleAsSegments)
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
     m_case->SetQuake(0);
     m_case->m_PFs = {-9e32, -9e32};
-    auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
-    m_case->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
+    arn::CSpSlideFace* circle = ActiveCircle(Cl(), *m_case, 35, 32, 29);
     auto draw = [&](double xc, double yc, double r) {
         circle->SetOR(xc, yc, r);
-        CDCRecorder rec;
-        CDC dc;
-        dc.AttachRecorder(&rec, 96, 96, CSize(700, 900));
-        arn::CCase work(*m_case);
-        arn::CCalcDriver driver;
-        driver.SetDataPtr(&work, &Cl());
-        CGraphRu graph;
-        graph.SetDrawArea(10, 10, 610, 810, &dc);
-        graph.Draw(&driver);
-        dc.Detach();
-        return rec;
+        return DrawGraphRu(*m_case, Cl());
     };
     const CDCRecorder rec = draw(35, 32, 29);
     std::vector<QString> texts;
@@ -532,19 +560,8 @@ TEST_F(ViewTest, GraphRuLabelsTheHeightsDownToASlipBelowDatum)
     // 10 and on, its lowest label 0 just above the axis.
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
     m_case->SetQuake(0);
-    auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
-    m_case->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
-    circle->SetOR(38, 28, 29);
-    CDCRecorder rec;
-    CDC dc;
-    dc.AttachRecorder(&rec, 96, 96, CSize(700, 900));
-    arn::CCase work(*m_case);
-    arn::CCalcDriver driver;
-    driver.SetDataPtr(&work, &Cl());
-    CGraphRu graph;
-    graph.SetDrawArea(10, 10, 610, 810, &dc);
-    graph.Draw(&driver);
-    dc.Detach();
+    ActiveCircle(Cl(), *m_case, 38, 28, 29);
+    const CDCRecorder rec = DrawGraphRu(*m_case, Cl());
     // The upper half holds the slice figure; its x labels start at 15.
     QStringList heights;
     for (const DCRecord& t : rec.OfKind(DCRecord::Text))
@@ -561,27 +578,13 @@ TEST_F(ViewTest, GraphRuKeepsItsTurnedXLabelsClearOfTheTicksAndTheTitles)
     // titles stand whole inside the drawing rectangle (it clips them).
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(1));
     m_case->SetQuake(0);
-    auto* circle = static_cast<arn::CSpSlideFace*>(Cl().CreateShape(arn::kSlideFace, CString(u"円弧")));
-    m_case->SetActive(arn::kSlideFace, Cl().GetShapeSize(arn::kSlideFace) - 1);
-    circle->SetOR(35, 32, 29);
+    ActiveCircle(Cl(), *m_case, 35, 32, 29);
     const QStringList titles {QStringLiteral("有効抵抗力図"), QStringLiteral("スライス分割図")};
     for (const bool page : {false, true}) {
         SCOPED_TRACE(page ? "page" : "screen");
-        CDCRecorder rec;
-        CDC dc;
-        dc.AttachRecorder(&rec, 96, 96, CSize(800, 1000));
-        arn::CCase work(*m_case);
-        arn::CCalcDriver driver;
-        driver.SetDataPtr(&work, &Cl());
-        CGraphRu graph;
-        CRect area = page ? CRect(500, -500, 10500, -14000) : CRect(10, 10, 610, 810);
-        if (page)
-            dc.SetMapMode(MM_TWIPS);
-        graph.SetDrawArea(area.left, area.top, area.right, area.bottom, &dc);
-        graph.Draw(&driver);
-        dc.LPtoDP(&area);
-        area.NormalizeRect();
-        dc.Detach();
+        CRect area;
+        const CDCRecorder rec = DrawGraphRu(*m_case, Cl(),
+            page ? CRect(500, -500, 10500, -14000) : CRect(10, 10, 610, 810), page, CSize(800, 1000), &area);
         int turned = 0;
         const QStringList clashes = testsupport::TurnedTextClashes(rec, titles, &turned);
         EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
