@@ -327,7 +327,11 @@ void CTansuiData::KeisanArc(const CConditionList& cl, const CCase& c, CArcSetRad
     } keyQuake {arcCase, arcCase ? arcCase->GetKey().m_nQuake : 0};
     if (arcCase)
         arcCase->GetKey().m_nQuake = m_nQuake ? 1 : 0;
-    Run(cl, c, up, down, [&arcSet, arcCase](CTansui& t, CPlanWork& work) {
+    // Pr is the force to the planned Fs the ponding conditions give (and
+    // their report prints), not the case's own.
+    const std::array<double, 2> pFs {m_base.m_pFsN, m_base.m_pFsQ};
+    Run(cl, c, up, down, [&arcSet, arcCase, pFs](CTansui& t, CPlanWork& work) {
+        work.Case().m_PFs = pFs;
         arcSet.SetDataPtr(&work.Case(), &work.List(), arcCase);
         std::shared_ptr<CRepMesh> mesh = arcSet.Calculate();
         arcSet.SetDataPtr(nullptr, nullptr);

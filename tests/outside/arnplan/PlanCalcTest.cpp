@@ -1385,6 +1385,29 @@ TEST_F(Slope, PondingOverArcsTakesTheLeastFsOfEachLevel)
     EXPECT_EQ(back.IsResult(), 0);
 }
 
+// The ponding conditions' planned Fs is the one their report prints: each
+// level's greatest Pr is the force to it, whatever the case's own.
+TEST_F(Slope, PondingOverArcsTakesThePlannedFsOfItsConditions)
+{
+    const auto prs = [&](std::array<double, 2> own) {
+        CCase work(c);
+        work.m_PFs = own;
+        CTansuiArc arc;
+        arc.GetTansuiData().GetTansuiBase().m_pFsN = 1.2;
+        arc.GetTansuiData().GetTansuiBase().m_pFsQ = 1.0;
+        PondedOverArcs(cl, work, arc);
+        EXPECT_EQ(arc.IsResult(), 6);
+        std::vector<double> out;
+        for (const CTansuiArray* phase : {&arc.GetTansuiData().GetArrayUp(), &arc.GetTansuiData().GetArrayDown()})
+            for (int k = 0; k < phase->GetSize(); ++k)
+                out.push_back(phase->GetAt(k)->m_Pr[0]);
+        return out;
+    };
+    const std::vector<double> planned = prs({1.2, 1.0});
+    ASSERT_FALSE(planned.empty());
+    EXPECT_EQ(prs({1.25, 1.05}), planned);
+}
+
 TEST_F(Slope, PondedStepsContourTheirArcsAndTheDrawnStepShowsThem)
 {
     CTansuiArc arc;
