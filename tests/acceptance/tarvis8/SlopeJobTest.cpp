@@ -676,8 +676,9 @@ protected:
             for (const QString& needle :
                 {QStringLiteral("アンカー力を考慮した安定計算報告書"), QStringLiteral("スライス集計表(地震時)")})
                 ASSERT_TRUE(packed.contains(needle)) << needle.toStdString() << "\n" << packed.toStdString();
-            if (file == pdf)
+            if (file == pdf) {
                 ASSERT_TRUE(packed.contains(QString(shown.anchorFsQ))) << packed.toStdString();
+            }
             // The results' conditions name the seismic coefficient Kh with
             // the job's 0.150, and the anchors' table their reaction length.
             for (const QString& needle :

@@ -317,9 +317,10 @@ void ExpectReportText(const QString& text, const CString& standard, const CPrmAn
         EXPECT_TRUE(text.contains(three(liquid->PL())))
             << what << " has not the PL " << three(liquid->PL()).toStdString();
         for (int i = 0; i < liquid->GetSize(); ++i)
-            if (IsValidValue(liquid->GetAt(i)->FL))
+            if (IsValidValue(liquid->GetAt(i)->FL)) {
                 EXPECT_TRUE(text.contains(three(liquid->GetAt(i)->FL)))
                     << what << " has not the FL " << three(liquid->GetAt(i)->FL).toStdString() << " of row " << i + 1;
+            }
     }
 }
 

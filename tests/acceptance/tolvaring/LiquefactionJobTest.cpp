@@ -371,9 +371,10 @@ void LiquefactionJob::GroundTypes()
         });
     });
     Choose({u"液状化判定(&L)", u"地盤種別(&G)..."});
-    if (arch)
+    if (arch) {
         for (int point = 0; point < 4; ++point)
             ASSERT_DOUBLE_EQ(Points().GetAt(point)->Amax(1), jobrecords::kAmax[1] * 100) << "point " << point;
+    }
 }
 
 void LiquefactionJob::Judgement()

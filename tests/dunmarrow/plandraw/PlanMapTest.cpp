@@ -333,8 +333,9 @@ TEST_F(PlanMap, PointLabelsStandClearOfTheMarksAndOfEachOther)
         for (const DCRecord& m : marks)
             EXPECT_FALSE(meets(t.rect, m.rect)) << m.rect.left << "," << m.rect.top;
         for (const DCRecord& o : texts)
-            if (&o != &t)
+            if (&o != &t) {
                 EXPECT_FALSE(meets(t.rect, o.rect)) << o.text.toStdString();
+            }
     }
 }
 

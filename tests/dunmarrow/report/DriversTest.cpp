@@ -370,8 +370,9 @@ TEST(Drivers, BuildingStandardsPrintTheAccelerationOfTheirEdition)
         const QString wordUnit = type == 9 ? QStringLiteral("(m/s²)") : QStringLiteral("(cm/s²)");
         EXPECT_TRUE(all.contains(QStringLiteral("(レベル2) ") + wordUnit)) << all.toStdString();
         EXPECT_FALSE(all.contains(QStringLiteral("(cm/s)"))) << type;
-        if (type == 9)
+        if (type == 9) {
             EXPECT_FALSE(all.contains(QStringLiteral("cm/s")));
+        }
         const QStringList paragraphs = all.split(u'\n');
         EXPECT_FALSE(paragraphs.contains(QStringLiteral("L"))) << type;
         EXPECT_TRUE(paragraphs.contains(QStringLiteral("τd/σ'z"))) << type;

@@ -227,8 +227,9 @@ TEST_F(PageFigures, TheFirstBoringWindowFitsAShortLog)
         std::vector<QString> texts;
         for (const DCRecord& r : rec.OfKind(DCRecord::Text)) {
             texts.push_back(r.text);
-            if (r.text == QString::fromUtf8(c.shown))
+            if (r.text == QString::fromUtf8(c.shown)) {
                 EXPECT_NEAR(((r.rect.top + r.rect.bottom) / 2.0 - frame.top()) / frame.height(), c.at, 0.01);
+            }
         }
         auto has
             = [&](const char* t) { return std::find(texts.begin(), texts.end(), QString::fromUtf8(t)) != texts.end(); };

@@ -690,8 +690,9 @@ TEST(Sections, BuildingResistanceTableFollowsItsHeading)
         // The heading shares the first page of the table's rows.
         const std::vector<int> all = paper.PerPage(form, {"9"});
         for (size_t page = 0; page < all.size(); ++page)
-            if (notes[page] > 0)
+            if (notes[page] > 0) {
                 EXPECT_EQ(all[page], 40) << what;
+            }
 
         pr.core.m_pWord = std::make_unique<CWordServer>();
         pr.core.m_pWord->Open(pr.core.GetPrnFolder() + CString(DetailTemplate(type)), TRUE);

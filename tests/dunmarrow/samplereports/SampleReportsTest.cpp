@@ -1392,8 +1392,9 @@ TEST_F(SampleReports, ThePaperSummaryFigureIsReadableInItsFrame)
                 const QRectF frame(QPointF(r.left / 20.0, -r.top / 20.0), QPointF(r.right / 20.0, -r.bottom / 20.0));
                 // Rows beside the frame (twips, y down as negative numbers).
                 for (const CRect& row : printed.tableRows[p])
-                    if (-row.bottom > -r.top && -row.top < -r.bottom)
+                    if (-row.bottom > -r.top && -row.top < -r.bottom) {
                         EXPECT_LE(row.right, r.left) << "page " << p + 1 << ": the table runs into the figure";
+                    }
                 int inside = 0;
                 for (const testsupport::PdfWord& w : words) {
                     if (w.page != int(p) + 1 || !frame.contains(w.box.center()))

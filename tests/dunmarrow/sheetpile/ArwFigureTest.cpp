@@ -448,8 +448,9 @@ TEST(ArwFigure, EachDepthOfTheLoadSumIsPrintedOnce)
         for (const QString& t : r.Texts())
             ++seen[t];
         for (const auto& [text, n] : seen)
-            if (text.contains(u'.'))
+            if (text.contains(u'.')) {
                 EXPECT_EQ(n, 1) << text.toStdString();
+            }
     }
 }
 

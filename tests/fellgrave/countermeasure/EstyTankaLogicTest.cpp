@@ -133,8 +133,9 @@ TEST_F(EstyTankaSessionTest, TheShippedDefaultFileIsKnownHoweverItIsSpelled)
     const CString shipped = SystemConfig::GetDefaultEstyDefFile();
     const QString dir = m_dir.path();
     for (bool exists : {false, true}) {
-        if (exists)
+        if (exists) {
             ASSERT_TRUE(manager.GetEstyJouken(0)->SaveJoukenFile(shipped));
+        }
         EXPECT_TRUE(CEstyTankaSession::IsShippedDefaultFile(shipped));
         EXPECT_TRUE(CEstyTankaSession::IsShippedDefaultFile(CString(dir + QStringLiteral("/./DefTanka.ltkdef"))));
         EXPECT_TRUE(

@@ -124,9 +124,10 @@ TEST(MtdDepthCheckTest, OkNeedsAPointAndTypedDepthsInOrder)
         measure.scp.depthDw = c.bottom;
         message = CString();
         EXPECT_EQ(CMtdDepthCheck::Check(measure, nullptr, message), c.ok) << c.top << " " << c.bottom;
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(message,
                 CString(u"改良深度の設定に誤りがあります。\n上面深度＜下面深度となるように設定してください。"));
+        }
     }
     // With automatic depth and no point there is nothing to check.
     measure.scp.depthType = 1;

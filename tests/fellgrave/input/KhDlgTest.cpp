@@ -439,8 +439,9 @@ TEST_F(KhDlgTest, ARefusedEntryShowsTheHeldValueAgain)
             w.Type(CCmdLiquidKhDlg::IDC_GRID, QString::fromUtf16(c.typed));
             w.Key(CCmdLiquidKhDlg::IDC_GRID, Qt::Key_Return);
             ASSERT_EQ(boxes.Count(), 1) << "refused with a word";
-            if (c.told)
+            if (c.told) {
                 EXPECT_EQ(boxes.LastText(), CString(c.told));
+            }
             EXPECT_EQ(displayed(c.col), before);
             EXPECT_EQ(second.depth, held.depth);
             EXPECT_EQ(second.age, held.age);

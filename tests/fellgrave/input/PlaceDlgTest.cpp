@@ -324,8 +324,9 @@ TEST_F(PlaceDlgTest, ABoringNumberIsAWholeNumberAndARefusalSaysWhy)
             EXPECT_EQ(boxes.Count(), 0) << c.typed;
         }
         EXPECT_EQ(dlg->WorkingCopy().GetAt(0)->boringID(), c.kept) << c.typed;
-        if (c.kept < 0)
+        if (c.kept < 0) {
             EXPECT_EQ(SprGetText(&dlg->Grid(), ColBoring, 1), CString()) << c.typed << ": the cell keeps its value";
+        }
     }
     w.Click(IDCANCEL);
 }

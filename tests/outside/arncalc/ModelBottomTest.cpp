@@ -30,8 +30,9 @@ void SlopeOnClay(CConditionList& cl, CCase& c, bool recognise)
     cl.m_xMax = 60;
     cl.m_yMin = -4;
     cl.m_yMax = 30;
-    if (recognise)
+    if (recognise) {
         ASSERT_EQ(cl.CreateTisoPoly(0), 2);
+    }
     while (cl.GetStratumPropSize() < 2)
         cl.AddNewStratumProp();
     for (int i = 0; i < 2; ++i) {

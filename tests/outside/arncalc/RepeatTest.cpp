@@ -262,8 +262,9 @@ TEST(RepeatedArcs, TheKeysSeismicModeChoosesTheStatesComputed)
             ++computed;
             EXPECT_EQ(isvalids(p.fs[0]), m.normal) << m.quake;
             EXPECT_EQ(isvalids(p.fs[1]), m.seismic) << m.quake;
-            if (m.normal && m.seismic)
+            if (m.normal && m.seismic) {
                 EXPECT_LT(p.fs[1], p.fs[0]) << "Kh 0.15 drives the circle harder";
+            }
         }
         EXPECT_GT(computed, 0) << m.quake;
     }

@@ -741,9 +741,10 @@ TEST_F(TaisakuFlow, EveryPlanDialogPrintsItsReportThroughTheViewFromItsOwnButton
             shown = true;
             // The button stands clear of every other control.
             for (QWidget* other : print->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (other != print && !other->isHidden())
+                if (other != print && !other->isHidden()) {
                     EXPECT_FALSE(other->geometry().intersects(print->geometry()))
                         << other->metaObject()->className() << " " << other->objectName().toStdString();
+                }
             driver.Click(CPlanDlg::IDC_PLAN_PRINT);
             driver.Click(IDCANCEL);
         });

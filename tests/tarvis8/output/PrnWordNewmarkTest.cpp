@@ -391,8 +391,9 @@ TEST_F(WordNewmarkReportTest, ALongHistoryFillsItsPagesAsTheirLinesAreCounted)
         if (e.block == CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿ＤＡＴＡ＿９"))
             ++rows.back();
         // Each page of the table closes with its footer.
-        if (e.block == CString(u"ＳｅｔＲｅｔｕｒｎ"))
+        if (e.block == CString(u"ＳｅｔＲｅｔｕｒｎ")) {
             EXPECT_EQ(before, CString(u"ＶＰ＿ＮｅｗｍａｒｋＲｅｓｕｌｔ２Ｒａ＿１１"));
+        }
         before = e.block;
     }
     EXPECT_EQ(rows, (std::vector<int> {25, 35, 15}));

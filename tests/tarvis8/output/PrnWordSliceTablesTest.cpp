@@ -71,8 +71,9 @@ protected:
                 name = name.mid(3);
             out.push_back({name, e.fields});
         }
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
             EXPECT_NE(probe.Word().SaveAs(CString(path)), 0) << probe.Word().GetLastError().ToUtf8();
+        }
         return out;
     }
     static std::vector<WordSliceBlock> Of(const std::vector<WordSliceBlock>& blocks, const QString& stem)
@@ -546,8 +547,9 @@ TEST_F(PrnWordTakuchiTest, TheResidentialSummaryShowsItsMomentsOnceAndBothSegmen
     ASSERT_GT(second, 1) << tables.join(u' ').toStdString();
     EXPECT_EQ(tables.front(), u"６"_s);
     for (qsizetype i = 1; i < tables.size(); ++i)
-        if (i != second)
+        if (i != second) {
             EXPECT_EQ(tables[i], i < second ? u"７"_s : u"９"_s) << i;
+        }
     EXPECT_EQ(tables.size(), 2 * second);
     const auto pic = Of(blocks, stem + u"４Ｂ"_s).front();
     EXPECT_EQ(pic.F(u"ＳｉｋｉＮａｍｅ"), u"二次元の分割法(フェレニウス式)"_s);

@@ -792,8 +792,9 @@ TEST_F(PrnWordTaisakuTest, PerDateResultsSummariseTheExtremesOfEachState)
         EXPECT_EQ(Field(*sums[0], u"ＮｏＭＩＮ"), QStringLiteral("2"));
         EXPECT_EQ(Field(*sums[0], u"ＦｓＭＩＮ"), Fixed(1.10, 13));
         EXPECT_EQ(Field(*sums[0], u"ＮｏＭＡＸ"), QStringLiteral("3"));
-        if (quake)
+        if (quake) {
             EXPECT_EQ(Field(*sums[1], u"ＦｓＭＩＮ"), Fixed(0.95, 13));
+        }
         const CString head(
             quake ? u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿５" : u"ＶＰ＿ＰｅｒＤａｔｅＷａｔｅｒ＿ＨＥＡＤ＿２");
         EXPECT_EQ(CountBlocks(log, head.GetString()), 1) << quake;

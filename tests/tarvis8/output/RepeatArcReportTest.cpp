@@ -596,8 +596,9 @@ TEST_F(RepeatArcReportTest, TheCPhiRelayPageShowsTheStrengthAndItsCircle)
         EXPECT_EQ(circle, QStringLiteral("%1 %2 %3").arg(Fixed(x, 33), Fixed(30, 33), Fixed(25, 33))) << least;
         EXPECT_EQ(names.contains(QStringLiteral("CFaiRelay.gfm:3")), bool(least));
         EXPECT_EQ(names.contains(QStringLiteral("EnkoKekka2.gfm:10")), bool(least));
-        if (least)
+        if (least) {
             EXPECT_EQ(strength, Fixed(6.5, 3) + QStringLiteral(" ") + Fixed(22, 10));
+        }
         // The safety-factor part of the circle follows its lead.
         EXPECT_TRUE(names.contains(QStringLiteral("FsPrRuBun.gfm:2"))) << names.join(u' ').toStdString();
         EXPECT_TRUE(

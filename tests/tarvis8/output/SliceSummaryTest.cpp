@@ -153,8 +153,9 @@ TEST_F(SliceSummaryTest, ASectionOfFortySlicesBreaksAfterFifteenRowsThenTwenty)
             EXPECT_EQ(laid[1].SlotText(1), CString(u"スライス集計表")) << n;
             EXPECT_EQ(laid[2].Block().name, CString(u"0")) << n;
         }
-        if (n < firstPage + 2)
+        if (n < firstPage + 2) {
             EXPECT_EQ(laid.back().Block().name, CString(u"2")) << n;
+        }
     }
 }
 
@@ -365,8 +366,9 @@ TEST_F(SliceSummaryTest, TheResidentialLandTablesShowTheMomentCalculationsForces
         for (const SliceSummaryBlock* b :
             Of(blocks, state ? QStringLiteral("SliceInfoTakuchi2.gfm") : QStringLiteral("SliceInfoTakuchi.gfm"),
                 QStringLiteral("1"))) {
-            if (state == 0)
+            if (state == 0) {
                 EXPECT_EQ(b->Slot(13), QStringLiteral("-"));
+            }
             if (b->Slot(0) != QStringLiteral("小計")) {
                 rows += state == 0;
                 continue;

@@ -663,8 +663,9 @@ TEST_F(SliceTablesTest, TheTablesBreakTheirPagesBetweenWholeSlicesAndBoundaries)
         const SliceTablesBlock& b = detail[i];
         if (b.name == u"1"_s) {
             ++pages;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(detail[i - 1].name, u"6"_s) << i;
+            }
         }
         if (b.name != u"2"_s)
             continue;
@@ -672,8 +673,9 @@ TEST_F(SliceTablesTest, TheTablesBreakTheirPagesBetweenWholeSlicesAndBoundaries)
         if (sliceStart)
             firstPage = b.page;
         sliceStart = b.At(1) == u"集計"_s;
-        if (sliceStart)
+        if (sliceStart) {
             EXPECT_EQ(b.page, firstPage) << i;
+        }
     }
     EXPECT_GE(pages, 3);
     for (const auto& [page, count] : rows)
@@ -686,8 +688,9 @@ TEST_F(SliceTablesTest, TheTablesBreakTheirPagesBetweenWholeSlicesAndBoundaries)
     for (size_t i = 0; i < zahyo.size(); ++i) {
         if (zahyo[i].name == u"1"_s || zahyo[i].name == u"2"_s)
             ++entries[zahyo[i].page];
-        if (zahyo[i].name == u"0"_s && heads++ > 0)
+        if (zahyo[i].name == u"0"_s && heads++ > 0) {
             EXPECT_EQ(zahyo[i - 1].name, u"5"_s) << i;
+        }
     }
     EXPECT_GE(heads, 3);
     for (const auto& [page, count] : entries)

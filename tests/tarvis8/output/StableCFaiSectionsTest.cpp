@@ -175,8 +175,9 @@ TEST_F(StableCFaiSectionsTest, ASetOfOneCaseGivesTheDecisionPageAndKeepsTheCases
     EXPECT_EQ(Names(blocks, QStringLiteral("CFaiDec2.gfm")),
         (QStringList {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}));
     for (const CFaiLaidBlock& b : blocks)
-        if (b.name == QStringLiteral("CFaiDec2.gfm:3"))
+        if (b.name == QStringLiteral("CFaiDec2.gfm:3")) {
             EXPECT_EQ(b.Slot(11).trimmed(), Fixed(8.0, 3));
+        }
     // The decided values of one case, no final judgement.
     const QStringList dec = Names(blocks, QStringLiteral("CFaiDec.gfm"));
     EXPECT_EQ(dec.mid(0, 2), (QStringList {QStringLiteral("11"), QStringLiteral("0")}));

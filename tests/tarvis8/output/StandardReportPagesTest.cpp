@@ -341,9 +341,10 @@ TEST_F(StandardReportPagesTest, TheSliceDetailLegendSharesItsPageAndTheUnitReads
         for (const QString& b : pages[p]) {
             if (b.startsWith(QStringLiteral("SlicePicExp.gfm:"))) {
                 legends << b.mid(16);
-                if (b.endsWith(QStringLiteral(":2")))
+                if (b.endsWith(QStringLiteral(":2"))) {
                     EXPECT_TRUE(content) << "page " << p + 1
                                          << " holds the legend alone: " << pages[p].join(u' ').toStdString();
+                }
                 EXPECT_TRUE(PageText(printed.pdf, int(p + 1)).contains(QStringLiteral("力の単位 : kN/m")))
                     << PageText(printed.pdf, int(p + 1)).toStdString();
             } else if (!b.startsWith(QStringLiteral("Gyokan.gfm:")) && !b.startsWith(QStringLiteral("CaseMemo")))

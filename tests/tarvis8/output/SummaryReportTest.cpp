@@ -539,9 +539,10 @@ TEST_F(SummaryReportTest, TheFigurePageAndTheSectionTableFollowTheMethodAndTheSt
         EXPECT_EQ(sections[2]->Slot(5).trimmed(), Fixed(15, 5));
         // The seismic-only layout writes the seismic values over the
         // normal columns: the total of N′ as the figure page's.
-        if (r.method == 0 && r.quake == 2)
+        if (r.method == 0 && r.quake == 2) {
             EXPECT_EQ(
                 sections[3]->Slot(8).trimmed(), Named(laid, QString::fromLatin1(r.totals))[0]->Slot(27).trimmed());
+        }
     }
     // Simplified Janbu with a crown crack near the head: the crack's water
     // thrust as the library computes it, no crack water depth given.

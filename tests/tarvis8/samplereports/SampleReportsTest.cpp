@@ -218,8 +218,9 @@ TEST_F(SlopeSampleReports, TheSliceFiguresShowOneCircleAndTheirNumbersApart)
                         << texts[j].text.toStdString() << "\"";
         }
         EXPECT_GT(sliceFigures, 0) << "the sliced section is printed";
-        if (k.kind == kRepeatedArc)
+        if (k.kind == kRepeatedArc) {
             EXPECT_EQ(leastArcs, 1) << "the least circle is drawn on the slice figure";
+        }
         EXPECT_GT(numbers, 3) << "the slices are numbered";
     }
     // The key shows on screen what it showed before.

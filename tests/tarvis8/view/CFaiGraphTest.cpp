@@ -109,8 +109,9 @@ TEST(CFaiGraph, TheRegionIsWhatEverySideAllowsAndOnlyItIsFilled)
         graph.m_bRegionWanted = 1;
         graph.CreateFromCases({below.get(), above.get()}, nullptr, {1, 1});
         ASSERT_EQ(graph.GetRegion() != nullptr, k.region) << k.belowC0;
-        if (k.region)
+        if (k.region) {
             EXPECT_NEAR(CFaiPolygonArea(*graph.GetRegion()), k.area, 1e-9);
+        }
 
         CDCRecorder rec;
         CDC dc;

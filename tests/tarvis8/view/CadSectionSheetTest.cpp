@@ -390,8 +390,9 @@ TEST(CadSectionSheet, FurnitureTextsRulerAndLayerGate)
         EXPECT_TRUE(texts.count(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
     // The scale name sits (6 / 3 + 3) font scales right of the title.
     for (const CadFigure& f : sheet.cad.Figures())
-        if (f.text == CString(u"S=1:100"))
+        if (f.text == CString(u"S=1:100")) {
             EXPECT_NEAR(f.points[0].x, 50 + 5 * 0.5, 1e-9);
+        }
     // Ticks: 11 along x (0 to 100 by 10), 31 along y (20 to 50 by 1), and
     // the axis line.
     EXPECT_EQ(sheet.Lines(arn::CCadSetting::kLayerRulerTick).size(), 1U + 11U + 31U);

@@ -566,8 +566,9 @@ TEST_F(ViewTest, StrataCoordinatesMoveSharedVerticesTogether)
         m_script = [=](CDialog& d) {
             auto* grid = static_cast<CSpread7*>(d.GetDlgItem(CEditPolygonDlg::IDC_GRID));
             for (long row = 1; row <= grid->GetMaxRows(); ++row)
-                if (arn::GetText(grid, 1, row) == 0 && arn::GetText(grid, 2, row) == 12)
+                if (arn::GetText(grid, 1, row) == 0 && arn::GetText(grid, 2, row) == 12) {
                     EXPECT_TRUE(grid->UserEdit(2, row, CString(u"13")));
+                }
             // An emptied cell moves nothing.
             EXPECT_TRUE(grid->UserEdit(1, 1, CString()));
             EXPECT_NE(arn::GetText(grid, 1, 1), -9e32);

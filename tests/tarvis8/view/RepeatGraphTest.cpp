@@ -195,8 +195,9 @@ TEST(RepeatGraphTest, CirclesLandOnTheirValues)
     graph.SetData(&bigList, &key);
     const std::vector<DCRecord> bigRecords = RepeatGraphDraw(graph, client);
     for (const DCRecord& r : bigRecords)
-        if (r.kind == DCRecord::Ellipse)
+        if (r.kind == DCRecord::Ellipse) {
             EXPECT_EQ(r.rect.Width(), 20);
+        }
 }
 
 TEST(RepeatGraphTest, NoCirclesAndAZeroRangeStillGiveAxes)

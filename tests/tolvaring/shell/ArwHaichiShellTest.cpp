@@ -40,8 +40,9 @@ TEST_F(ShellTest, TheSheetPileLayoutLocksTheFrameAndItsOkModifiesTheDocument)
         EXPECT_EQ(m_frame->GetCmdDlgOpen(), 0);
         // After an edit the frame refreshes its panes, which choose the
         // view for the case themselves.
-        if (!ok)
+        if (!ok) {
             EXPECT_EQ(show.nMode, 1) << "the view stage comes back";
+        }
         EXPECT_EQ(bool(m_app->GetDocument()->IsModified()), ok);
         EXPECT_EQ(Active()->m_measures.GetSelMeasure()->arw.passiveX, ok ? 5.0 : BLANK_DOUBLE);
     }
