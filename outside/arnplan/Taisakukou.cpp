@@ -8,6 +8,7 @@
 // Layout 1 held the mode alone.
 #include "outside/arnplan/Taisakukou.h"
 
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/DocVer.h"
@@ -234,6 +235,13 @@ bool CTaisakukou::operator==(const CTaisakukou& o) const
         && m_perDate[1] == o.m_perDate[1] && m_anchor == o.m_anchor && m_geotext == o.m_geotext
         && SameNewmark(m_newmark[0].get(), o.m_newmark[0].get(), 0)
         && SameNewmark(m_newmark[1].get(), o.m_newmark[1].get(), 1) && m_sause == o.m_sause;
+}
+
+void CTaisakukou::CreateContours(const CRepeateKey& key)
+{
+    for (const CAnchorData* data : {&m_anchor, &m_geotext, &m_projectCutAnc.m_anchor})
+        if (CRepMesh* mesh = data->GetMesh())
+            mesh->CreateContour(key, true);
 }
 
 void CTaisakukou::Serialize(CArchive& ar)

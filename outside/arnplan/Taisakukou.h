@@ -33,6 +33,7 @@ class CCalcResArray;
 class CGeologyArray;
 class CNewmarkCommon;
 class CRepeatList;
+class CRepeateKey;
 class ViewInf;
 
 class CTaisakukou
@@ -160,6 +161,11 @@ public:
     void CopyAll(const CTaisakukou& other);
     bool operator==(const CTaisakukou& o) const;
     void Serialize(CArchive& ar);
+    // The Fs contours of the circles the anchor and geotextile plans were
+    // searched over are not stored: made again from those circles with the
+    // Fs the works give, as the calculation made them with the arc case's
+    // key, so that a site read back draws what it drew when saved.
+    void CreateContours(const CRepeateKey& key);
     // The anchors (or geotextile layers) of a plan on the section.
     static void DrawAnchors(CDC* dc, const ViewInf& view, const CAnchorData& data);
 

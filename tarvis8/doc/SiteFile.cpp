@@ -214,8 +214,10 @@ void CSiteFile::LoadCases(CArchive& ar, CSite& site, int v)
         }
         if (v >= 200)
             sc.pTansuiArc->Serialize(ar);
-        if (v >= 440)
+        if (v >= 440) {
             sc.pTaisakukou->Serialize(ar);
+            sc.pTaisakukou->CreateContours(sc.pArcCase->GetKey());
+        }
         if (v < 420)
             sc.pArcCase->ConvertWeakEditLine(sc.pCase->GetActiveShape(arn::kTerrain, *site.conditions));
         if (v < 435)

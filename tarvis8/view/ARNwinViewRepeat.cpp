@@ -346,10 +346,13 @@ void CARNwinView::OnOptionFlow(UINT id)
     CCasePtrArray cases;
     frame->GetCaseArray(cases, 0);
     works->SetTargetCase(c);
-    if (id == ID_ANCHOR_OPTION)
-        works->CreateAncOptionDialogFlow(this, cl, cases, GetCalcResArray(), arc, RepeatList(), &m_viewInf);
-    else
-        works->CreateGeotextDialogFlow(this, cl, cases, GetCalcResArray(), arc, RepeatList(), &m_viewInf);
+    const bool open = id == ID_ANCHOR_OPTION
+        ? works->CreateAncOptionDialogFlow(this, cl, cases, GetCalcResArray(), arc, RepeatList(), &m_viewInf)
+        : works->CreateGeotextDialogFlow(this, cl, cases, GetCalcResArray(), arc, RepeatList(), &m_viewInf);
+    // The open flow puts the works in use: the view shows them, with what
+    // they hold from an earlier calculation, from the start.
+    if (open)
+        Invalidate();
 }
 
 LRESULT CARNwinView::OnOptionFlowClosed(UINT message)

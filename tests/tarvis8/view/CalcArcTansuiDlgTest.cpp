@@ -1,6 +1,7 @@
 // The ponded-slope dialog's condition buttons: a changed slip strength,
 // crack or arc range clears the ponded results (after asking while there are
 // some); the display filter and the drawing style keep them.
+#include "InstalledFlows.h"
 #include "PondedFixture.h"
 
 #include "dialogs/calc/CalcArcTansuiDlg.h"
@@ -308,22 +309,7 @@ TEST_F(ViewTest, PondedSlopeWordOutputWritesThePondingSummaryOnlyWhileTheDialogH
 TEST_F(ViewTest, PondedResultsOutliveAGeotextileRunAndASave)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
-    // The program's countermeasure dialogs, as its start installs them.
-    struct Flows
-    {
-        arn::ITaisakuFlows* previous = arn::GetTaisakuFlows();
-        int si = arn::CUnitFilter::IsEnableSIUnit();
-        ~Flows()
-        {
-            arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
-            driver.SetData(nullptr, nullptr, nullptr);
-            driver.SetArcCase(nullptr);
-            arn::SetTaisakuFlows(previous);
-            arn::CUnitFilter::EnableSIUnit(si);
-        }
-    } flows;
-    arn::InstallTaisakuFlows();
-    arn::CUnitFilter::EnableSIUnit(1);
+    const InstalledFlows flows;
     AddCentreRange();
     arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
     PondedHandlers on;
