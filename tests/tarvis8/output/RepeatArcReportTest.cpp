@@ -246,6 +246,140 @@ TEST_F(RepeatArcReportTest, MarkersAndUnprintableValuesInBothStates)
     EXPECT_FALSE(Blocks(laid, "EnkoKekka4.gfm", "1").empty());
 }
 
+namespace {
+
+// A text of a laid block as it reads on the page, with its box's left and
+// right in mm from the block's left edge.
+struct LaidText
+{
+    QString text;
+    double left = 0, right = 0, y = 0;
+};
+
+QString ComposedText(const CPlacedBlock& b, const CFormText& t)
+{
+    if (t.slot >= 0)
+        return b.SlotText(t.slot).ToQString();
+    if (t.pieces.empty())
+        return t.text.ToQString();
+    QString s;
+    for (const CFormTextPiece& p : t.pieces)
+        s += p.slotIndex >= 0 ? b.SlotText(b.Block().slotList[size_t(p.slotIndex)]).ToQString() : p.text.ToQString();
+    return s;
+}
+
+std::vector<LaidText> TextsOf(const CPlacedBlock& b)
+{
+    std::vector<LaidText> out;
+    for (const CFormItem& item : b.Block().items) {
+        if (item.kind == FormItemKind::Text || item.kind == FormItemKind::Field)
+            out.push_back({ComposedText(b, item.content).trimmed(), item.x, item.x + item.w, item.y});
+        else if (item.kind == FormItemKind::Cells) {
+            double x = item.x;
+            for (const CFormCell& cell : item.cells) {
+                out.push_back({ComposedText(b, cell.content).trimmed(), x, x + cell.width, item.y});
+                x += cell.width;
+            }
+        }
+    }
+    return out;
+}
+
+// The right edge of a block's table: the widest row of cells.
+double TableRight(const CPlacedBlock& b)
+{
+    double right = 0;
+    for (const CFormItem& item : b.Block().items)
+        if (item.kind == FormItemKind::Cells)
+            right = std::max(right, item.x + item.w);
+    return right;
+}
+
+} // namespace
+
+TEST_F(RepeatArcReportTest, TheListNamesEachColumnsUnitInsideItsTableAndSaysWhatABoxMarks)
+{
+    HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 40}});
+    // Lengths in metres, deterrent forces per metre of slope, safety
+    // factors without a unit.
+    const QString force = QStringLiteral("(kN/m)"), metre = QStringLiteral("(m)");
+    struct Case
+    {
+        int quake;
+        const char *head, *tail;
+        std::vector<std::pair<QString, QString>> units; // column name, its unit
+    };
+    const Case cases[] = {
+        {0, "3", "5",
+            {{"No", ""}, {"中心X", metre}, {"中心Y", metre}, {"半径R", metre}, {"安全率Fs", ""}, {"抑止力Pr", force},
+                {"深さ", metre}}},
+        {1, "6", "8",
+            {{"No", ""}, {"中心X", metre}, {"半径R", metre}, {"Fs常時", ""}, {"Pr常時", force}, {"Fs地震時", ""},
+                {"Pr地震時", force}, {"深さ", metre}}},
+    };
+    for (const Case& c : cases) {
+        m_case->m_nQuake = c.quake;
+        m_arc->GetKey().m_nQuake = c.quake;
+        const std::vector<RepArcLaid> laid = Lay();
+        const std::vector<RepArcLaid> heads = Blocks(laid, "EnkoKekka.gfm", c.head);
+        const std::vector<RepArcLaid> tails = Blocks(laid, "EnkoKekka.gfm", c.tail);
+        ASSERT_EQ(heads.size(), 1u) << c.quake;
+        ASSERT_EQ(tails.size(), 1u) << c.quake;
+        const double right = TableRight(*heads[0].placed);
+        const std::vector<LaidText> texts = TextsOf(*heads[0].placed);
+        // Nothing of the head, the unit least of all, stands beside the table.
+        for (const LaidText& t : texts)
+            EXPECT_TRUE(t.left >= 0 && t.right <= right + 1e-9)
+                << c.quake << " \"" << t.text.toStdString() << "\" " << t.left << "-" << t.right << " mm, table to "
+                << right;
+        // Each column's name has its unit under it, in the units row.
+        for (const auto& [name, unit] : c.units) {
+            const auto named
+                = std::find_if(texts.begin(), texts.end(), [&](const LaidText& t) { return t.text == name; });
+            ASSERT_NE(named, texts.end()) << name.toStdString();
+            const auto under = std::find_if(texts.begin(), texts.end(), [&](const LaidText& t) {
+                return t.y > named->y && std::abs(t.left - named->left) < 1e-9
+                    && std::abs(t.right - named->right) < 1e-9;
+            });
+            ASSERT_NE(under, texts.end()) << name.toStdString() << ": no units row";
+            EXPECT_EQ(under->text, unit) << name.toStdString();
+        }
+        // Under the table, inside its width, a line says what the boxes mark.
+        const std::vector<LaidText> note = TextsOf(*tails[0].placed);
+        ASSERT_EQ(note.size(), 1u) << c.quake;
+        EXPECT_TRUE(note[0].text.startsWith(QStringLiteral("枠で囲んだ値：")) && note[0].text.contains("最小の安全率Fs")
+            && note[0].text.contains("最大の抑止力Pr"))
+            << note[0].text.toStdString();
+        EXPECT_LE(note[0].right, right + 1e-9);
+        EXPECT_GE(tails[0].placed->y, heads[0].placed->y);
+        // The boxes over the rows keep inside the table too, with nothing
+        // written beside it.
+        for (const RepArcLaid& b : laid)
+            if (b.form == QStringLiteral("EnkoKekka.gfm") && QStringList {"10", "11", "12", "13"}.contains(b.block))
+                for (const CFormItem& item : b.placed->Block().items)
+                    EXPECT_TRUE(item.kind == FormItemKind::Rect && item.x + item.w <= right + 1e-9)
+                        << c.quake << " marker " << b.block.toStdString() << " to " << item.x + item.w << " mm";
+    }
+}
+
+TEST_F(RepeatArcReportTest, TheRadiusRangeTableNamesItsSetInItsLabelCells)
+{
+    HandResult({{35, 1.2, 10, 0.9, 5}});
+    m_case->m_nQuake = 0;
+    const std::vector<RepArcLaid> range = Blocks(Lay(), "EnkoJouken.gfm", "0");
+    ASSERT_EQ(range.size(), 1u);
+    std::vector<LaidText> rows;
+    for (const LaidText& t : TextsOf(*range[0].placed))
+        if (t.y > 21) // the table under the heading "半径の変化範囲"
+            rows.push_back(t);
+    ASSERT_EQ(rows.size(), 8u);
+    for (const LaidText& t : rows)
+        EXPECT_FALSE(t.text.isEmpty()) << "an empty cell at " << t.left << " mm, " << t.y << " mm";
+    EXPECT_EQ(rows[0].text, QStringLiteral("中心範囲名"));
+    EXPECT_EQ(rows[4].text, QStringLiteral("中心範囲1"));
+    EXPECT_EQ(rows[5].text, Fixed(25, 33));
+}
+
 TEST_F(RepeatArcReportTest, AStateNoCircleWasComputedInMarksNoRow)
 {
     // Both states listed, the seismic one never computed: its blank values
