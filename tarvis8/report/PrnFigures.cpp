@@ -320,6 +320,9 @@ void CPrnFigureDrawer::Resistance(CDC* dc, const CString& name, const CRect& fra
     CGraphRu graph;
     graph.m_bQuake = Is(name, u"有効抵抗力分布図_地震専用") ? 1 : 0;
     graph.SetDrawArea(frame.left, frame.top, frame.right, frame.bottom, dc);
+    // A Word picture is laid at the resolution of its pixels on the page.
+    if (m_bPicture)
+        graph.SetPictureDpi(dc->GetDeviceCaps(LOGPIXELSY));
     arn::CCalcDriver driver;
     if (!driver.CreateCalc(*c))
         return;

@@ -102,7 +102,9 @@ void CPrnManager::WordSliceRuPic(int n)
     const CString title(u"スライス分割図と有効抵抗力図");
     CString index;
     index.Format(u"%d", n);
-    const CRect area(0, 0, 1000, 950);
+    // The picture fills the template's 160 x 152 mm box at the pictures'
+    // 8 pixels a millimetre, so that its texts keep their printed size.
+    const CRect area(0, 0, 1280, 1216);
     if (m == 0 || m == 1) {
         WordSetReturn();
         WordCaseMemo(title + CString(m == 1 ? u"(常時)" : u""), false);

@@ -103,15 +103,18 @@ void CGraphRu::DrawBoth(arn::CCalcDriver& driver, arn::CSliceList& list, Source 
     dc.IntersectClipRect(
         std::min(m_left, m_right), std::min(m_top, m_bottom), std::max(m_left, m_right), std::max(m_top, m_bottom));
     CGdiObject* oldBrush = dc.SelectStockObject(WHITE_BRUSH);
+    // The print sizes are in twips; a picture for a page takes them at its
+    // resolution there.
+    constexpr int kPrintU = 200, kPrintM = 35, kTwipsPerInch = 1440;
     if (mapMode == MM_TEXT) {
         dc.Rectangle(m_left, m_top, m_right, m_bottom);
         m_ySign = 1.0;
-        m_u = 12;
-        m_m = 2;
+        m_u = m_pictureDpi > 0 ? kPrintU * m_pictureDpi / kTwipsPerInch : 12;
+        m_m = m_pictureDpi > 0 ? std::max(2, kPrintM * m_pictureDpi / kTwipsPerInch) : 2;
     } else {
         m_ySign = -1.0;
-        m_u = 200;
-        m_m = 35;
+        m_u = kPrintU;
+        m_m = kPrintM;
     }
     const int oldBk = dc.SetBkMode(TRANSPARENT);
 

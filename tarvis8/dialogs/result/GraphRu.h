@@ -21,6 +21,10 @@ public:
     int m_bQuake = 0; // nonzero: the seismic figures
 
     void SetDrawArea(int left, int top, int right, int bottom, CDC* dc);
+    // The rectangle is a picture in pixels that a page shows at dpi pixels
+    // an inch (a Word report's figure): its texts and markers take the
+    // sizes they print at on paper, not the screen's. 0: the screen.
+    void SetPictureDpi(int dpi) { m_pictureDpi = dpi; }
     // Both figures of the driver's case (the driver has its case and
     // conditions; it builds the slices itself).
     void Draw(arn::CCalcDriver* driver);
@@ -65,6 +69,7 @@ private:
     int m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
     double m_ySign = 1.0;
     int m_u = 12, m_m = 2;
+    int m_pictureDpi = 0;
     int m_plotW = 0, m_plotH = 0, m_x0 = 0, m_y0 = 0;
     double m_s = 1.0, m_sR = 1.0;
     double m_step = 1.0, m_stepRu = 1.0;

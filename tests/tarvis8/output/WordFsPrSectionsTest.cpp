@@ -8,8 +8,11 @@
 #include "outside/arninput/CFSet.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/SpSlideFace.h"
+#include "outside/word/DocxPackage.h"
 #include "outside/word/WordServer.h"
+#include "framework/DCRecorder.h"
 #include "doc/ARNwinDoc.h"
+#include "report/PrnFigureDrawer.h"
 #include "report/PrnManager.h"
 #include "report/PrnStable.h"
 #include "tarvis8/output/KindReportFixture.h"
@@ -17,6 +20,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -265,6 +269,76 @@ TEST_F(WordFsPrSectionsTest, EveryFormulaAndStateFindsItsBlocksInTheTemplate)
             });
             EXPECT_EQ(m_error, QString()) << f.kind << " " << f.ponding << " " << f.slipType << " " << quake;
         }
+}
+
+// The slice-division and effective-resistance figure prints its texts 200
+// twips (10 pt) high on paper; in Word its picture, at the size the page
+// shows it, has texts of the same size in points.
+TEST_F(WordFsPrSectionsTest, TheEffectiveResistanceFigureInWordHasThePapersTextSize)
+{
+    m_case->SetQuake(0);
+    // The title "スライス分割図", 6/5 of the text unit high, in points.
+    double paperPt = 0;
+    auto titleHeight = [](const CDCRecorder& rec) {
+        for (const DCRecord& t : rec.OfKind(DCRecord::Text))
+            if (t.text == QStringLiteral("スライス分割図"))
+                return double(t.font.pixelSize());
+        return 0.0;
+    };
+    CPrnManager manager;
+    manager.SetDocView(m_doc, &m_view, 0);
+    manager.SetCase(m_case);
+    {
+        // Paper: the frame of the form, 175 x 200 mm, in twips, y up.
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 1440, 1440, CSize(9921, 11339), true);
+        dc.SetMapMode(MM_TWIPS);
+        CPrnFigureDrawer(manager).Draw(&dc, CString(u"有効抵抗力分布図"), CRect(0, 0, 9921, -11339));
+        dc.Detach();
+        paperPt = titleHeight(rec) * 72 / 1440;
+        ASSERT_GT(paperPt, 9.0);
+    }
+    // Word: the picture as the section lays it, and the size the document
+    // gives it on the page.
+    Run([](CPrnManager& m) { m.WordSliceRuPic(0); });
+    ASSERT_EQ(m_log.back().pictures, std::vector<CString> {CString(u"SLICE_RU_N0")});
+    const QString docx = m_dir.filePath(QStringLiteral("ru.docx"));
+    {
+        CPrnManager writer;
+        writer.SetDocView(m_doc, &m_view, 0);
+        writer.SetCase(m_case);
+        writer.m_nWordKind = 0;
+        CWordServer* word = writer.StartWord();
+        word->Open(CPrnManager::FindPrnFolder() + CString(u"ARN_REPORT.docx"), TRUE);
+        writer.WordSliceRuPic(0);
+        ASSERT_NE(word->SaveAs(CString(docx)), 0) << word->GetLastError().ToUtf8();
+    }
+    CDocxPackage package;
+    ASSERT_TRUE(package.ReadFile(CString(docx), nullptr));
+    QImage picture;
+    for (const auto& [name, bytes] : package.parts)
+        if (name.rfind("word/media/", 0) == 0)
+            picture = QImage::fromData(bytes);
+    ASSERT_FALSE(picture.isNull());
+    const QString document = QString::fromUtf8(package.parts["word/document.xml"]);
+    const QRegularExpressionMatch extent
+        = QRegularExpression(QStringLiteral("<wp:extent cx=\"([0-9]+)\"")).match(document);
+    ASSERT_TRUE(extent.hasMatch());
+    const double pixelsPerInch = picture.width() / (extent.captured(1).toDouble() / 914400.0);
+    {
+        // The picture drawn as the Word report draws it: text map mode on
+        // the pictures' resolution.
+        CDCRecorder rec;
+        CDC dc;
+        dc.AttachRecorder(&rec, 203, 203, CSize(picture.width(), picture.height()));
+        CPrnFigureDrawer drawer(manager);
+        drawer.SetPicture(true);
+        drawer.Draw(&dc, CString(u"有効抵抗力分布図"), CRect(0, 0, picture.width(), picture.height()));
+        dc.Detach();
+        EXPECT_NEAR(titleHeight(rec) * 72 / pixelsPerInch, paperPt, paperPt * 0.05)
+            << titleHeight(rec) << " px at " << pixelsPerInch << " px an inch";
+    }
 }
 
 TEST_F(WordFsPrSectionsTest, TheEffectiveResistanceSectionWritesItsStatesAndFigurePages)
