@@ -36,8 +36,9 @@ constexpr int kPictureTarget = 2;
 // resolution.
 constexpr int kPictureFrameWidth = 2;
 
-// The section pictures of the summary pages stand in a frame on paper:
-// they carry the same line round their edge.
+// The figures that stand in a frame on paper (the sections, the C-φ graph,
+// the anchor figures and the contours): their pictures carry the same line
+// round their edge.
 void FramePicture(QImage& image)
 {
     const int w = image.width(), h = image.height(), t = std::min({kPictureFrameWidth, w, h});
@@ -49,6 +50,12 @@ void FramePicture(QImage& image)
 }
 
 bool IdHas(const CString& id, const char* text) { return id.Find(CString(text)) >= 0; }
+
+bool FramedOnPaper(const CString& id)
+{
+    return id == CString("SLICE_DANMEN") || id == CString("DANMEN") || id == CString("C_FAI_PIC")
+        || IdHas(id, "DANMEN_ANCHOR") || IdHas(id, "_CONTOUR");
+}
 
 // The number that follows the first `skip` characters of an id; -1 when
 // there is none.
@@ -142,7 +149,7 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
     CPrnFigureDrawer drawer(*this);
     drawer.SetPicture(true);
     const CString printed = PrintFigureName(id);
-    bool framed = id == CString("SLICE_DANMEN") || id == CString("DANMEN");
+    bool framed = FramedOnPaper(id);
     if (id == CString("SLICE_DANMEN")) {
         withViewFlag1(false, [&] { drawer.Draw(&dc, printed, picture); });
     } else if (IdHas(id, "SLICE_RU_N") || IdHas(id, "SLICE_RU_Q")) {

@@ -579,8 +579,10 @@ TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
 
 // The summary's figure stands in a frame on paper (a 0.2 mm line); the
 // Word picture carries it round its edge: 2 pixels at 8 pixels a mm, dark
-// on all four sides, the figure's white margin inside it.
-TEST_F(WordStandardReportTest, SummaryFigureCarriesThePapersFrame)
+// on all four sides, the figure's white margin inside it. So do the other
+// figures the paper frames: the C-φ graph, the anchor figures and the
+// contours.
+TEST_F(WordStandardReportTest, FiguresFramedOnPaperCarryTheFrameInWord)
 {
     auto expectFramed = [](const QImage& picture) {
         const int w = picture.width(), h = picture.height();
@@ -628,6 +630,13 @@ TEST_F(WordStandardReportTest, SummaryFigureCarriesThePapersFrame)
     Bound(manager).DrawPicture(picture, CString("TANSUI0"), CRect(0, 0, 900, 460));
     ASSERT_NE(picture, nullptr);
     expectFramed(*picture);
+    for (const char* id : {"C_FAI_PIC", "DANMEN_ANCHORMAE", "DANMEN_ANCHOR_A000_P001", "ARC_FS_MIN_CONTOUR",
+             "ARC_PR_MAX_CONTOUR", "ARC_FS_MIN_CONTOUR_N", "ARC_PR_MAX_CONTOUR_Q"}) {
+        SCOPED_TRACE(id);
+        Bound(manager).DrawPicture(picture, CString(id), CRect(0, 0, 600, 400));
+        ASSERT_NE(picture, nullptr);
+        expectFramed(*picture);
+    }
 }
 
 TEST_F(WordStandardReportTest, ASavedSitesCaseWritesItsSummaryAsWordPages)

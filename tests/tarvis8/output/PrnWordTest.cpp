@@ -233,7 +233,8 @@ TEST_F(PrnWordTest, PicturesDrawThePrintedFiguresAndLeaveTheViewAsItWas)
         manager.DrawPicture(picture, CString(c.id), CRect(0, 0, 600, 400));
         ASSERT_NE(picture, nullptr) << c.id;
         EXPECT_EQ(picture->size(), QSize(600, 400)) << c.id;
-        EXPECT_EQ(Inked(*picture) > 500, c.inked) << c.id << " " << Inked(*picture);
+        // Inside the frame that some of them carry as on paper.
+        EXPECT_EQ(Inked(*picture, 2) > 500, c.inked) << c.id << " " << Inked(*picture, 2);
         EXPECT_EQ(std::memcmp(&m_view.DrawOption(), &option, sizeof option), 0) << c.id;
         EXPECT_EQ(m_view.m_bPeculiarRock, 0) << c.id;
         EXPECT_EQ(m_case->GetQuake(), quake) << c.id;
