@@ -38,6 +38,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -165,7 +166,7 @@ int CMainFrame::OnCreate()
     window->splitDockWidget(m_wndWorkspace.Dock(), m_wndInput.Dock(), Qt::Vertical);
     window->resizeDocks({m_wndWorkspace.Dock(), m_wndInput.Dock()}, {220, 400}, Qt::Vertical);
     // As wide as the input pages need to read whole.
-    window->resizeDocks({m_wndWorkspace.Dock()}, {std::max(260, m_wndInput.PreferredWidth())}, Qt::Horizontal);
+    window->resizeDocks({m_wndWorkspace.Dock()}, {InputPaneWidth()}, Qt::Horizontal);
     m_barStyles[ID_WORKSPACE_WND] = 0xF30 & kStyleBits;
     m_barStyles[ID_INPUT_WND] = 0xF30 & kStyleBits;
 
@@ -181,6 +182,8 @@ int CMainFrame::OnCreate()
         CProfile::WriteProfileInt(CString(kInfo), CString(u"ShowComand"), 1);
         CProfile::WriteProfileInt(CString(kInfo), CString(u"Version"), kBarVersion);
         SaveBarState();
+    } else {
+        WidenInputPane();
     }
     WriteToolbarManagerState();
 
@@ -254,6 +257,22 @@ BOOL CMainFrame::LoadBarState()
         return FALSE;
     LoadToolbarButtons();
     return window->restoreState(QByteArray::fromBase64(QString(saved).toLatin1()), kBarVersion) ? TRUE : FALSE;
+}
+
+int CMainFrame::InputPaneWidth() const { return std::max(260, m_wndInput.PreferredWidth()); }
+
+void CMainFrame::WidenInputPane()
+{
+    QMainWindow* window = MainWindow();
+    QDockWidget* dock = m_wndInput.Dock();
+    if (!window || !dock || dock->isFloating())
+        return;
+    // The restored sizes reach the docks once the window lays them out.
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    const int need = InputPaneWidth();
+    if (dock->width() < need)
+        window->resizeDocks({dock}, {need}, Qt::Horizontal);
 }
 
 void CMainFrame::WriteToolbarManagerState()

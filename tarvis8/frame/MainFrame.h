@@ -235,6 +235,12 @@ private:
     BOOL CreateToolBars();
     void SaveBarState();
     BOOL LoadBarState();
+    // The input-data window docked narrower than its pages need to read
+    // whole (a layout saved before they grew) is widened to that need; a
+    // wider one keeps its width.
+    void WidenInputPane();
+    // The width the input-data window's pages need to read whole.
+    int InputPaneWidth() const;
     void AddToolbarAction(QToolBar* bar, UINT id);
     void SetToolbarButtons(QToolBar* bar, const std::vector<UINT>& buttons);
     void SaveToolbarButtons();

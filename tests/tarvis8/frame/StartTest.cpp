@@ -16,6 +16,7 @@
 #include "outside/arncalc/RepeatList.h"
 #include "workspace/WorkspaceWnd.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -498,4 +499,37 @@ TEST(ReorderArcStratumFlagsTest, FlagsFollowTheirPolygonsIntoTheNewOrder)
     casestate::ReorderArcStratumFlags(none, {1, 0}, {1, 0});
     EXPECT_FALSE(none.IsActive(2, 0));
     EXPECT_FALSE(none.IsActive(2, 1));
+}
+
+// A layout saved while the input window was narrower than its pages need
+// (before its pages grew) gives it back as wide as they need; a width the
+// user made wider than that stays.
+TEST_F(ShellTest, ARestoredLayoutGivesTheInputWindowAtLeastTheWidthItsPagesNeed)
+{
+    const auto inputDock = [this] { return m_frame->GetInputWnd().Dock(); };
+    // The narrow width is the one the window started with before; the wide
+    // one is the pages' need and more.
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide);
+        Start();
+        QApplication::processEvents();
+        const int need = m_frame->GetInputWnd().PreferredWidth();
+        const int saved = wide ? need + 120 : 260;
+        ASSERT_GT(need, 260) << "the pages need more than the old first width";
+        QMainWindow* window = m_frame->MainWindow();
+        window->resizeDocks({inputDock()}, {saved}, Qt::Horizontal);
+        QApplication::processEvents();
+        ASSERT_EQ(inputDock()->width(), saved) << "the layout the next start restores";
+        m_frame->SendMessage(WM_CLOSE);
+        m_app->ExitInstance();
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        Start();
+        QApplication::processEvents();
+        EXPECT_EQ(inputDock()->width(), std::max(need, saved));
+        m_app->ExitInstance();
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
