@@ -101,7 +101,8 @@ public:
 
     // Mouse input of the current setting. A centre range: the first click
     // takes one corner, the second the other and ends the input; a move in
-    // between draws the rectangle as a rubber band. A second corner on the
+    // between draws the rectangle as a rubber band (the view makes the end
+    // of a drag the second click). A second corner on the
     // first one, or level with it where the range has more than one centre
     // across, is refused and the first corner waits for another. A line:
     // every click adds a point, a second click on the last point (a double
@@ -113,6 +114,9 @@ public:
     // Whether a click at p would end the input of a centre range and give
     // it a new rectangle.
     bool ClosesRange(const CDPoint& p) const;
+    // Whether the first corner of a centre range is taken and the second
+    // awaited.
+    bool HasFirstCorner() const { return m_bInput && m_bFirstCorner && m_nCurKind != 1 && m_nCurKind != 3; }
     // Ends the mouse input with the setting as it is.
     void EndInput();
 

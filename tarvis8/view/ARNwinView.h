@@ -275,6 +275,10 @@ private:
     // Before a click gives the centre range a new rectangle: true when no
     // case holds circles searched over it, or the user lets them go.
     bool ConfirmRangeReplace(const arn::CRepeatList& repeat) const;
+    // A corner of the centre range under input at the client point, as a
+    // click gives it: snapped or rounded, the replacement asked for, the
+    // rectangle stored when it is the second corner.
+    void TakeRangeCorner(CPoint point);
     bool IsInputScreenCase() const;
     bool IsSimple() const;
     bool IsCountermeasureInUse() const;
@@ -325,6 +329,10 @@ private:
     HCURSOR m_hCurArrow = nullptr;
     HCURSOR m_hCurZoom = nullptr;
     CPoint m_ptPanOrigin;
+    // The press that took the first corner of a centre range: a release
+    // away from it ends a drag and takes the second corner there.
+    bool m_bRangeDrag = false;
+    CPoint m_ptRangePress;
     double m_dZoomFrameRatio = 4.0;
     arn::SHOWINFO m_drawOption;
     arn::CCase* m_pCalcCase = nullptr;

@@ -26,6 +26,10 @@ namespace {
 
 bool Pressed(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
+// Pixels the pointer may move between press and release and still make a
+// click, as the platform's drag threshold.
+constexpr int kDragSlop = 4;
+
 // Menu 107 of the case view: popup 0 on a stratum, 1 elsewhere, 2 special.
 void BuildViewMenu(CMenu& menu)
 {
@@ -156,6 +160,35 @@ bool CARNwinView::ConfirmRangeReplace(const arn::CRepeatList& repeat) const
         == IDYES;
 }
 
+void CARNwinView::TakeRangeCorner(CPoint point)
+{
+    arn::CRepeatList* repeat = RepeatList();
+    if (!repeat)
+        return;
+    // Rounded as every other mouse input, so that the range's fields
+    // show the 0.001 m they take by hand.
+    const arn::CDPoint p = SnapOrRound(ClientToSection(point), SnapMode());
+    if (repeat->ClosesRange(p) && !ConfirmRangeReplace(*repeat)) {
+        // The range and the circles computed over it stay.
+        repeat->EndInput();
+        Invalidate();
+        return;
+    }
+    std::unique_ptr<CDC> dc = GetClientDC();
+    const int step = repeat->OnLButtonDown(dc.get(), &m_viewInf, p);
+    if (step == arn::CRepeatList::kInputRefused)
+        AfxMessageBox(
+            CString(u"中心範囲の幅または高さが 0 になります。\nもう一方の角を別の位置でクリックしてください。"),
+            MB_OK | MB_ICONEXCLAMATION);
+    Invalidate();
+    if (step == arn::CRepeatList::kInputDone) {
+        // The setting changed: the results computed over the old one go.
+        MarkModified();
+        if (CMainFrame* frame = MainFrame())
+            frame->RedrawAllViews();
+    }
+}
+
 void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
 {
     arn::CConditionList* cl = Cl();
@@ -167,28 +200,13 @@ void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
     arn::CDPoint p = ClientToSection(point);
     const int snap = SnapMode();
     if (repeat && repeat->m_bInput && SiteState().bMouseInput) {
-        // Rounded as every other mouse input, so that the range's fields
-        // show the 0.001 m they take by hand.
-        p = SnapOrRound(p, snap);
-        if (repeat->ClosesRange(p) && !ConfirmRangeReplace(*repeat)) {
-            // The range and the circles computed over it stay.
-            repeat->EndInput();
-            Invalidate();
-            CScrollView::OnLButtonDown(flags, point);
-            return;
-        }
-        std::unique_ptr<CDC> dc = GetClientDC();
-        const int step = repeat->OnLButtonDown(dc.get(), &m_viewInf, p);
-        if (step == arn::CRepeatList::kInputRefused)
-            AfxMessageBox(
-                CString(u"中心範囲の幅または高さが 0 になります。\nもう一方の角を別の位置でクリックしてください。"),
-                MB_OK | MB_ICONEXCLAMATION);
-        Invalidate();
-        if (step == arn::CRepeatList::kInputDone) {
-            // The setting changed: the results computed over the old one go.
-            MarkModified();
-            if (CMainFrame* frame = MainFrame())
-                frame->RedrawAllViews();
+        const bool first = !repeat->HasFirstCorner();
+        TakeRangeCorner(point);
+        // A press that took the first corner may be the start of a drag.
+        m_bRangeDrag = first && repeat->m_bInput && repeat->HasFirstCorner();
+        if (m_bRangeDrag) {
+            m_ptRangePress = point;
+            SetCapture(this);
         }
     } else if (IsCountermeasureInUse() && GetTaisakukou()->IsMouseEnable()) {
         std::unique_ptr<CDC> dc = GetClientDC();
@@ -220,6 +238,17 @@ void CARNwinView::OnLButtonDown(UINT flags, CPoint point)
 
 void CARNwinView::OnLButtonUp(UINT flags, CPoint point)
 {
+    if (m_bRangeDrag) {
+        m_bRangeDrag = false;
+        ReleaseCapture();
+        // A release where the press was is a click: the second corner waits
+        // for the next one. Away from it, the drag's end is that corner.
+        const CSize d = point - m_ptRangePress;
+        arn::CRepeatList* repeat = RepeatList();
+        if ((std::abs(d.cx) > kDragSlop || std::abs(d.cy) > kDragSlop) && repeat && repeat->m_bInput
+            && repeat->HasFirstCorner() && SiteState().bMouseInput)
+            TakeRangeCorner(point);
+    }
     if (m_bPanning) {
         m_bPanning = FALSE;
         ReleaseCapture();

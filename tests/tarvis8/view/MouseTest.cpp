@@ -1,7 +1,13 @@
 // The case view's mouse, context menu and stratum recognition.
 #include "ViewFixture.h"
 #include "app/SiteState.h"
+#include "framework/ui/WidgetPeer.h"
 #include "framework/ui/controls/Menu.h"
+#include "outside/arninput/Helpers.h"
+#include "outside/ui/arncalc/ArcSetDlg.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -28,6 +34,18 @@ public:
 private:
     CMenu::PopupHandler m_previous;
 };
+
+// A left-button event as the window system hands it to the view's widget.
+void SendMouse(CARNwinView* view, QEvent::Type type, CPoint at)
+{
+    QWidget* widget = CWidgetPeer::WidgetOf(view);
+    ASSERT_NE(widget, nullptr);
+    const QPointF local(at.x, at.y);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, local, widget->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &e);
+}
 
 } // namespace
 
@@ -129,6 +147,90 @@ TEST_F(ViewTest, CentreRangeInputRoundsThePointAsClicked)
     EXPECT_NEAR(set->m_x0, 30, 0.5);
     EXPECT_DOUBLE_EQ(set->m_x0, std::round(set->m_x0 * 1000) / 1000);
     EXPECT_DOUBLE_EQ(set->m_y0, std::round(set->m_y0 * 1000) / 1000);
+}
+
+// A new centre range takes its rectangle from a drag on the view (press,
+// moves, release), or from two clicks that may jitter by a pixel; either
+// is the range the dialog shows and the search uses, as if typed.
+TEST_F(ViewTest, ACentreRangeDraggedOnTheViewIsStoredAsTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    m_view->OnZoomOut();
+    arn::CRepeatList* repeat = m_app->GetRepeatList();
+    const auto newRange = [&] {
+        m_script = [](CDialog& d) { d.SendMessage(WM_COMMAND, IDOK, 0); };
+        m_frame->SendMessage(WM_COMMAND, 32870, 0);
+        m_script = nullptr;
+        EXPECT_TRUE(repeat->m_bInput);
+        return repeat->Sets().GetSize() - 1;
+    };
+    // The corners as the fields take them: the pixel's point to 0.001 m.
+    const auto field = [&](CPoint at) {
+        arn::CDPoint p = m_view->ClientToSection(at);
+        return arn::CDPoint(std::round(p.x * 1000) / 1000, std::round(p.y * 1000) / 1000);
+    };
+    const CPoint from = At(m_view, 35, 40), to = At(m_view, 45, 30);
+    const arn::CDPoint a = field(from), b = field(to);
+    ASSERT_NEAR(a.x, 35, 0.5);
+    ASSERT_NEAR(b.y, 30, 0.5);
+
+    const int dragged = newRange();
+    ASSERT_EQ(dragged, 0);
+    SiteState().bGenbaModified = false;
+    SendMouse(m_view, QEvent::MouseButtonPress, from);
+    SendMouse(m_view, QEvent::MouseMove, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+    SendMouse(m_view, QEvent::MouseMove, to);
+    SendMouse(m_view, QEvent::MouseButtonRelease, to);
+    EXPECT_FALSE(repeat->m_bInput);
+    EXPECT_TRUE(SiteState().bGenbaModified);
+    const arn::CArcSetRadius& set = *repeat->Sets().GetAt(dragged);
+    EXPECT_DOUBLE_EQ(set.m_x0, a.x);
+    EXPECT_DOUBLE_EQ(set.m_x1, b.x);
+    EXPECT_DOUBLE_EQ(set.m_y0, b.y);
+    EXPECT_DOUBLE_EQ(set.m_y1, a.y);
+
+    // The dialog shows those corners; the rest is typed there, and the
+    // search runs over the range.
+    std::array<CString, 4> shown;
+    m_script = [&](CDialog& d) {
+        d.GetDlgItemText(arn::CArcSetDlg::IDC_X0, shown[0]);
+        d.GetDlgItemText(arn::CArcSetDlg::IDC_X1, shown[1]);
+        d.GetDlgItemText(arn::CArcSetDlg::IDC_Y0, shown[2]);
+        d.GetDlgItemText(arn::CArcSetDlg::IDC_Y1, shown[3]);
+        for (auto [id, text] : {std::pair {arn::CArcSetDlg::IDC_NX, u"3"}, {arn::CArcSetDlg::IDC_NY, u"3"},
+                 {arn::CArcSetDlg::IDC_R0, u"25"}, {arn::CArcSetDlg::IDC_R1, u"35"}, {arn::CArcSetDlg::IDC_NR, u"3"}})
+            d.SetDlgItemText(id, CString(text));
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        if (d.GetModalResult() < 0)
+            d.EndDialog(IDCANCEL);
+    };
+    EXPECT_EQ(repeat->ShowSetDlg(0, dragged), 1);
+    m_script = nullptr;
+    EXPECT_DOUBLE_EQ(arn::ConvDbl(shown[0], -1, -9e32), a.x);
+    EXPECT_DOUBLE_EQ(arn::ConvDbl(shown[1], -1, -9e32), b.x);
+    EXPECT_DOUBLE_EQ(arn::ConvDbl(shown[2], -1, -9e32), b.y);
+    EXPECT_DOUBLE_EQ(arn::ConvDbl(shown[3], -1, -9e32), a.y);
+    EXPECT_DOUBLE_EQ(set.m_x0, a.x);
+    EXPECT_DOUBLE_EQ(set.m_y1, a.y);
+    m_boxes.Clear();
+    const double fs = RunRepeatedArc(m_view);
+    EXPECT_EQ(m_boxes.Count(), 0) << QString(m_boxes.LastText()).toStdString();
+    EXPECT_TRUE(fs > 0 && fs < 100) << fs;
+
+    // Two clicks, the first released a pixel off its press.
+    const int clicked = newRange();
+    SendMouse(m_view, QEvent::MouseButtonPress, from);
+    SendMouse(m_view, QEvent::MouseButtonRelease, from + CSize(1, 1));
+    EXPECT_TRUE(repeat->m_bInput);
+    SendMouse(m_view, QEvent::MouseMove, to);
+    SendMouse(m_view, QEvent::MouseButtonPress, to);
+    SendMouse(m_view, QEvent::MouseButtonRelease, to);
+    EXPECT_FALSE(repeat->m_bInput);
+    const arn::CArcSetRadius& second = *repeat->Sets().GetAt(clicked);
+    EXPECT_DOUBLE_EQ(second.m_x0, a.x);
+    EXPECT_DOUBLE_EQ(second.m_x1, b.x);
+    EXPECT_DOUBLE_EQ(second.m_y0, b.y);
+    EXPECT_DOUBLE_EQ(second.m_y1, a.y);
 }
 
 TEST_F(ViewTest, WheelKeepsTheZoomRatioWithinBounds)
