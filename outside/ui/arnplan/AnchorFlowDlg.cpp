@@ -8,6 +8,8 @@
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/Shape.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arninput/GridCell.h"
@@ -26,9 +28,25 @@ namespace {
 enum AnchorFlowCol { kColX1 = 0, kColY1, kColX2, kColY2, kColCount, kColSpacing, kColHanare, kColOwn };
 constexpr int kAnchorFlowRows = 10;
 
-const char16_t* const kAnchorFlowTitles[]
-    = {u"X1", u"Y1", u"X2", u"Y2", u"本数", u"間隔", u"離れ", u"傾角θ", u"設計力Td", u"水平間隔", u"自由長Lf",
-        u"定着長La", u"反力長", u"テンドン名", u"低減係数λ", u"Tus", u"Tys", u"周長U", u"径da", u"付着τb", u"摩擦τ"};
+// The column heads with the units the reports print the values in (the
+// force unit is the site's); the widths fit them.
+struct AnchorFlowColumn
+{
+    const char16_t* title;
+    const char16_t* unit; // "F" the force unit, empty none
+    double width;
+};
+const AnchorFlowColumn kAnchorFlowColumns[] = {{u"X1", u"m", 8}, {u"Y1", u"m", 8}, {u"X2", u"m", 8}, {u"Y2", u"m", 8},
+    {u"本数", u"", 6}, {u"間隔", u"m", 8.5}, {u"離れ", u"m", 8.5}, {u"傾角θ", u"°", 9}, {u"設計力Td", u"F", 12},
+    {u"水平間隔", u"m", 11}, {u"自由長Lf", u"m", 11}, {u"定着長La", u"m", 11}, {u"反力長", u"m", 9.5},
+    {u"テンドン名", u"", 11}, {u"低減係数λ", u"", 10}, {u"Tus", u"F", 9}, {u"Tys", u"F", 9}, {u"周長U", u"mm", 10},
+    {u"径da", u"mm", 9.5}, {u"付着τb", u"N/mm²", 13}, {u"摩擦τ", u"N/mm²", 13}};
+const AnchorFlowColumn kGeotextFlowColumns[] = {{u"X1", u"m", 8}, {u"Y1", u"m", 8}, {u"X2", u"m", 8}, {u"Y2", u"m", 8},
+    {u"層数", u"", 6}, {u"縦間隔", u"m", 9.5}, {u"離れ", u"m", 8.5}, {u"敷設長L", u"m", 10.5},
+    {u"TA常時", u"F/m", 11.5}, {u"TA地震時", u"F/m", 13}, {u"水平間隔", u"m", 11}, {u"名称", u"", 12}};
+// The layers' name, after the columns the layers had before it.
+constexpr int kColGeotextName = 11;
+
 // The anchors' columns after La: the reaction length, then the tendon.
 enum AnchorFlowTendonCol {
     kColHanryoku = 12,
@@ -56,10 +74,11 @@ bool AnchorFlowOptional(const CString& s, double& v, double above)
     return ReadPlanNumber(s, v) && v > above;
 }
 
-CString AnchorFlowRowText(int row, const char16_t* what)
+CString AnchorFlowRowText(int row, const CString& what)
 {
-    return CString(u"配置 ") + GetIntStr(row + 1) + CString(u" 行目: ") + CString(what);
+    return CString(u"配置 ") + GetIntStr(row + 1) + CString(u" 行目: ") + what;
 }
+CString AnchorFlowRowText(int row, const char16_t* what) { return AnchorFlowRowText(row, CString(what)); }
 
 } // namespace
 
@@ -94,7 +113,24 @@ CAnchorFlowDlg::~CAnchorFlowDlg()
 
 CAnchorData& CAnchorFlowDlg::Data() const { return m_bGeotext ? m_plan->GetGeotext() : m_plan->GetAnchor(); }
 
-int CAnchorFlowDlg::ColumnCount(bool geotext) { return geotext ? 11 : 21; }
+int CAnchorFlowDlg::ColumnCount(bool geotext)
+{
+    return geotext ? int(std::size(kGeotextFlowColumns)) : int(std::size(kAnchorFlowColumns));
+}
+
+CString CAnchorFlowDlg::ColumnTitle(bool geotext, int col)
+{
+    const AnchorFlowColumn& c = (geotext ? kGeotextFlowColumns : kAnchorFlowColumns)[col];
+    CString unit(c.unit);
+    if (unit.IsEmpty())
+        return CString(c.title);
+    const CString force(CUnitFilter::IsEnableSIUnit() ? u"kN" : u"tf");
+    if (unit == CString(u"F"))
+        unit = force;
+    else if (unit == CString(u"F/m"))
+        unit = force + CString(u"/m");
+    return CString(c.title) + CString(u" (") + unit + CString(u")");
+}
 
 namespace {
 
@@ -145,9 +181,51 @@ bool AnchorFlowRate(const CString& text, double& value)
     return true;
 }
 
+// Whether every layer of the area lies in the section of the terrain: each
+// starts on or under the ground within the terrain's width and runs its
+// length L into the slope (toward the higher end of the terrain, as the
+// calculation lays it) without leaving that width. False with the message
+// naming the first layer that does not.
+bool GeotextLayersInSection(const CAnchorHaitiArea& area, int row, const CShape& terrain, CString& message)
+{
+    const CDPoint left = terrain.Left(), right = terrain.Right();
+    if (terrain.GetSize() < 2 || !left.IsValidPoint() || !right.IsValidPoint() || !(right.x > left.x))
+        return true;
+    // Within the millimetre the coordinates are typed to.
+    constexpr double tol = 1e-3;
+    const int dir = right.y >= left.y ? 1 : -1;
+    CAnchorArray layers;
+    area.GetAnchors(0, layers, true);
+    for (int k = 0; k < layers.GetSize(); ++k) {
+        const CAnchor& g = *layers.GetAt(k);
+        CString layer;
+        layer.Format(u"%d 層目 (Y = %.3f) ", k + 1, g.m_y);
+        if (!area.m_name.IsEmpty())
+            layer = CString(u"「") + area.m_name + CString(u"」の ") + layer;
+        CString range;
+        range.Format(u"地形の範囲 (X = %.3f ～ %.3f) ", left.x, right.x);
+        CString text;
+        if (g.m_x < left.x - tol || g.m_x > right.x + tol) {
+            text.Format(u"の始点 X = %.3f が", g.m_x);
+            text = layer + text + range + CString(u"の外にあります。配置線を地形の範囲内に入力してください。");
+        } else if (const double ground = terrain.GetMaxY(g.m_x); isvalids(ground) && g.m_y > ground + tol) {
+            text.Format(u"の始点 (X = %.3f, Y = %.3f) が地表 (Y = %.3f) より上にあります。", g.m_x, g.m_y, ground);
+            text = layer + text + CString(u"配置線を法面上に入力してください。");
+        } else if (const double end = g.m_x + dir * g.m_L; end < left.x - tol || end > right.x + tol) {
+            text.Format(u"は敷設長 L = %.3f で X = %.3f まで達し、", g.m_L, end);
+            text = layer + text + range + CString(u"の外に出ます。敷設長 L を短くするか、配置線を見直してください。");
+        } else {
+            continue;
+        }
+        message = AnchorFlowRowText(row, text);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CString& message)
+bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CString& message, const CShape* terrain)
 {
     double pfsN, pfsQ, alpha1 = data.m_alpha1;
     if (!ReadPlanNumber(e.pfsN, pfsN) || !(pfsN > 0) || !ReadPlanNumber(e.pfsQ, pfsQ) || !(pfsQ > 0)) {
@@ -240,8 +318,11 @@ bool CAnchorFlowDlg::Apply(const Entry& e, bool geotext, CAnchorData& data, CStr
             }
             a->m_theta = 0;
             a->m_L = len;
+            a->m_name = TrimString(row[kColGeotextName]);
             // Without a seismic strength the layer keeps its normal one.
             a->m_TA = {taN, isvalids(taQ) ? taQ : taN};
+            if (terrain && !GeotextLayersInSection(*a, n, *terrain, message))
+                return false;
         } else {
             double theta, td, lf, la;
             if (!ReadPlanNumber(row[kColOwn], theta) || theta <= -90 || theta >= 90) {
@@ -456,8 +537,8 @@ void CAnchorFlowDlg::InitAreaGrid(CSpread7& grid, bool geotext)
     const int cols = ColumnCount(geotext);
     grid.SetMaxCols(cols);
     for (long col = 1; col <= cols; ++col) {
-        SetText(&grid, col, SS_HEADER, CString((geotext ? kGeotextFlowTitles : kAnchorFlowTitles)[col - 1]));
-        grid.SetColWidth(col, col <= 4 ? 6.5 : !geotext && col == kColName + 1 ? 11 : 8.5);
+        SetText(&grid, col, SS_HEADER, ColumnTitle(geotext, int(col) - 1));
+        grid.SetColWidth(col, (geotext ? kGeotextFlowColumns : kAnchorFlowColumns)[col - 1].width);
     }
 }
 
@@ -484,6 +565,7 @@ void CAnchorFlowDlg::ShowAreaRows(CSpread7& grid, const CAnchorHaitiAreaArray& a
             SetText(&grid, 9, row, a.m_TA[0], 2);
             SetText(&grid, 10, row, a.m_TA[1], 2);
             SetText(&grid, 11, row, a.m_pitch, 3);
+            SetText(&grid, kColGeotextName + 1, row, a.m_name);
         } else {
             SetText(&grid, 8, row, a.m_theta, 2);
             SetText(&grid, 9, row, a.m_Td, 2);
@@ -607,7 +689,12 @@ CAnchorFlowDlg::Entry CAnchorFlowDlg::ReadEntry()
     return e;
 }
 
-bool CAnchorFlowDlg::ApplyEntries(CString& message) { return Apply(ReadEntry(), m_bGeotext, Data(), message); }
+bool CAnchorFlowDlg::ApplyEntries(CString& message)
+{
+    // Layers are checked against the section of the case they are laid in.
+    const CShape* terrain = m_bGeotext && m_case && m_cl ? m_case->GetActiveShape(kTerrain, *m_cl) : nullptr;
+    return Apply(ReadEntry(), m_bGeotext, Data(), message, terrain);
+}
 
 void CAnchorFlowDlg::Compute()
 {

@@ -18,6 +18,7 @@ class CAnchorHaitiAreaArray;
 class CArcCase;
 class CRepeatList;
 class CCase;
+class CShape;
 class CConditionList;
 class CTaisakukou;
 
@@ -76,7 +77,7 @@ public:
     // length and the tendon of the design-force check (name, λ, Tus, Tys,
     // U, da, τb, τ; checked when Tus is given, Tys and the bond of tendon
     // and grout left out when blank), for geotextile layers L, TA normal,
-    // TA seismic, horizontal pitch.
+    // TA seismic, horizontal pitch, the layers' name.
     using Row = std::vector<CString>;
     struct Entry
     {
@@ -94,9 +95,15 @@ public:
         std::vector<Row> rows;
     };
     static int ColumnCount(bool geotext);
+    // The head of a grid column (0-based) with its unit, as the reports
+    // print the value.
+    static CString ColumnTitle(bool geotext, int col);
     // Checks the entries into the data (its areas replaced and its
     // calculation anchors rebuilt), or gives the message and leaves it.
-    static bool Apply(const Entry& e, bool geotext, CAnchorData& data, CString& message);
+    // Geotextile layers must lie in the section of the terrain when one is
+    // given.
+    static bool Apply(
+        const Entry& e, bool geotext, CAnchorData& data, CString& message, const CShape* terrain = nullptr);
     // The grid of the arrangement lines: its columns, the lines shown, and
     // the rows as typed.
     static void InitAreaGrid(CSpread7& grid, bool geotext);

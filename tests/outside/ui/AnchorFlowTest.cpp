@@ -13,6 +13,7 @@
 #include "framework/ui/grid/Spread7.h"
 #include "outside/arnplan/PlanSlope.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arninput/ViewInf.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arninput/GridCell.h"
@@ -266,6 +267,86 @@ TEST(AnchorFlowEntry, RowsAreCheckedBeforeThePlanChanges)
     EXPECT_FALSE(CAnchorFlowDlg::Apply(geo, true, layers, message));
 }
 
+// Layers run from their start on the arrangement line their length L into
+// the slope (here toward +x, where the ground is higher); the section of
+// the plan slope spans x 0 to 60 with its face from (20, 0) to (30, 10).
+TEST(AnchorFlowEntry, GeotextileLayersMustLieInTheSection)
+{
+    CConditionList cl;
+    CCase c;
+    MakePlanSlope(cl, c);
+    const CShape* terrain = cl.GetShape(kTerrain, 0);
+    const struct
+    {
+        Row row;
+        const char16_t* refused; // the message, null when the layers are taken
+    } cases[] = {
+        // Three layers on the face from its upper end (28, 8), to x 42 at most.
+        {MakeRow({u"23", u"3", u"28", u"8", u"3", u"2", u"", u"14", u"40"}), nullptr},
+        // Layers may start inside the ground.
+        {MakeRow({u"35", u"2", u"35", u"6", u"2", u"2", u"", u"10", u"40"}), nullptr},
+        // The upper layer, from x 28, reaches x 68.
+        {MakeRow({u"23", u"3", u"28", u"8", u"3", u"2", u"", u"40", u"40"}),
+            u"配置 2 行目: 1 層目 (Y = 8.000) は敷設長 L = 40.000 で X = 68.000 まで達し、地形の範囲 (X = 0.000 ～ "
+            u"60.000) の外に出ます。敷設長 L を短くするか、配置線を見直してください。"},
+        // Starts left of the terrain.
+        {MakeRow({u"-3", u"0", u"-1", u"0", u"1", u"", u"", u"10", u"40"}),
+            u"配置 2 行目: 1 層目 (Y = 0.000) の始点 X = -1.000 が地形の範囲 (X = 0.000 ～ 60.000) の外にあります。"
+            u"配置線を地形の範囲内に入力してください。"},
+        // Over the face: the ground at x 25 is at 5.
+        {MakeRow({u"25", u"5", u"25", u"9", u"2", u"2", u"", u"20", u"40"}),
+            u"配置 2 行目: 1 層目 (Y = 9.000) の始点 (X = 25.000, Y = 9.000) が地表 (Y = 5.000) より上にあります。"
+            u"配置線を法面上に入力してください。"},
+    };
+    for (const auto& k : cases) {
+        CAnchorFlowDlg::Entry e = AnchorEntry(k.row);
+        e.alpha1 = CString(u"0.667");
+        CAnchorData data;
+        CString message;
+        EXPECT_EQ(CAnchorFlowDlg::Apply(e, true, data, message, terrain), k.refused == nullptr);
+        EXPECT_EQ(message, k.refused ? CString(k.refused) : CString());
+        if (k.refused) {
+            EXPECT_EQ(data.GetAreas().GetSize(), 0);
+        }
+    }
+    // The layer's name leads the message; without the terrain nothing is
+    // checked.
+    CAnchorFlowDlg::Entry named = AnchorEntry(cases[2].row);
+    named.alpha1 = CString(u"0.667");
+    named.rows[1].resize(size_t(CAnchorFlowDlg::ColumnCount(true)));
+    named.rows[1].back() = CString(u"ジオグリッドA");
+    CAnchorData data;
+    CString message;
+    EXPECT_FALSE(CAnchorFlowDlg::Apply(named, true, data, message, terrain));
+    EXPECT_TRUE(
+        message.ToQString().startsWith(QStringLiteral("配置 2 行目: 「ジオグリッドA」の 1 層目 (Y = 8.000) は")))
+        << message.ToQString().toStdString();
+    EXPECT_TRUE(CAnchorFlowDlg::Apply(named, true, data, message));
+}
+
+// The heads give the units the reports print the values in (lengths in m,
+// the tendon's sizes in mm, its stresses in N/mm², forces in the site's unit).
+TEST(AnchorFlowEntry, ColumnHeadsCarryTheUnitsOfTheReports)
+{
+    const int si = CUnitFilter::IsEnableSIUnit();
+    CUnitFilter::EnableSIUnit(1);
+    const std::vector<QString> anchor = {"X1 (m)", "Y1 (m)", "X2 (m)", "Y2 (m)", "本数", "間隔 (m)", "離れ (m)",
+        "傾角θ (°)", "設計力Td (kN)", "水平間隔 (m)", "自由長Lf (m)", "定着長La (m)", "反力長 (m)", "テンドン名",
+        "低減係数λ", "Tus (kN)", "Tys (kN)", "周長U (mm)", "径da (mm)", "付着τb (N/mm²)", "摩擦τ (N/mm²)"};
+    const std::vector<QString> geotext = {"X1 (m)", "Y1 (m)", "X2 (m)", "Y2 (m)", "層数", "縦間隔 (m)", "離れ (m)",
+        "敷設長L (m)", "TA常時 (kN/m)", "TA地震時 (kN/m)", "水平間隔 (m)", "名称"};
+    for (bool layers : {false, true}) {
+        const std::vector<QString>& expected = layers ? geotext : anchor;
+        ASSERT_EQ(CAnchorFlowDlg::ColumnCount(layers), int(expected.size()));
+        for (int col = 0; col < int(expected.size()); ++col)
+            EXPECT_EQ(CAnchorFlowDlg::ColumnTitle(layers, col).ToQString(), expected[size_t(col)]) << layers << col;
+    }
+    CUnitFilter::EnableSIUnit(0);
+    EXPECT_EQ(CAnchorFlowDlg::ColumnTitle(false, 15).ToQString(), QStringLiteral("Tus (tf)"));
+    EXPECT_EQ(CAnchorFlowDlg::ColumnTitle(true, 8).ToQString(), QStringLiteral("TA常時 (tf/m)"));
+    CUnitFilter::EnableSIUnit(si);
+}
+
 TEST(AnchorFlowEntry, TendonsOfTheDesignForceCheck)
 {
     const Row plain = MakeRow({u"22", u"2", u"28", u"8", u"1", u"", u"", u"20", u"200", u"2", u"8", u"6"});
@@ -494,10 +575,12 @@ TEST_F(AnchorFlow, GeotextileLayersFromTheMouseRaiseFs)
     testsupport::WindowDriver driver(*dlg);
     driver.Click(CAnchorFlowDlg::IDC_MOUSE);
     ASSERT_TRUE(works->IsMouseEnable());
+    // The ends of a line on the slope face.
     works->SetShapeMousePoint(CDPoint(25, 5));
-    works->SetShapeMousePoint(CDPoint(25, 9));
+    works->SetShapeMousePoint(CDPoint(29, 9));
     CSpread7* areas = Grid(*dlg, CAnchorFlowDlg::IDC_AREAS);
     EXPECT_EQ(GetText(areas, 1, 1), 25.0);
+    EXPECT_EQ(GetText(areas, 3, 1), 29.0);
     EXPECT_EQ(GetText(areas, 4, 1), 9.0);
     const char16_t* own[] = {u"2", u"2", u"0", u"20", u"40"};
     for (long col = 5; col <= 9; ++col)
@@ -515,6 +598,47 @@ TEST_F(AnchorFlow, GeotextileLayersFromTheMouseRaiseFs)
     // dialog left on freed works).
     works.reset();
     QCoreApplication::processEvents();
+}
+
+// A layer laid past the end of the section is refused by 計算 with its
+// message; the dialog stays with the entries as typed, the plan as it was.
+// Its name is kept with the plan and shown when the flow opens again.
+TEST_F(AnchorFlow, ALayerOutsideTheSectionIsRefusedAndANamedLayerKeepsItsName)
+{
+    CMessageBoxRecorder boxes;
+    FlowView view(*works);
+    ASSERT_TRUE(Open(&view, true));
+    CAnchorFlowDlg* dlg = Flow(true);
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver driver(*dlg);
+    CSpread7* areas = Grid(*dlg, CAnchorFlowDlg::IDC_AREAS);
+    EXPECT_EQ(GetTextStr(areas, 8, SS_HEADER), CString(u"敷設長L (m)"));
+    Fill(areas, 1, {u"23", u"3", u"28", u"8", u"3", u"2", u"", u"40", u"60", u"", u"", u"ジオグリッドA"});
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.LastText().ToQString().contains(QStringLiteral("「ジオグリッドA」の 1 層目")))
+        << boxes.LastText().ToQString().toStdString();
+    EXPECT_EQ(Flow(true), dlg);
+    EXPECT_EQ(GetTextStr(areas, 8, 1), CString(u"40"));
+    EXPECT_EQ(GetTextStr(areas, 12, 1), CString(u"ジオグリッドA"));
+    EXPECT_EQ(works->GetGeotext().GetAreas().GetSize(), 0);
+    EXPECT_FALSE(works->GetGeotext().GetResult().IsValid());
+
+    SetText(areas, 8, 1, CString(u"14"));
+    boxes.Clear();
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    EXPECT_EQ(boxes.Count(), 0) << boxes.LastText().ToQString().toStdString();
+    const CAnchorData& data = works->GetGeotext();
+    ASSERT_EQ(data.GetAreas().GetSize(), 1);
+    EXPECT_EQ(data.GetAreas().GetAt(0)->m_name, CString(u"ジオグリッドA"));
+    // Each layer carries it, as the reports print it.
+    ASSERT_EQ(data.GetSizeAllAnchor(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(data.GetArrayAnchor().GetAt(i)->m_name, CString(u"ジオグリッドA"));
+    works->DestroyGeotextDialog();
+    ASSERT_TRUE(Open(&view, true));
+    EXPECT_EQ(GetTextStr(Grid(*Flow(true), CAnchorFlowDlg::IDC_AREAS), 12, 1), CString(u"ジオグリッドA"));
+    works->DestroyGeotextDialog();
 }
 
 TEST_F(AnchorFlow, DrivingOrderListsOneStepPerAnchorAndGivesTheWorksBack)
