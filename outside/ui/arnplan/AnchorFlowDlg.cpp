@@ -29,21 +29,31 @@ enum AnchorFlowCol { kColX1 = 0, kColY1, kColX2, kColY2, kColCount, kColSpacing,
 constexpr int kAnchorFlowRows = 10;
 
 // The column heads with the units the reports print the values in (the
-// force unit is the site's); the widths fit them.
+// force unit is the site's).
 struct AnchorFlowColumn
 {
     const char16_t* title;
     const char16_t* unit; // "F" the force unit, empty none
-    double width;
 };
-const AnchorFlowColumn kAnchorFlowColumns[] = {{u"X1", u"m", 8}, {u"Y1", u"m", 8}, {u"X2", u"m", 8}, {u"Y2", u"m", 8},
-    {u"本数", u"", 6}, {u"間隔", u"m", 8.5}, {u"離れ", u"m", 8.5}, {u"傾角θ", u"°", 9}, {u"設計力Td", u"F", 12},
-    {u"水平間隔", u"m", 11}, {u"自由長Lf", u"m", 11}, {u"定着長La", u"m", 11}, {u"反力長", u"m", 9.5},
-    {u"テンドン名", u"", 11}, {u"低減係数λ", u"", 10}, {u"Tus", u"F", 9}, {u"Tys", u"F", 9}, {u"周長U", u"mm", 10},
-    {u"径da", u"mm", 9.5}, {u"付着τb", u"N/mm²", 13}, {u"摩擦τ", u"N/mm²", 13}};
-const AnchorFlowColumn kGeotextFlowColumns[] = {{u"X1", u"m", 8}, {u"Y1", u"m", 8}, {u"X2", u"m", 8}, {u"Y2", u"m", 8},
-    {u"層数", u"", 6}, {u"縦間隔", u"m", 9.5}, {u"離れ", u"m", 8.5}, {u"敷設長L", u"m", 10.5},
-    {u"TA常時", u"F/m", 11.5}, {u"TA地震時", u"F/m", 13}, {u"水平間隔", u"m", 11}, {u"名称", u"", 12}};
+const AnchorFlowColumn kAnchorFlowColumns[] = {{u"X1", u"m"}, {u"Y1", u"m"}, {u"X2", u"m"}, {u"Y2", u"m"},
+    {u"本数", u""}, {u"間隔", u"m"}, {u"離れ", u"m"}, {u"傾角θ", u"°"}, {u"設計力Td", u"F"}, {u"水平間隔", u"m"},
+    {u"自由長Lf", u"m"}, {u"定着長La", u"m"}, {u"反力長", u"m"}, {u"テンドン名", u""}, {u"低減係数λ", u""},
+    {u"Tus", u"F"}, {u"Tys", u"F"}, {u"周長U", u"mm"}, {u"径da", u"mm"}, {u"付着τb", u"N/mm²"}, {u"摩擦τ", u"N/mm²"}};
+const AnchorFlowColumn kGeotextFlowColumns[]
+    = {{u"X1", u"m"}, {u"Y1", u"m"}, {u"X2", u"m"}, {u"Y2", u"m"}, {u"層数", u""}, {u"縦間隔", u"m"}, {u"離れ", u"m"},
+        {u"敷設長L", u"m"}, {u"TA常時", u"F/m"}, {u"TA地震時", u"F/m"}, {u"水平間隔", u"m"}, {u"名称", u""}};
+
+// A column wide enough for its head (in average character widths: a
+// character beyond ASCII takes two) and for the numbers below it, or for a
+// name of the few words it takes.
+double AnchorFlowColumnWidth(const CString& head, bool name)
+{
+    double width = 1.5;
+    for (const QChar ch : head.ToQString())
+        width += ch.unicode() < 0x80 ? 1 : 2;
+    return std::max(width, name ? 14.0 : 7.0);
+}
+
 // The layers' name, after the columns the layers had before it.
 constexpr int kColGeotextName = 11;
 
@@ -537,8 +547,10 @@ void CAnchorFlowDlg::InitAreaGrid(CSpread7& grid, bool geotext)
     const int cols = ColumnCount(geotext);
     grid.SetMaxCols(cols);
     for (long col = 1; col <= cols; ++col) {
-        SetText(&grid, col, SS_HEADER, ColumnTitle(geotext, int(col) - 1));
-        grid.SetColWidth(col, (geotext ? kGeotextFlowColumns : kAnchorFlowColumns)[col - 1].width);
+        const CString head = ColumnTitle(geotext, int(col) - 1);
+        SetText(&grid, col, SS_HEADER, head);
+        const bool name = geotext ? col == kColGeotextName + 1 : col == kColName + 1;
+        grid.SetColWidth(col, AnchorFlowColumnWidth(head, name));
     }
 }
 
