@@ -36,6 +36,7 @@
 #include "outside/word/WordServer.h"
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include "tarvis8/output/GeotextSlopeFixture.h"
@@ -70,6 +71,16 @@ protected:
         area->m_y2 = 10;
         area->m_nRefEnd = 1;
         area->m_nCount = count;
+        return area;
+    }
+    // That layout of level geotextile layers 20 m long, of design strength
+    // `ta` in the normal and the seismic state.
+    static arn::CAnchorHaitiArea* FaceLayers(arn::CAnchorData& data, int count, std::array<double, 2> ta)
+    {
+        arn::CAnchorHaitiArea* area = FaceArea(data, count);
+        area->m_theta = 0;
+        area->m_L = 20;
+        area->m_TA = ta;
         return area;
     }
     // The row blocks per page.
@@ -952,11 +963,8 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
     m_case->m_Kh = 0.1;
     m_works->SetMode(24);
     arn::CAnchorData& data = m_works->GetGeotext();
-    arn::CAnchorHaitiArea* area = FaceArea(data, 1);
+    arn::CAnchorHaitiArea* area = FaceLayers(data, 1, {40, 40});
     area->m_hanare = 5 * std::sqrt(2.0);
-    area->m_theta = 0;
-    area->m_L = 20;
-    area->m_TA = {40, 40};
     area->m_name = CString(u"G1");
     data.MakeCalcAnchors();
     ASSERT_EQ(data.GetArrayAnchor().GetSize(), 1);
@@ -2673,12 +2681,9 @@ TEST_F(KindReportsTest, AReopenedSitePrintsTheGeotextileReportItWasSavedWith)
     // Three layers 3 m apart in elevation up the 45° face from its toe:
     // heads at y 0, 3 and 6 (x 20, 23, 26), not 3 m apart along the face.
     arn::CAnchorData& data = m_works->GetGeotext();
-    arn::CAnchorHaitiArea* area = FaceArea(data, 3);
+    arn::CAnchorHaitiArea* area = FaceLayers(data, 3, {30, 40});
     area->m_hanare = 0;
     area->m_tate = 3;
-    area->m_theta = 0;
-    area->m_L = 20;
-    area->m_TA = {30, 40};
     data.MakeCalcAnchors();
     ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, data), arn::kCalcOk);
     // Every block's cells as they were laid, page by page.

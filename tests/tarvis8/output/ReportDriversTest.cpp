@@ -1498,15 +1498,7 @@ TEST_F(AnchorReportTest, EveryPageOfTheLongAnchorTablesNamesTheCaseAndItsTable)
 
     CInsAll3 layout;
     ASSERT_TRUE(layout.BeginPrinting());
-    CPrintInfo info;
-    {
-        CPrnManager manager;
-        manager.SetDocView(m_doc, &m_view, 10);
-        manager.SetInsAll(&layout, &info);
-        manager.SetCase(m_case);
-        manager.Print();
-        manager.Detach();
-    }
+    PrintAnchorReport(layout);
     EXPECT_TRUE(layout.GetLayoutErrors().empty());
     const std::vector<tablepages::Laid> laid = tablepages::Read(layout);
     QStringList found = tablepages::PagesWithoutCaseLine(laid, QStringLiteral("ケースA"));
