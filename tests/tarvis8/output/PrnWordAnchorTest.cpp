@@ -18,6 +18,7 @@
 #include "tarvis8/output/PrnWordSectionProbe.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,26 @@ WrittenReport WriteRepeatArcReport(CARNwinDoc* doc, CARNwinView* view, arn::CCas
         QString::fromUtf8(package.parts["word/document.xml"])};
 }
 
+// The text of a Word document converted to PDF, the PDF kept under the
+// name `shot` in VELKO_SHOT_DIR when that is set; empty after a failure.
+QString WordDocumentText(const QString& docx, const QString& shot)
+{
+    QString error;
+    const QString pdf = WordDocxToPdf(docx, error);
+    if (pdf.isEmpty()) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/") + shot);
+    QByteArray output;
+    if (!testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error)) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(output);
+}
+
 class PrnWordAnchorTest : public KindReportConditionsFixture
 {
 protected:
@@ -82,6 +103,19 @@ protected:
             EXPECT_NE(probe.Word().SaveAs(CString(path)), 0) << probe.Word().GetLastError().ToUtf8();
         return out;
     }
+    // The anchor report, or the geotextile one, as a whole document.
+    std::vector<WordAnchorBlock> WriteDocument(bool geotext, const QString& docx)
+    {
+        return Write(
+            [geotext](CPrnManager& m) {
+                if (geotext)
+                    m.WordKaniReportGeotext();
+                else
+                    m.WordKaniReportAnchor();
+                m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+            },
+            docx);
+    }
     static const WordAnchorBlock* Find(const std::vector<WordAnchorBlock>& blocks, const QString& name)
     {
         return FindLoggedBlock(blocks, name);
@@ -103,12 +137,7 @@ TEST_F(PrnWordAnchorTest, TheSummaryOfAComputedCaseReadsAsADocument)
     const arn::CArcAnchorResult& r = Data().GetResult();
     Data().m_pFs[0] = r.m_AFs[0] - 0.01;
     const QString docx = m_dir.filePath(QStringLiteral("アンカー.docx"));
-    const auto blocks = Write(
-        [](CPrnManager& m) {
-            m.WordKaniReportAnchor();
-            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
-        },
-        docx);
+    const auto blocks = WriteDocument(false, docx);
     QStringList names;
     for (const WordAnchorBlock& b : blocks)
         names << b.name;
@@ -192,12 +221,7 @@ TEST_F(PrnWordAnchorTest, TheSeismicSummaryHeadingStaysWithItsTable)
     m_case->m_Kh = 0.15;
     ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, Data()), arn::kCalcOk);
     const QString docx = m_dir.filePath(QStringLiteral("anchor-both.docx"));
-    Write(
-        [](CPrnManager& m) {
-            m.WordKaniReportAnchor();
-            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
-        },
-        docx);
+    WriteDocument(false, docx);
     testsupport::KeepReport(docx);
     QByteArray output;
     QString error;
@@ -502,12 +526,7 @@ TEST_F(PrnWordGeotextTest, BothStatesWriteTheSummaryTablesAndJudgementsInTurn)
     arn::CAnchorDriver::printFlag.stablePrint = 1;
     arn::CAnchorDriver::printFlag.sigmaVPrint = 0;
     const QString docx = m_dir.filePath(QStringLiteral("ジオ.docx"));
-    const auto blocks = Write(
-        [](CPrnManager& m) {
-            m.WordKaniReportGeotext();
-            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
-        },
-        docx);
+    const auto blocks = WriteDocument(true, docx);
     QStringList names;
     for (const WordAnchorBlock& b : blocks)
         names << b.name;
@@ -556,18 +575,114 @@ TEST_F(PrnWordGeotextTest, BothStatesWriteTheSummaryTablesAndJudgementsInTurn)
     EXPECT_EQ((*taken)->Field(u"Ｒｃ"), Fixed(18, 33));
     EXPECT_EQ((*taken)->Field(u"Ｂｐ"), Fixed(1, 33));
 
-    QString error;
-    const QString pdf = WordDocxToPdf(docx, error);
-    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
-    if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/geotext.pdf"));
-    QByteArray output;
-    ASSERT_TRUE(testsupport::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &output, &error));
-    const QString text = QString::fromUtf8(output);
+    const QString text = WordDocumentText(docx, QStringLiteral("geotext.pdf"));
+    ASSERT_FALSE(text.isEmpty());
     for (const QString& t : {QStringLiteral("ジオテキスタイルを考慮した安定計算報告書"), Fixed(r.m_AFs[0], 13),
              QStringLiteral("地震時の引張力"), QStringLiteral("常時の引張力")})
         EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+}
+
+namespace {
+
+// A text with its typography set aside, to compare the formulas paper and
+// Word print: full-width equals and the middle dots read alike, blanks do
+// not count.
+QString FormulaText(QString text)
+{
+    text.replace(u'＝', u'=').replace(u'・', u'･').replace(u'·', u'･');
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+} // namespace
+
+// The layer at y 5 with a design strength of 2000 and a pull-out safety
+// factor of 1.5 in both states, so that its pull-out governs. It leaves the
+// circle (centre (20, 20), R 18) at x = 20 + √99: Le = 45 − (20 + √99);
+// σv = 18·(10 − 5) = 90 in the stratum of φ 30° with α1 2/3, so
+// Tp = 2·Le·σv·α1·tanφ = 1042.70 and Tavail = min(TA, Tp / Fs) = 695.13.
+// Both outputs state that formula, and it gives their tabled Tp and Tavail
+// from the values they print beside them.
+TEST_F(PrnWordGeotextTest, BothOutputsStateTheTensileFormulaTheirTablesFollow)
+{
+    for (int i = 0; i < Geotext().GetAreas().GetSize(); ++i)
+        Geotext().GetAreas().GetAt(i)->m_TA = {2000, 2000};
+    Geotext().m_HFs = {1.5, 1.5};
+    Geotext().MakeCalcAnchors();
+    for (int i = 0; i < Geotext().GetArrayAnchor().GetSize(); ++i)
+        if (Geotext().GetArrayAnchor().GetAt(i)->m_y == 7)
+            Geotext().GetArrayAnchor().GetAt(i)->m_nState = 1;
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, Geotext()), arn::kCalcOk);
+    const double le = 25 - std::sqrt(99.0), tp = 2 * le * 90 * (2.0 / 3) * std::tan(std::acos(-1.0) / 6);
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    arn::CAnchorDriver::printFlag.sigmaVPrint = 0;
+
+    // One row of each output as printed: Le, σv, φ, Tp, TA, Tavail, with α1
+    // and the safety factor line.
+    struct Printed
+    {
+        const char* output;
+        QStringList row;
+        QString alpha1, factors, text;
+    };
+    std::vector<Printed> printed;
+    {
+        const auto pages = LayPages(10);
+        const CPlacedBlock *row = nullptr, *coefficients = nullptr;
+        for (const auto& page : pages)
+            for (const auto& [name, b] : page) {
+                if (!row && name == QStringLiteral("KaniReportGeotextOp2.gfm:9"))
+                    row = b;
+                if (!coefficients && name == QStringLiteral("KaniReportGeotextOp2.gfm:0"))
+                    coefficients = b;
+            }
+        ASSERT_TRUE(row && coefficients);
+        Printed& p = printed.emplace_back(Printed {"paper", {}, {}, {}, {}});
+        for (int slot : {45, 46, 47, 49, 50, 51})
+            p.row << row->SlotText(slot).ToQString().trimmed();
+        p.alpha1 = coefficients->SlotText(21).ToQString();
+        p.factors = coefficients->SlotText(23).ToQString();
+        p.text = PrintToPdfText(QStringLiteral("geotext-formulas.pdf"));
+    }
+    {
+        const QString docx = m_dir.filePath(QStringLiteral("geotext-formulas.docx"));
+        const auto blocks = WriteDocument(true, docx);
+        const WordAnchorBlock* row
+            = Find(blocks, QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ２＿ＤＡＴＡ＿９"));
+        const WordAnchorBlock* coefficients
+            = Find(blocks, QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ２＿０"));
+        ASSERT_TRUE(row && coefficients);
+        Printed& p = printed.emplace_back(Printed {"Word", {}, {}, {}, {}});
+        for (const char16_t* field : {u"Ｌｅ", u"Ｓｖ", u"Ｆａｉ", u"Ｔｐ", u"ＴＡ", u"Ｔａｖａｉｌ"})
+            p.row << row->Field(field).trimmed();
+        p.alpha1 = coefficients->Field(u"α１");
+        p.factors = coefficients->Field(u"ＨＦｓ");
+        p.text = WordDocumentText(docx, QStringLiteral("geotext-formulas-word.pdf"));
+        ASSERT_FALSE(p.text.isEmpty());
+    }
+    static const QRegularExpression number(QStringLiteral("[0-9]+\\.[0-9]+"));
+    for (const Printed& p : printed) {
+        ASSERT_EQ(p.row.size(), 6) << p.output;
+        EXPECT_EQ(p.row[0], Fixed(le, 33)) << p.output;
+        EXPECT_EQ(p.row[1], Fixed(90, 38)) << p.output;
+        EXPECT_EQ(p.row[3], Fixed(tp, 38)) << p.output;
+        EXPECT_EQ(p.row[5], Fixed(tp / 1.5, 38)) << p.output;
+        // The chain from what is printed, to the rounding of its inputs.
+        const double a1 = number.match(p.alpha1).captured(0).toDouble();
+        const double fs = number.match(p.factors).captured(0).toDouble();
+        const double chained = 2 * p.row[0].toDouble() * p.row[1].toDouble() * a1
+            * std::tan(p.row[2].toDouble() * std::acos(-1.0) / 180);
+        EXPECT_NEAR(chained, p.row[3].toDouble(), 1e-3 * chained) << p.output;
+        EXPECT_NEAR(std::min(p.row[4].toDouble(), p.row[3].toDouble() / fs), p.row[5].toDouble(), 0.01) << p.output;
+        const QString text = FormulaText(p.text);
+        for (const QString& formula : {QStringLiteral("Tp=2･Le･σv･α1･tanφ"), QStringLiteral("Tavail=min(TA,Tp/Fs)"),
+                 QStringLiteral("σv=Σ(γt･h)−γw･hw")})
+            EXPECT_TRUE(text.contains(formula)) << p.output << " " << formula.toStdString() << "\n"
+                                                << p.text.toStdString();
+        for (const QString& other : {QStringLiteral("tanφb"), QStringLiteral("T0"), QStringLiteral("min(TA,Tp)")})
+            EXPECT_FALSE(text.contains(other)) << p.output << " " << other.toStdString();
+    }
 }
 
 TEST_F(PrnWordGeotextTest, ANormalOnlyCalculationWritesTheNormalStateAlone)
