@@ -87,7 +87,8 @@ void CPrnManager::WordKaniReportAnchorArea()
             CString(u"Ｔａｔｅ"), AnchorTableBlank(a.m_tate) ? CString(u"-  ") : AnchorTableNum(a.m_tate, 39));
         word.SetField(CString(u"Ｘ１"), AnchorTableNum(a.m_x, 33));
         word.SetField(CString(u"Ｙ１"), AnchorTableNum(a.m_y, 34));
-        word.SetField(CString(u"Ｈａｎｒｙｏｋｕ"), AnchorTableNum(a.m_hanryoku, 39));
+        // As on paper, the reaction length the total length counts.
+        word.SetField(CString(u"Ｈａｎｒｙｏｋｕ"), AnchorTableNum(a.GetHanryoku(), 39));
         word.SetField(CString(u"Ｌｆ"), AnchorTableNum(a.m_Lf, 39));
         word.SetField(CString(u"Ｌａ"), AnchorTableNum(a.m_La, 39));
         word.SetField(CString(u"Ｌ"), AnchorTableNum(a.GetL(), 39));

@@ -64,13 +64,15 @@ double GeotextState::GetTr() const
     return part[0] + (isvalids(part[1]) ? part[1] : 0.0);
 }
 
+double CAnchor::GetHanryoku() const { return isvalids(m_hanryoku) ? m_hanryoku : 0.0; }
+
 double CAnchor::GetL() const
 {
     if (isvalids(m_L))
         return m_L;
     if (!isvalids(m_Lf) || !isvalids(m_La))
         return -9e32;
-    return m_Lf + m_La + (isvalids(m_hanryoku) ? m_hanryoku : 0.0);
+    return m_Lf + m_La + GetHanryoku();
 }
 
 bool CAnchor::IsAnchorageBeyond(double along) const

@@ -115,8 +115,10 @@ public:
 
     double GetTd() const { return m_Td; }
     double GetLengthFree() const { return m_Lf; }
-    // Total length: the given length, else the reaction length (when given),
-    // the free and the anchorage length.
+    // The reaction length the total length counts: 0 when none is given.
+    double GetHanryoku() const;
+    // Total length: the given length, else the reaction length, the free
+    // and the anchorage length.
     double GetL() const;
     // Whether an anchor whose lengths are given meets the slip surface at
     // `along` metres from its head no nearer to the head than its anchorage

@@ -124,8 +124,10 @@ void PrintArcArrangement(CPrnARN& report, const arn::CAnchorData& data, const CS
         report.SetValue(25, std::fabs(a.m_tate) == 9e32 ? CString(u"-  ") : round(a.m_tate, 6, 39));
         report.SetValue(26, round(a.m_x, 8, 33));
         report.SetValue(27, round(a.m_y, 8, 34));
+        // The reaction length as the total length L counts it: 0 when
+        // none is given, so that the row adds up.
         if (!geotext)
-            report.SetValue(28, round(a.m_hanryoku, 6, 39));
+            report.SetValue(28, round(a.GetHanryoku(), 6, 39));
         // A layer has no free length: its laid length takes the column.
         report.SetValue(29, round(geotext ? a.m_L : a.m_Lf, 6, 39));
         if (!geotext) {

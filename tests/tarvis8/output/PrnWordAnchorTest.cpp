@@ -8,7 +8,10 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/StratumProp.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/arninput/PathHelpers.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/printlayout/Form.h"
+#include "outside/printlayout/FormReader.h"
 #include "outside/word/DocxPackage.h"
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -449,6 +453,200 @@ TEST_F(PrnWordAnchorTest, TheAreaTableNumbersAreasByTheirPlaceAndTheAnchorTableB
     EXPECT_EQ(row, 46);
     EXPECT_EQ(heads, 2);
     EXPECT_EQ(breakAfter, 24);
+}
+
+namespace {
+
+// A column of a form's table: the text over it in the head block, the slot
+// its row block shows in it, and where it runs (mm).
+struct FormColumn
+{
+    QString head;
+    int slot = -1;
+    double left = 0, right = 0;
+};
+std::vector<FormColumn> FormColumns(const char* form, const char* head, const char* row)
+{
+    CString error;
+    const auto read = ReadFormFile(
+        CString(arn::GetAppPathFolder().ToQString() + QStringLiteral("/PrnFiles/") + QString::fromLatin1(form)),
+        &error);
+    std::vector<FormColumn> out;
+    if (!read) {
+        ADD_FAILURE() << form << " " << error.ToUtf8();
+        return out;
+    }
+    const auto cellsOf = [&](const char* name) -> const CFormItem* {
+        for (const CFormBlock& block : read->blocks)
+            if (block.name == CString(name))
+                for (const CFormItem& item : block.items)
+                    if (item.kind == FormItemKind::Cells)
+                        return &item;
+        return nullptr;
+    };
+    const CFormItem* heads = cellsOf(head);
+    const CFormItem* cells = cellsOf(row);
+    if (!heads || !cells) {
+        ADD_FAILURE() << form << " " << head << " " << row;
+        return out;
+    }
+    EXPECT_EQ(heads->cells.size(), cells->cells.size()) << form << " " << head << " " << row;
+    double x = cells->x;
+    for (size_t i = 0; i < cells->cells.size(); ++i) {
+        const QString text = i < heads->cells.size() ? heads->cells[i].content.text.ToQString() : QString();
+        out.push_back({text, cells->cells[i].content.slot, x, x + cells->cells[i].width});
+        x += cells->cells[i].width;
+    }
+    return out;
+}
+
+// Every table of a Word document's body, each row as its cells' texts.
+using WordTable = std::vector<QStringList>;
+std::vector<WordTable> DocxTables(const QString& docx)
+{
+    CDocxPackage package;
+    CString error;
+    EXPECT_TRUE(package.ReadFile(CString(docx), &error)) << error.ToUtf8();
+    const QString doc = QString::fromUtf8(package.parts["word/document.xml"]);
+    static const QRegularExpression table(QStringLiteral("<w:tbl>.*?</w:tbl>"));
+    static const QRegularExpression row(QStringLiteral("<w:tr>.*?</w:tr>"));
+    static const QRegularExpression cell(QStringLiteral("<w:tc>.*?</w:tc>"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]+>"));
+    std::vector<WordTable> out;
+    for (auto t = table.globalMatch(doc); t.hasNext();) {
+        const QString xml = t.next().captured(0);
+        WordTable& rows = out.emplace_back();
+        for (auto r = row.globalMatch(xml); r.hasNext();) {
+            const QString tr = r.next().captured(0);
+            QStringList& cells = rows.emplace_back();
+            for (auto c = cell.globalMatch(tr); c.hasNext();)
+                cells << c.next().captured(0).remove(tags).trimmed();
+        }
+    }
+    return out;
+}
+
+// The rows of the Word table whose head row opens with these heads: the
+// tables after it, one row each, their cells under the texts of the heads.
+std::vector<std::map<QString, QString>> WordRowsUnderHeads(
+    const std::vector<WordTable>& tables, const QStringList& opening, QStringList* heads = nullptr)
+{
+    for (size_t t = 0; t < tables.size(); ++t) {
+        if (tables[t].empty() || tables[t][0].mid(0, opening.size()) != opening)
+            continue;
+        const QStringList& head = tables[t][0];
+        if (heads)
+            *heads = head;
+        std::vector<std::map<QString, QString>> out;
+        for (size_t r = t + 1; r < tables.size() && tables[r].size() == 1 && tables[r][0].size() == head.size(); ++r) {
+            auto& cells = out.emplace_back();
+            for (qsizetype i = 0; i < head.size(); ++i)
+                cells[head[i]] = tables[r][0][i];
+        }
+        return out;
+    }
+    ADD_FAILURE() << "no table headed " << opening.join(u'|').toStdString();
+    return {};
+}
+
+} // namespace
+
+// The anchor tables on paper and in Word: every column shows its value
+// under its own head. The upper row's anchor is given a reaction length of
+// 1.5 m, the lower row's none, which its total length counts as 0: L =
+// Lf + La + 反力長 = 8 + 4 + 1.5 and 8 + 4. The first anchor is given
+// distinct nα and αH after the calculation (a Fellenius case computes
+// neither) to show where their columns are.
+TEST_F(PrnWordAnchorTest, TheAnchorTablesShowEveryValueUnderItsOwnHead)
+{
+    Data().GetAreas().GetAt(0)->m_hanryoku = 1.5;
+    Data().MakeCalcAnchors();
+    ASSERT_EQ(arn::CAnchorDriver::KeisanAnchor(Cl(), *m_case, Data()), arn::kCalcOk);
+    arn::CAnchor& first = *Data().GetArrayAnchor().GetAt(0);
+    ASSERT_TRUE(arn::isvalids(first.m_Po));
+    first.m_nAlpha = 0.912;
+    first.m_bAlphaH = 1;
+    first.m_alphaH = 0.85;
+    const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
+    arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    const auto pages = LayPages(10);
+    arn::CAnchorDriver::printFlag = kept;
+    const auto rowsOf = [&](const char* name) {
+        std::vector<const CPlacedBlock*> out;
+        for (const auto& page : pages)
+            for (const auto& [n, b] : page)
+                if (n == QLatin1String(name))
+                    out.push_back(b);
+        return out;
+    };
+    const auto slot = [](const CPlacedBlock* b, int k) { return b->SlotText(k).ToQString().trimmed(); };
+    const QString nAlpha = Fixed(0.912, 23), alphaH = Fixed(0.85, 39);
+
+    // Paper: no column without a head, the mark of a force in Po's column.
+    const auto arrangement = FormColumns("KaniReportAnchorOp1.gfm", "8", "9");
+    const auto force = FormColumns("KaniReportAnchorOp2.gfm", "1", "2");
+    std::map<QString, int> slotUnder;
+    for (const FormColumn& c : force) {
+        EXPECT_FALSE(c.head.isEmpty()) << "slot " << c.slot;
+        slotUnder[c.head] = c.slot;
+    }
+    // The Bishop and Janbu table has the same columns.
+    const auto bishop = FormColumns("KaniReportAnchorOp2.gfm", "14", "15");
+    ASSERT_EQ(bishop.size(), force.size());
+    for (size_t i = 0; i < force.size(); ++i)
+        EXPECT_TRUE(bishop[i].head == force[i].head && bishop[i].slot == force[i].slot) << i;
+    for (const FormColumn& c : arrangement)
+        slotUnder[c.head] = c.slot;
+    EXPECT_EQ(slotUnder[QStringLiteral("反力長")], 28);
+    EXPECT_EQ(slotUnder[QStringLiteral("L")], 31);
+    EXPECT_EQ(slotUnder[QStringLiteral("nα")], 53);
+    EXPECT_EQ(slotUnder[QStringLiteral("αH")], 54);
+    const auto po = std::find_if(force.begin(), force.end(), [](const FormColumn& c) { return c.slot == 48; });
+    ASSERT_NE(po, force.end());
+    const auto form = ReadFormFile(
+        CString(arn::GetAppPathFolder().ToQString() + QStringLiteral("/PrnFiles/KaniReportAnchorOp2.gfm")), nullptr);
+    ASSERT_NE(form, nullptr);
+    for (const CFormBlock& block : form->blocks)
+        if (block.name == CString(u"2") || block.name == CString(u"15"))
+            for (const CFormItem& item : block.items)
+                if (item.kind == FormItemKind::Field && item.content.slot == 49) {
+                    EXPECT_GE(item.x, po->left) << block.name.ToUtf8();
+                    EXPECT_LE(item.x + item.w, po->right) << block.name.ToUtf8();
+                }
+    const auto laid = rowsOf("KaniReportAnchorOp1.gfm:9");
+    ASSERT_EQ(laid.size(), 2u);
+    EXPECT_EQ(slot(laid[0], 28), Fixed(1.5, 39));
+    EXPECT_EQ(slot(laid[0], 31), Fixed(13.5, 39));
+    EXPECT_EQ(slot(laid[1], 28), Fixed(0, 39));
+    EXPECT_EQ(slot(laid[1], 31), Fixed(12, 39));
+    const auto forces = rowsOf("KaniReportAnchorOp2.gfm:2");
+    ASSERT_EQ(forces.size(), 2u);
+    EXPECT_EQ(slot(forces[0], 53), nAlpha);
+    EXPECT_EQ(slot(forces[0], 54), alphaH);
+
+    // Word: the same values under the same heads, the columns in the same
+    // order as on paper.
+    const QString docx = m_dir.filePath(QStringLiteral("anchor-columns.docx"));
+    WriteDocument(false, docx);
+    const std::vector<WordTable> tables = DocxTables(docx);
+    const auto placed
+        = WordRowsUnderHeads(tables, {QStringLiteral("No"), QStringLiteral("範囲"), QStringLiteral("基準")});
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].at(QStringLiteral("反力長")), Fixed(1.5, 39));
+    EXPECT_EQ(placed[0].at(QStringLiteral("L")), Fixed(13.5, 39));
+    EXPECT_EQ(placed[1].at(QStringLiteral("反力長")), Fixed(0, 39));
+    EXPECT_EQ(placed[1].at(QStringLiteral("L")), Fixed(12, 39));
+    QStringList wordHeads;
+    const auto restraint
+        = WordRowsUnderHeads(tables, {QStringLiteral("No"), QStringLiteral("T"), QStringLiteral("a")}, &wordHeads);
+    ASSERT_EQ(restraint.size(), 2u);
+    EXPECT_EQ(restraint[0].at(QStringLiteral("nα")), nAlpha);
+    EXPECT_EQ(restraint[0].at(QStringLiteral("αH")), alphaH);
+    QStringList paperHeads;
+    for (const FormColumn& c : force)
+        paperHeads << c.head;
+    EXPECT_EQ(wordHeads, paperHeads);
 }
 
 namespace {
