@@ -341,3 +341,87 @@ void Complete(CDocxPackage& package, const CWordDocumentInfo& info)
 } // namespace wordparts
 
 void CompleteWordPackage(CDocxPackage& package, const CWordDocumentInfo& info) { wordparts::Complete(package, info); }
+
+const char* const kWordHeaderRelationId = "rIdVelkoHeader";
+
+namespace wordparts {
+namespace {
+
+// A header line in the body font, its height fixed so that both lines fit
+// between the header's distance and the body's top margin.
+pugi::xml_node HeaderParagraph(pugi::xml_node hdr, bool ruled)
+{
+    pugi::xml_node p = hdr.append_child("w:p");
+    pugi::xml_node pPr = p.append_child("w:pPr");
+    if (ruled) {
+        pugi::xml_node bottom = pPr.append_child("w:pBdr").append_child("w:bottom");
+        bottom.append_attribute("w:val") = "single";
+        bottom.append_attribute("w:sz") = "4";
+        bottom.append_attribute("w:space") = "1";
+        bottom.append_attribute("w:color") = "000000";
+    }
+    pugi::xml_node spacing = pPr.append_child("w:spacing");
+    spacing.append_attribute("w:before") = "0";
+    spacing.append_attribute("w:after") = "0";
+    spacing.append_attribute("w:line") = "200";
+    spacing.append_attribute("w:lineRule") = "exact";
+    return p;
+}
+
+pugi::xml_node HeaderRun(pugi::xml_node p)
+{
+    pugi::xml_node r = p.append_child("w:r");
+    pugi::xml_node rPr = r.append_child("w:rPr");
+    Fonts(rPr, kMincho);
+    Element(rPr, "w:sz", "16");
+    Element(rPr, "w:szCs", "16");
+    return r;
+}
+
+QByteArray Header(const CWordPageHeader& header)
+{
+    pugi::xml_document doc;
+    pugi::xml_node hdr = WordRoot(doc, "w:hdr");
+    if (header.pageNumbers) {
+        pugi::xml_node field = HeaderParagraph(hdr, false).append_child("w:fldSimple");
+        field.append_attribute("w:instr") = " PAGE ";
+        HeaderRun(field).append_child("w:t").text() = "1";
+    }
+    if (!header.caseLine.IsEmpty()) {
+        pugi::xml_node t = HeaderRun(HeaderParagraph(hdr, true)).append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.text() = header.caseLine.ToUtf8().c_str();
+    }
+    return Save(doc);
+}
+
+} // namespace
+} // namespace wordparts
+
+void AddWordPageHeader(CDocxPackage& package, const CWordPageHeader& header)
+{
+    using namespace wordparts;
+    if (!header.Shown())
+        return;
+    package.parts["word/velkoheader.xml"] = Header(header);
+
+    pugi::xml_document types;
+    LoadOr(
+        types, package, "[Content_Types].xml", "Types", "http://schemas.openxmlformats.org/package/2006/content-types");
+    Override(types.child("Types"), "/word/velkoheader.xml", std::string(kWordTypes) + "header+xml");
+    package.parts["[Content_Types].xml"] = Save(types);
+
+    pugi::xml_document rels;
+    LoadOr(rels, package, "word/_rels/document.xml.rels", "Relationships", kRelations);
+    pugi::xml_node root = rels.child("Relationships");
+    bool related = false;
+    for (pugi::xml_node r : root.children("Relationship"))
+        related = related || std::strcmp(r.attribute("Id").value(), kWordHeaderRelationId) == 0;
+    if (!related) {
+        pugi::xml_node r = root.append_child("Relationship");
+        r.append_attribute("Id") = kWordHeaderRelationId;
+        r.append_attribute("Type") = (std::string(kOfficeRelations) + "header").c_str();
+        r.append_attribute("Target") = "velkoheader.xml";
+    }
+    package.parts["word/_rels/document.xml.rels"] = Save(rels);
+}

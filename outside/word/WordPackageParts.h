@@ -23,3 +23,23 @@ struct CWordDocumentInfo
 // with their content types and relationships; the parts a template brings
 // stay as they are, and so do the fonts its runs name.
 void CompleteWordPackage(CDocxPackage& package, const CWordDocumentInfo& info);
+
+// What the top of every page shows, as the printed pages do: the page
+// number at the top left and under it the case line over a rule.
+struct CWordPageHeader
+{
+    CString caseLine; // empty: no case line
+    bool pageNumbers = false;
+    bool Shown() const { return pageNumbers || !caseLine.IsEmpty(); }
+};
+
+// The relationship id by which each section names the header part.
+extern const char* const kWordHeaderRelationId;
+// How far the header stands from the page's top edge (twips): near enough
+// that its two lines fit above the body, whose top margin stays as it is so
+// that the pages break where they were counted to.
+constexpr int kWordHeaderDistance = 227;
+
+// Adds the header part, its content type and its relationship to a package
+// whose sections name it; nothing when the header shows nothing.
+void AddWordPageHeader(CDocxPackage& package, const CWordPageHeader& header);

@@ -211,6 +211,25 @@ void KeepHeadingsWithTables(pugi::xml_node body)
     }
 }
 
+// The section shows the document's header; the header comes nearer the
+// page's edge, the body keeps its margins.
+void NameHeader(pugi::xml_node sectPr)
+{
+    if (sectPr.child("w:headerReference"))
+        return;
+    pugi::xml_node ref = sectPr.prepend_child("w:headerReference");
+    ref.append_attribute("w:type") = "default";
+    ref.append_attribute("r:id") = kWordHeaderRelationId;
+    pugi::xml_node margins = sectPr.child("w:pgMar");
+    if (!margins)
+        return;
+    pugi::xml_attribute distance = margins.attribute("w:header");
+    if (!distance)
+        margins.append_attribute("w:header") = kWordHeaderDistance;
+    else if (distance.as_int() > kWordHeaderDistance)
+        distance = kWordHeaderDistance;
+}
+
 void SetOrientation(pugi::xml_node sectPr, bool landscape)
 {
     pugi::xml_node size = sectPr.child("w:pgSz");
@@ -263,6 +282,7 @@ struct CWordServer::Impl
     bool lastSectionLandscape = false; // the orientation of that ended section
     std::string number; // ASCII digits of the numbered block being filled, else empty
     CWordDocumentInfo info;
+    CWordPageHeader header;
 
     void Reset()
     {
@@ -287,6 +307,7 @@ struct CWordServer::Impl
         lastSectionLandscape = false;
         number.clear();
         info = CWordDocumentInfo();
+        header = CWordPageHeader();
     }
 
     static CString ValueText(const Value& v)
@@ -737,6 +758,9 @@ struct CWordServer::Impl
         KeepHeadingsWithTables(body);
         pugi::xml_node sect = body.append_copy(sectionProto.first_child());
         SetOrientation(sect, lastLandscape);
+        if (header.Shown())
+            for (const pugi::xpath_node& n : body.select_nodes(".//w:sectPr"))
+                NameHeader(n.node());
         StringWriter writer;
         out.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
         body.remove_child(sect);
@@ -783,6 +807,7 @@ struct CWordServer::Impl
                 }
             }
         }
+        AddWordPageHeader(package, header);
         CompleteWordPackage(package, info);
         return package.Write(why);
     }
@@ -799,12 +824,14 @@ void CWordServer::Open(const CString& templatePath, BOOL asNew)
 {
     Impl& d = *m_impl;
     // Fields set before the template opens (the unit of the output) stay,
-    // and so does what the document properties say.
+    // and so do what the document properties say and the page header.
     std::map<std::string, Value> fields = std::move(d.fields);
     CWordDocumentInfo info = std::move(d.info);
+    CWordPageHeader header = std::move(d.header);
     d.Reset();
     d.fields = std::move(fields);
     d.info = std::move(info);
+    d.header = std::move(header);
     CString why;
     if (!d.tmpl.Load(templatePath, &why)) {
         d.Fail(why);
@@ -840,6 +867,12 @@ void CWordServer::SetField(const CString& name, const CString& text)
 void CWordServer::SetDocumentInfo(const CString& title, const CString& job, const CString& creator)
 {
     m_impl->info = {title, job, creator};
+}
+
+void CWordServer::SetPageHeader(const CString& caseLine, BOOL pageNumbers)
+{
+    m_impl->header.caseLine = caseLine;
+    m_impl->header.pageNumbers = pageNumbers != FALSE;
 }
 
 void CWordServer::SetCell(const CString& column, long row, const CString& text)

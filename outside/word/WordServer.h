@@ -58,6 +58,10 @@ public:
     // the job it belongs to and the program that wrote it. It stays, like
     // the fields, until it is set again or the server quits.
     void SetDocumentInfo(const CString& title, const CString& job, const CString& creator);
+    // What the top of every page shows: the page number at the left, and
+    // under it the case line over a rule ("" for none). It stays, like the
+    // document information, until it is set again or the server quits.
+    void SetPageHeader(const CString& caseLine, BOOL pageNumbers);
     // Cell of a column in row `row` (0 first) of the table rows the next
     // block repeats; ("all", -1, "") clears every cell.
     void SetCell(const CString& column, long row, const CString& text);

@@ -8,6 +8,7 @@
 #include "doc/ARNwinDoc.h"
 #include "framework/MessageBox.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
+#include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
@@ -86,6 +87,10 @@ int CPrnManager::PrintWord(const CString& path)
     m_pWordTansuiArc = nullptr;
     m_pWord->SetDocumentInfo(
         WordTitle(m_nPrintKind, m_pTaisakukou), m_pDoc ? m_pDoc->GetTitle() : CString(), CString("tarvis8"));
+    // Every page names its case and carries its number, as the printed
+    // pages do when the print options ask for them.
+    m_pWord->SetPageHeader(arn::CCase::GetPrintCaseName() == 1 && m_pCase ? m_pCase->GetCaseName() : CString(),
+        arn::CCase::GetPrintPageNum() > 0);
     DispatchWord();
     // A refused template or a failed write leaves any file at path as it was.
     const long saved = m_pWord->SaveAs(path);

@@ -761,3 +761,65 @@ TEST_F(Word, ClosingNotesAndTableHeadingsKeepWithTheirNeighbours)
     EXPECT_EQ(head, 5);
     EXPECT_EQ(pageOf(QStringLiteral("c39")), head);
 }
+
+// With the page header asked for, every page of every section, portrait and
+// landscape, carries its number at the top left and the case line under it,
+// above the body, whose margins stay as they were; without it the document
+// names no header.
+TEST_F(Word, EveryPageCarriesItsNumberAndCaseLineWhenAskedFor)
+{
+    word.SetPageHeader(CString(u"B-1断面"), TRUE);
+    word.Open(CString(templ), TRUE);
+    word.SetField(CString("Ｔｉｔｌｅ"), CString("液状化判定"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("ＬＡＮＤ"));
+    word.InsertBlock(CString("ＰＯＲＴ"));
+    word.InsertBlock(CString("ＳｅｔＲｅｔｕｒｎ"));
+    word.InsertBlock(CString("Ｔｉｔｌｅ"));
+    word.InsertBlock(CString("Ｅｎｄ"));
+    const QString out = dir.filePath(QStringLiteral("header.docx"));
+    ASSERT_EQ(word.SaveAs(CString(out)), 1) << word.GetLastError().ToUtf8();
+
+    const QString doc = QString::fromUtf8(Part(out, "word/document.xml"));
+    static const QRegularExpression sectPr(QStringLiteral("<w:sectPr>.*?</w:sectPr>"));
+    int sections = 0;
+    for (auto it = sectPr.globalMatch(doc); it.hasNext(); ++sections) {
+        const QString s = it.next().captured(0);
+        EXPECT_TRUE(s.startsWith(QStringLiteral("<w:sectPr><w:headerReference w:type=\"default\" r:id=\"")))
+            << s.toStdString();
+        // The header comes nearer the edge; the body keeps its top margin.
+        EXPECT_TRUE(s.contains(QStringLiteral("w:top=\"1134\""))) << s.toStdString();
+        EXPECT_TRUE(s.contains(QStringLiteral("w:header=\"227\""))) << s.toStdString();
+    }
+    EXPECT_EQ(sections, 3);
+    const QString rels = QString::fromUtf8(Part(out, "word/_rels/document.xml.rels"));
+    static const QRegularExpression headerRel(
+        QStringLiteral("Id=\"([^\"]+)\" Type=\"[^\"]+/header\" Target=\"([^\"]+)\""));
+    const QRegularExpressionMatch rel = headerRel.match(rels);
+    ASSERT_TRUE(rel.hasMatch()) << rels.toStdString();
+    EXPECT_TRUE(doc.contains(QStringLiteral("r:id=\"%1\"").arg(rel.captured(1))));
+    const QByteArray headerPart = Part(out, ("word/" + rel.captured(2)).toUtf8().constData());
+    EXPECT_TRUE(headerPart.contains("w:instr=\" PAGE \"")) << headerPart.toStdString();
+    EXPECT_TRUE(Part(out, "[Content_Types].xml").contains("header+xml"));
+
+    QByteArray output;
+    QString error;
+    ASSERT_TRUE(testsupport::OfficeToPdf(out, dir.path(), &output, &error)) << error.toStdString();
+    const QString pdf = dir.filePath(QStringLiteral("header.pdf"));
+    const QStringList pages = testsupport::PdfLayoutText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 4) << output.toStdString();
+    for (int i = 0; i < pages.size(); ++i) {
+        const QStringList lines = pages[i].split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 3) << i;
+        EXPECT_EQ(lines[0].trimmed(), QString::number(i + 1)) << pages[i].toStdString();
+        EXPECT_EQ(lines[1].simplified().remove(u' '), QStringLiteral("B-1断面")) << pages[i].toStdString();
+    }
+
+    CWordServer plain;
+    plain.Open(CString(templ), TRUE);
+    plain.InsertBlock(CString("Ｔｉｔｌｅ"));
+    const QString none = dir.filePath(QStringLiteral("none.docx"));
+    ASSERT_EQ(plain.SaveAs(CString(none)), 1);
+    EXPECT_FALSE(Part(none, "word/document.xml").contains("headerReference"));
+    EXPECT_FALSE(Part(none, "word/_rels/document.xml.rels").contains("/header\""));
+}

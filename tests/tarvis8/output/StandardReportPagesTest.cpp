@@ -292,6 +292,35 @@ TEST_F(StandardReportPagesTest, EachWordSurchargeLegendSharesThePageOfItsSection
     EXPECT_GE(detail, 1);
 }
 
+// Asked to name the case and number the pages, the Word report does so at
+// the top of every page, as the printed one does, and its pages break
+// where they break without them.
+TEST_F(StandardReportPagesTest, EveryWordPageNamesItsCaseAndNumberAsThePaperDoes)
+{
+    const auto pagesOf = [](const QString& pdf) {
+        QStringList pages = testsupport::PdfLayoutText(pdf).split(u'\f');
+        while (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+            pages.removeLast();
+        return pages;
+    };
+    const QStringList pages = pagesOf(WordKind(m_doc, &m_view, m_case, 0, QStringLiteral("standard-legends")));
+    ASSERT_GT(pages.size(), 5);
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QStringList lines = pages[p].split(u'\n');
+        for (QString& l : lines)
+            l = l.simplified().remove(u' ');
+        lines.removeAll(QString());
+        ASSERT_GE(lines.size(), 2) << p + 1;
+        EXPECT_EQ(lines[0], QString::number(p + 1)) << pages[p].toStdString();
+        EXPECT_EQ(lines[1], QStringLiteral("断面B")) << pages[p].toStdString();
+    }
+    arn::CCase::SetPrintCaseName(0);
+    arn::CCase::SetPrintPageNum(0);
+    const QStringList plain = pagesOf(WordKind(m_doc, &m_view, m_case, 0, QStringLiteral("standard-plain")));
+    EXPECT_EQ(plain.size(), pages.size());
+    EXPECT_FALSE(plain.front().contains(QStringLiteral("断面B")));
+}
+
 // The pages a section goes on to say which section they continue: the
 // slip-surface tables after the summary's figure page, and the formulas
 // and symbol lists of the safety factor past its first page.
