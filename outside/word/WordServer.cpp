@@ -875,6 +875,8 @@ void CWordServer::SetPageHeader(const CString& caseLine, BOOL pageNumbers)
     m_impl->header.pageNumbers = pageNumbers != FALSE;
 }
 
+CString CWordServer::GetPageHeaderCaseLine() const { return m_impl->header.caseLine; }
+
 void CWordServer::SetCell(const CString& column, long row, const CString& text)
 {
     if (column == "all" && row == -1) {

@@ -62,6 +62,8 @@ public:
     // under it the case line over a rule ("" for none). It stays, like the
     // document information, until it is set again or the server quits.
     void SetPageHeader(const CString& caseLine, BOOL pageNumbers);
+    // The case line the header shows ("" when none): a block need not repeat it.
+    CString GetPageHeaderCaseLine() const;
     // Cell of a column in row `row` (0 first) of the table rows the next
     // block repeats; ("all", -1, "") clears every cell.
     void SetCell(const CString& column, long row, const CString& text);

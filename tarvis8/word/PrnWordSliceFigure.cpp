@@ -8,9 +8,10 @@
 void CPrnManager::WordSliceDanmenPic(CString id, CString block)
 {
     // As on paper: the case-name line (the name where the reports print
-    // it), the figure's title and the framed picture.
+    // it, unless every page's header names it already), the figure's title
+    // and the framed picture.
     if (m_pWord) {
-        const bool named = arn::CCase::GetPrintCaseName() == 1 && m_pCase;
+        const bool named = arn::CCase::GetPrintCaseName() == 1 && m_pCase && m_pWord->GetPageHeaderCaseLine().IsEmpty();
         m_pWord->SetField(
             CString(u"ＳｌｉｃｅＣａｓｅＮａｍｅ"), named ? EscapeXml(m_pCase->GetCaseName()) : CString());
         m_pWord->InsertBlock(CString(u"ＶＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＴＩＴＬＥ"));

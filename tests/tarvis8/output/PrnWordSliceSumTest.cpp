@@ -217,16 +217,19 @@ TEST_F(WordSliceSumTest, TheInputAndSliceSummaryPrintAsLandscapeAndPortraitPages
             EXPECT_TRUE(landscape[size_t(p)]) << p + 1;
         }
 
-    // The figure's page opens as the paper's does, with the case-name line
-    // and the title, and frames the figure: a line down its side longer
-    // than anything the section draws (80 mm of the picture's 95).
+    // The figure's page opens as the paper's does, with its number, the
+    // case-name line (once: the page's header gives it) and the title, and
+    // frames the figure: a line down its side longer than anything the
+    // section draws (80 mm of the picture's 95).
     const auto figure = std::find_if(pages.begin(), pages.end(), [](const QString& page) {
         return page.contains(QStringLiteral("スライス図")) && !page.contains(QStringLiteral("スライス集計表"));
     });
     ASSERT_NE(figure, pages.end());
     const QRegularExpression space(QStringLiteral("\\s"));
+    const QString figureNumber
+        = arn::CCase::GetPrintPageNum() > 0 ? QString::number(figure - pages.begin() + 1) : QString();
     EXPECT_TRUE(QString(*figure).remove(space).startsWith(
-        QString(m_case->GetCaseName().ToQString()).remove(space) + QStringLiteral("スライス図")))
+        figureNumber + QString(m_case->GetCaseName().ToQString()).remove(space) + QStringLiteral("スライス図")))
         << figure->toStdString();
     QString why;
     const QImage page = testsupport::RenderPdfPage(pdf, int(figure - pages.begin()) + 1, 40, &why);
