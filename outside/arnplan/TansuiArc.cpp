@@ -12,6 +12,7 @@
 #include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
+#include "outside/arninput/Shape.h"
 #include "outside/arninput/ViewInf.h"
 
 #include <algorithm>
@@ -92,6 +93,15 @@ bool CTansuiArc::GetDrawStep(int& phase, int& step) const
         return true;
     }
     return GetCriticalStep(phase, step);
+}
+
+std::unique_ptr<CShape> CTansuiArc::MakeDrawnWaterLine(const CConditionList& cl, const CCase& c) const
+{
+    int phase = 0, step = -1;
+    if (!GetDrawStep(phase, step))
+        return nullptr;
+    const CTansui* t = (phase ? m_data.GetTansuiBase().m_down : m_data.GetTansuiBase().m_up).GetAt(step);
+    return t ? m_data.MakeStepWaterLine(*t, cl, c) : nullptr;
 }
 
 void CTansuiArc::Draw(CDC* dc, const ViewInf& view, bool rightUpper, const CShape* ground) const

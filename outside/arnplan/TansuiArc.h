@@ -5,6 +5,8 @@
 // open (not stored).
 #include "outside/arnplan/TansuiData.h"
 
+#include <memory>
+
 class CArchive;
 class CDC;
 class CRect;
@@ -14,6 +16,7 @@ namespace arn {
 
 class CArcCase;
 class CArcSetRadius;
+class CConditionList;
 class CRepeateKey;
 class CShape;
 class ViewInf;
@@ -73,6 +76,10 @@ public:
     void RemakeConter(const CRepeateKey& key);
     // The step that Draw shows; false without a computed step.
     bool GetDrawStep(int& phase, int& step) const;
+    // The water in the slope that step was computed with on the case c
+    // (its water level raised to the step's level, falling to the water
+    // left behind); null without a step or without the case's terrain.
+    std::unique_ptr<CShape> MakeDrawnWaterLine(const CConditionList& cl, const CCase& c) const;
     // The phase (0 rising, 1 falling) and step Draw shows; false without
     // a computed step.
     bool GetCriticalStep(int& phase, int& step) const;

@@ -303,3 +303,46 @@ TEST_F(PrnFiguresTest, TheDocumentSettingsFiguresChangeComeBackWhenTheManagerLet
     EXPECT_EQ(arcCase->GetKey().m_nResultKind, arn::CRepeateKey::kResultLeastFs);
     EXPECT_EQ(m_works->GetSause().GetUnsteadyView(), 0);
 }
+
+// The ponded arcs' section shows the water the drawn step was computed
+// with: a ponding level of 4 m lies below the ground (5 m at the toe), so
+// it has no water surface, but the water in the slope stands at 4 m where
+// the case's own level (14 m at x 0 down to 2 m at x 60) is lower, from
+// x 50 on; the case's own line is not drawn, and it is back afterwards.
+TEST_F(PrnFiguresTest, ThePondedSectionShowsTheWaterItsStepWasComputedWith)
+{
+    m_case->m_bRepeat = 1;
+    arn::CTansuiData& data = m_doc->GetTansuiArc()->GetTansuiData();
+    arn::CTansui* step = data.GetArrayUp().AddNew();
+    step->m_WL = 4;
+    step->m_RD = {1.1, -9e32};
+    step->m_nStatus = arn::kCalcOk;
+    Lay({{u"断面図", 0, 0, 175, 120}}, 11);
+    CDCRecorder rec;
+    Print(QStringLiteral("ponded-section.pdf"), &rec);
+    const arn::CShape* own = m_case->GetActiveShape(arn::kWaterLevel, Cl());
+    ASSERT_NE(own, nullptr);
+    EXPECT_DOUBLE_EQ(own->GetAt(own->GetSize() - 1)->y, 2) << "the case's line is put back";
+    // The active lines are drawn the widest: the terrain green, the water
+    // blue.
+    const auto active = [&](COLORREF colour) {
+        std::vector<CPoint> points;
+        int width = 0;
+        for (const DCRecord& r : rec.OfKind(DCRecord::Polyline))
+            if (r.pen.color == colour && r.pen.width > width) {
+                points = r.points;
+                width = r.pen.width;
+            }
+        return points;
+    };
+    const std::vector<CPoint> terrain = active(RGB(0, 128, 0)), water = active(RGB(0, 0, 255));
+    ASSERT_EQ(terrain.size(), 4u);
+    ASSERT_GE(water.size(), 2u);
+    // Heights from the terrain's points 20 m (x 0) and 5 m (x 60) on the device.
+    const auto height
+        = [&](const CPoint& p) { return 5 + 15.0 * (p.y - terrain[3].y) / double(terrain[0].y - terrain[3].y); };
+    const auto x = [&](const CPoint& p) { return 60.0 * (p.x - terrain[0].x) / double(terrain[3].x - terrain[0].x); };
+    EXPECT_NEAR(x(water.back()), 60, 0.1);
+    EXPECT_NEAR(height(water.back()), 4, 0.05);
+    EXPECT_NEAR(height(water.front()), 14, 0.05);
+}
