@@ -44,7 +44,7 @@ double TansuiGraphScale(const CRect& rect)
     return std::max(1.0, std::min(std::abs(rect.Width()) / 430.0, std::abs(rect.Height()) / 330.0));
 }
 
-int TansuiGraphUnits(double scale, int pixels) { return int(std::lround(pixels * scale)); }
+int TansuiGraphUnits(double scale, double pixels) { return int(std::lround(pixels * scale)); }
 
 // The value a figure plots for a level and a state (0 normal, 1 seismic).
 double TansuiGraphValue(const CTansui& t, int state, bool pr)
@@ -96,32 +96,165 @@ private:
     CPen* m_oldPen = nullptr;
 };
 
-// The legend's entries from (x, y) to the right: the two phases, the
-// seismic dash and, for the Fs figure, the planned factor.
-void DrawTansuiLegendRow(CDC& dc, CPen& frame, int x, int y, double scale, bool seismic, bool planned)
+// How a curve is drawn: its colour, its width and dashes (on and off
+// lengths; none for a solid line) in units of the figure's scale, and its
+// point marks. The rising phase is wide and marked with squares, the
+// falling one narrow over it and marked with circles, so that where both
+// phases go through the same values the rising curve still shows on either
+// side of the falling one; the seismic state is dashed.
+struct TansuiGraphSeries
 {
-    const int line = TansuiGraphUnits(scale, 20), gap = TansuiGraphUnits(scale, 4), step = TansuiGraphUnits(scale, 70);
+    COLORREF colour = RGB(0, 0, 0);
+    double width = 1;
+    std::vector<double> dashes;
+    enum class Mark { None, Square, Circle } mark = Mark::None;
+};
+
+TansuiGraphSeries TansuiPhaseSeries(int phase, int state)
+{
+    TansuiGraphSeries s;
+    s.colour = phase ? RGB(255, 0, 0) : RGB(0, 0, 255);
+    s.width = phase ? 1 : 3;
+    if (state)
+        s.dashes = phase ? std::vector<double> {2, 3} : std::vector<double> {8, 4};
+    s.mark = phase ? TansuiGraphSeries::Mark::Circle : TansuiGraphSeries::Mark::Square;
+    return s;
+}
+
+// The planned safety factor of a state on the Fs figure.
+TansuiGraphSeries TansuiPlannedSeries(int state)
+{
+    TansuiGraphSeries s;
+    s.colour = RGB(0, 128, 0);
+    s.dashes = state ? std::vector<double> {2, 2} : std::vector<double> {6, 3};
+    return s;
+}
+
+// A polyline in the series' style: the dashes are drawn as solid pieces,
+// so that they keep their lengths on a printer as on the screen.
+void DrawTansuiLine(CDC& dc, const std::vector<CPoint>& points, const TansuiGraphSeries& s, double scale)
+{
+    if (points.size() < 2)
+        return;
+    CPen pen(PS_SOLID, std::max(1, TansuiGraphUnits(scale, s.width)), s.colour);
+    CPen* old = dc.SelectObject(&pen);
+    if (s.dashes.empty()) {
+        dc.Polyline(points.data(), int(points.size()));
+        dc.SelectObject(old);
+        return;
+    }
+    size_t dash = 0;
+    double left = s.dashes[0] * scale;
+    bool on = true;
+    std::vector<CPoint> piece;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const double x0 = points[i - 1].x, y0 = points[i - 1].y;
+        const double dx = points[i].x - x0, dy = points[i].y - y0, length = std::hypot(dx, dy);
+        double at = 0;
+        const auto point = [&](double d) {
+            return CPoint(int(std::lround(x0 + dx * d / length)), int(std::lround(y0 + dy * d / length)));
+        };
+        if (on && piece.empty())
+            piece.push_back(points[i - 1]);
+        while (length > 0 && length - at > left) {
+            at += left;
+            if (on) {
+                piece.push_back(point(at));
+                dc.Polyline(piece.data(), int(piece.size()));
+                piece.clear();
+            } else {
+                piece.push_back(point(at));
+            }
+            on = !on;
+            dash = (dash + 1) % s.dashes.size();
+            left = s.dashes[dash] * scale;
+        }
+        left -= length - at;
+        if (on)
+            piece.push_back(points[i]);
+    }
+    if (on && piece.size() >= 2)
+        dc.Polyline(piece.data(), int(piece.size()));
+    dc.SelectObject(old);
+}
+
+void DrawTansuiMarks(CDC& dc, const std::vector<CPoint>& points, const TansuiGraphSeries& s, double scale)
+{
+    if (s.mark == TansuiGraphSeries::Mark::None)
+        return;
+    CPen pen(PS_SOLID, 1, s.colour);
+    CPen* old = dc.SelectObject(&pen);
+    const int m = TansuiGraphUnits(scale, s.mark == TansuiGraphSeries::Mark::Square ? 3 : 2);
+    for (const CPoint& p : points) {
+        if (s.mark == TansuiGraphSeries::Mark::Square)
+            dc.Rectangle(p.x - m, p.y - m, p.x + m + 1, p.y + m + 1);
+        else
+            dc.Ellipse(p.x - m, p.y - m, p.x + m + 1, p.y + m + 1);
+    }
+    dc.SelectObject(old);
+}
+
+// The legend: a row of the normal state's curves and, when the seismic
+// state is calculated, one of the seismic state's, each curve's sample with
+// its name; the planned factors with `planned` (they are lines of the Fs
+// figure).
+struct TansuiLegendEntry
+{
+    TansuiGraphSeries series;
+    CString text;
+};
+
+std::vector<std::vector<TansuiLegendEntry>> TansuiLegendRows(const CTansuiData& data, bool planned)
+{
+    const bool seismic = data.IsQuake() != 0;
+    const CTansuiBase& base = data.GetTansuiBase();
+    std::vector<std::vector<TansuiLegendEntry>> rows;
+    for (int state = 0; state < (seismic ? 2 : 1); ++state) {
+        const CString suffix(!seismic ? u"" : state ? u"(地震時)" : u"(常時)");
+        auto& row = rows.emplace_back();
+        row.push_back({TansuiPhaseSeries(0, state), CString(u"上昇時") + suffix});
+        row.push_back({TansuiPhaseSeries(1, state), CString(u"下降時") + suffix});
+        if (planned && isvalids(state ? base.m_pFsQ : base.m_pFsN))
+            row.push_back({TansuiPlannedSeries(state), CString(u"計画安全率") + suffix});
+    }
+    return rows;
+}
+
+constexpr int kTansuiLegendSample = 24, kTansuiLegendGap = 4, kTansuiLegendSpace = 14, kTansuiLegendPitch = 16;
+
+// The width of the widest row, in the context's pixels at the font chosen.
+int TansuiLegendWidth(CDC& dc, const std::vector<std::vector<TansuiLegendEntry>>& rows, double scale)
+{
+    int widest = 0;
+    for (const auto& row : rows) {
+        int w = 0;
+        for (const TansuiLegendEntry& e : row)
+            w += TansuiGraphUnits(scale, kTansuiLegendSample + kTansuiLegendGap + kTansuiLegendSpace)
+                + dc.GetTextExtent(e.text).cx;
+        widest = std::max(widest, w);
+    }
+    return widest;
+}
+
+// The rows from (x, y), y the first row's base line.
+void DrawTansuiLegendRows(
+    CDC& dc, CPen& frame, int x, int y, double scale, const std::vector<std::vector<TansuiLegendEntry>>& rows)
+{
     dc.SetTextAlign(TA_LEFT | TA_BASELINE);
-    for (int phase = 0; phase < 2; ++phase) {
-        CPen pen(PS_SOLID, std::max(2, TansuiGraphUnits(scale, 2)), phase ? RGB(255, 0, 0) : RGB(0, 0, 255));
-        dc.SelectObject(&pen);
-        dc.MoveTo(x, y - gap);
-        dc.LineTo(x + line, y - gap);
-        dc.SelectObject(&frame);
-        dc.TextOut(x + line + gap, y, CString(phase ? u"下降時" : u"上昇時"));
-        x += step;
+    const int sample = TansuiGraphUnits(scale, kTansuiLegendSample), gap = TansuiGraphUnits(scale, kTansuiLegendGap),
+              mid = TansuiGraphUnits(scale, 4);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int base = y + TansuiGraphUnits(scale, kTansuiLegendPitch) * int(r);
+        int at = x;
+        for (const TansuiLegendEntry& e : rows[r]) {
+            const std::vector<CPoint> line {{at, base - mid}, {at + sample, base - mid}};
+            DrawTansuiLine(dc, line, e.series, scale);
+            DrawTansuiMarks(dc, {CPoint(at + sample / 2, base - mid)}, e.series, scale);
+            dc.SelectObject(&frame);
+            dc.TextOut(at + sample + gap, base, e.text);
+            at += sample + gap + dc.GetTextExtent(e.text).cx + TansuiGraphUnits(scale, kTansuiLegendSpace);
+        }
     }
-    if (planned) {
-        CPen pen(PS_DASH, 1, RGB(0, 128, 0));
-        dc.SelectObject(&pen);
-        dc.MoveTo(x, y - gap);
-        dc.LineTo(x + line, y - gap);
-        dc.SelectObject(&frame);
-        dc.TextOut(x + line + gap, y, CString(u"計画安全率"));
-        x += step + TansuiGraphUnits(scale, 14);
-    }
-    if (seismic)
-        dc.TextOut(x, y, CString(u"破線：地震時"));
 }
 
 // One figure in the rectangle, the plot leaving `headroom` pixels above it.
@@ -204,36 +337,24 @@ void DrawTansuiFigure(CDC& dc, const CRect& rect, const CTansuiData& data, bool 
     if (!pr)
         for (int q = 0; q < states; ++q) {
             const double planned = q ? base.m_pFsQ : base.m_pFsN;
-            if (!isvalids(planned))
-                continue;
-            CPen line(q ? PS_DOT : PS_DASH, 1, RGB(0, 128, 0));
-            dc.SelectObject(&line);
-            dc.MoveTo(px(planned), top);
-            dc.LineTo(px(planned), bottom);
-            dc.SelectObject(&frame);
+            if (isvalids(planned))
+                DrawTansuiLine(dc, {{px(planned), top}, {px(planned), bottom}}, TansuiPlannedSeries(q), scale);
         }
-    // The phases: rising blue, falling red.
-    const int mark = TansuiGraphUnits(scale, 2);
-    for (int phase = 0; phase < 2; ++phase) {
-        const CTansuiArray& a = phase ? base.m_down : base.m_up;
-        const COLORREF colour = phase ? RGB(255, 0, 0) : RGB(0, 0, 255);
-        for (int q = 0; q < states; ++q) {
+    // The curves of each state, the rising phase under the falling one.
+    for (int q = 0; q < states; ++q)
+        for (int phase = 0; phase < 2; ++phase) {
+            const CTansuiArray& a = phase ? base.m_down : base.m_up;
             std::vector<CPoint> points;
             for (int i = 0; i < a.GetSize(); ++i) {
                 const CTansui* t = a.GetAt(i);
                 if (t && isvalids(t->m_WL) && isvalids(TansuiGraphValue(*t, q, pr)))
                     points.emplace_back(px(TansuiGraphValue(*t, q, pr)), py(t->m_WL));
             }
-            if (points.empty())
-                continue;
-            CPen line(q ? PS_DASH : PS_SOLID, q ? 1 : std::max(2, TansuiGraphUnits(scale, 2)), colour);
-            dc.SelectObject(&line);
-            dc.Polyline(points.data(), int(points.size()));
-            for (const CPoint& p : points)
-                dc.Rectangle(p.x - mark, p.y - mark, p.x + mark + 1, p.y + mark + 1);
-            dc.SelectObject(&frame);
+            const TansuiGraphSeries series = TansuiPhaseSeries(phase, q);
+            DrawTansuiLine(dc, points, series, scale);
+            DrawTansuiMarks(dc, points, series, scale);
         }
-    }
+    dc.SelectObject(&frame);
 }
 
 } // namespace
@@ -248,25 +369,34 @@ void DrawTansuiPart(CDC& dc, const CRect& rect, const CTansuiData& data, TansuiG
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return;
     // The legend's frame is low and wide: its texts take the size the
-    // figures' texts have on the device, as far as its height allows.
+    // figures' texts have on the device, as far as its height and width
+    // allow.
+    const auto rows = TansuiLegendRows(data, true);
+    const int pitch = kTansuiLegendPitch * int(rows.size()) + 8;
     const double dpi = dc.GetDeviceCaps(LOGPIXELSY) > 0 ? dc.GetDeviceCaps(LOGPIXELSY) : 96.0;
-    const double legend = std::max(1.0, std::min(dpi / 96.0, std::abs(rect.Height()) / 24.0));
+    double legend = std::max(1.0, std::min(dpi / 96.0, std::abs(rect.Height()) / double(pitch)));
+    {
+        TansuiGraphStyle measure(dc, legend);
+        const int width = TansuiLegendWidth(dc, rows, legend), room = rect.Width() - TansuiGraphUnits(legend, 16);
+        if (width > room && room > 0)
+            legend = std::max(0.5, legend * room / width);
+    }
     TansuiGraphStyle style(dc, legend);
-    DrawTansuiLegendRow(dc, style.Frame(), rect.left + TansuiGraphUnits(legend, 8),
-        rect.top + rect.Height() / 2 + TansuiGraphUnits(legend, 5), legend, data.IsQuake() != 0, true);
+    const int first = rect.top + rect.Height() / 2 + TansuiGraphUnits(legend, 5)
+        - TansuiGraphUnits(legend, kTansuiLegendPitch) * (int(rows.size()) - 1) / 2;
+    DrawTansuiLegendRows(dc, style.Frame(), rect.left + TansuiGraphUnits(legend, 8), first, legend, rows);
 }
 
 void DrawTansuiCorrelation(CDC& dc, const CRect& rect, const CTansuiData& data)
 {
     const double scale = TansuiGraphScale(rect);
-    DrawTansuiFigure(dc, rect, data, false, TansuiGraphUnits(scale, 32), scale);
-    const int top = rect.top + TansuiGraphUnits(scale, 28);
-    if (rect.right - TansuiGraphUnits(scale, 16) <= rect.left + TansuiGraphUnits(scale, 56)
-        || rect.bottom - TansuiGraphUnits(scale, 40) <= top)
-        return;
+    // The legend's rows stand above the level axis's title.
+    const auto rows = TansuiLegendRows(data, true);
+    const int rowsHeight = TansuiGraphUnits(scale, kTansuiLegendPitch) * int(rows.size());
+    DrawTansuiFigure(dc, rect, data, false, TansuiGraphUnits(scale, 32) + rowsHeight, scale);
     TansuiGraphStyle style(dc, scale);
-    DrawTansuiLegendRow(dc, style.Frame(), rect.right - TansuiGraphUnits(scale, 190), top - TansuiGraphUnits(scale, 4),
-        scale, data.IsQuake() != 0, false);
+    DrawTansuiLegendRows(dc, style.Frame(), rect.left + TansuiGraphUnits(scale, 8),
+        rect.top + TansuiGraphUnits(scale, kTansuiLegendPitch), scale, rows);
 }
 
 void DrawTansuiGraph(const CTansuiData& data, CDC* dcFs, const CRect& rcFs, CDC* dcPr, const CRect& rcPr, CDC* dcLegend,

@@ -1,9 +1,12 @@
 #pragma once
 // The ponding results as figures against the ponding level (vertical axis):
 // the least Fs of every level and the greatest required deterrent force Pr,
-// the rising phase blue and the falling red, each a line through its levels,
-// the normal state solid and, when it is calculated, the seismic dashed; the
-// planned safety factors as vertical lines on the Fs figure. The drawing
+// the rising phase blue, wide and marked with squares, the falling red,
+// narrow over it and marked with circles (where both phases have the same
+// values both still show), each a line through its levels, the normal state
+// solid and, when it is calculated, the seismic dashed; the planned safety
+// factors as vertical green lines on the Fs figure. The legend names every
+// curve with its sample, a row for each state. The drawing
 // needs no window: it works in the context's pixels (the caller hands device
 // rectangles), and its text and margins grow with the rectangle, so that a
 // printer page gets the proportions of the screen.

@@ -7,7 +7,10 @@
 #include "outside/arnplan/TansuiData.h"
 #include "outside/arnplan/TansuiGraph.h"
 
+#include <QImage>
+
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,86 @@ TEST(TansuiGraph, OnPaperTheLegendReadsAndTheAxisNumbersStandApart)
             EXPECT_FALSE(CRect().IntersectRect(wider, t.rect)) << t.text.toStdString();
         }
     }
+}
+
+// Both states calculated, the falling phase through the rising phase's
+// values (levels 1, 2, 3 m down again): the two phases' curves coincide.
+void TansuiGraphCoinciding(arn::CTansuiData& data)
+{
+    data.m_nQuake = 1;
+    const double wl[] = {1, 2, 3}, fs[] = {1.5, 1.3, 1.1}, fsq[] = {1.1, 0.95, 0.8};
+    for (int i = 0; i < 3; ++i)
+        for (int phase = 0; phase < 2; ++phase) {
+            const int k = phase ? 2 - i : i;
+            arn::CTansui* t = (phase ? data.GetArrayDown() : data.GetArrayUp()).AddNew();
+            t->m_WL = wl[k];
+            t->m_RD = {fs[k], fsq[k]};
+            t->m_Pr = {10.0 * (k + 1), 20.0 * (k + 1)};
+        }
+}
+
+// The pixels of a colour on the Fs figure drawn on an image.
+int TansuiGraphPixels(const arn::CTansuiData& data, QRgb colour)
+{
+    QImage image(430, 330, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&image, 96, 96);
+    arn::DrawTansuiPart(dc, CRect(0, 0, 430, 330), data, arn::TansuiGraphPart::Fs);
+    dc.Detach();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// Every curve has its entry, and a rising curve that the falling one goes
+// over still shows: the falling curve is narrower and has marks of its own.
+TEST(TansuiGraph, EveryCurveIsNamedAndCoincidingPhasesBothShow)
+{
+    arn::CTansuiData data;
+    TansuiGraphCoinciding(data);
+    const CDCRecorder legend = TansuiGraphDraw(data, arn::TansuiGraphPart::Legend, CSize(700, 60));
+    std::set<QString> texts;
+    for (const DCRecord& r : legend.OfKind(DCRecord::Text))
+        texts.insert(r.text);
+    EXPECT_EQ(texts,
+        (std::set<QString> {QStringLiteral("上昇時(常時)"), QStringLiteral("下降時(常時)"),
+            QStringLiteral("計画安全率(常時)"), QStringLiteral("上昇時(地震時)"), QStringLiteral("下降時(地震時)"),
+            QStringLiteral("計画安全率(地震時)")}));
+    // Each entry's sample is drawn in its curve's colour just left of its
+    // name, the normal state's row above the seismic one.
+    const auto sampleColour = [&](const QString& text) {
+        const auto all = legend.OfKind(DCRecord::Text);
+        const auto t = std::find_if(all.begin(), all.end(), [&](const DCRecord& r) { return r.text == text; });
+        COLORREF colour = RGB(1, 2, 3);
+        if (t == all.end())
+            return colour;
+        int nearest = 1 << 30;
+        for (const DCRecord& line : legend.OfKind(DCRecord::Polyline)) {
+            const CPoint& end = line.points.back();
+            const int gap = t->start.x - end.x;
+            if (gap >= 0 && gap < nearest && std::abs(end.y - t->start.y) < 12) {
+                nearest = gap;
+                colour = line.pen.color;
+            }
+        }
+        return colour;
+    };
+    EXPECT_EQ(sampleColour(QStringLiteral("上昇時(地震時)")), RGB(0, 0, 255));
+    EXPECT_EQ(sampleColour(QStringLiteral("下降時(地震時)")), RGB(255, 0, 0));
+    EXPECT_EQ(sampleColour(QStringLiteral("計画安全率(地震時)")), RGB(0, 128, 0));
+    EXPECT_EQ(sampleColour(QStringLiteral("下降時(常時)")), RGB(255, 0, 0));
+    // The rising curves under the falling ones: a good part of their blue
+    // stays in sight, over a third of what they show drawn alone.
+    arn::CTansuiData alone;
+    TansuiGraphCoinciding(alone);
+    alone.GetArrayDown().RemoveAll();
+    const int blue = TansuiGraphPixels(data, qRgb(0, 0, 255)), blueAlone = TansuiGraphPixels(alone, qRgb(0, 0, 255));
+    ASSERT_GT(blueAlone, 0);
+    EXPECT_GT(blue, blueAlone / 3) << blue << " of " << blueAlone;
+    EXPECT_GT(TansuiGraphPixels(data, qRgb(255, 0, 0)), 0);
 }
 
 TEST(TansuiStepLookup, APrintedLevelFindsItsStepInItsPhase)

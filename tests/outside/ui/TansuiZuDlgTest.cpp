@@ -10,6 +10,9 @@
 #include "outside/ui/arnplan/AddCaseDlg.h"
 #include "outside/ui/arnplan/TansuiZuDlg.h"
 
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,13 +31,31 @@ std::vector<DCRecord> TansuiZuTestLines(const arn::CTansuiData& data)
     dc.AttachRecorder(&recorder, 96, 96, CSize(600, 400));
     arn::CTansuiZuDlg::DrawFigure(dc, CRect(0, 0, 600, 400), data);
     dc.Detach();
+    // The legend above the plot is left out: the plot's frame is the black
+    // box of five points.
+    int top = 0;
+    for (const DCRecord& r : recorder.OfKind(DCRecord::Polyline))
+        if (r.pen.color == RGB(0, 0, 0) && r.points.size() == 5)
+            top = r.points[0].y;
     std::vector<DCRecord> lines;
     for (const DCRecord& r : recorder.OfKind(DCRecord::Polyline))
-        // The legend above the plot (which starts 28 pixels down) is left out.
-        if (r.points.size() >= 2 && r.points[0].y >= 28 && r.pen.color != RGB(0, 0, 0)
+        if (r.points.size() >= 2 && r.points[0].y >= top && r.pen.color != RGB(0, 0, 0)
             && r.pen.color != RGB(180, 180, 180))
             lines.push_back(r);
     return lines;
+}
+
+// The dashes of a dashed line are drawn piece by piece: true when every
+// piece stands at the one x of the first.
+bool TansuiZuTestVertical(const std::vector<DCRecord>& pieces)
+{
+    if (pieces.empty())
+        return false;
+    for (const DCRecord& r : pieces)
+        for (const CPoint& p : r.points)
+            if (p.x != pieces[0].points[0].x)
+                return false;
+    return true;
 }
 
 } // namespace
@@ -73,28 +94,43 @@ TEST(TansuiZuDlg, PhasesAreLinesThroughTheirLevels)
     // Falling ends where rising starts (both at WL 6), apart in Fs.
     EXPECT_EQ(falling[0].points[2].y, rising[0].points[0].y);
     EXPECT_LT(falling[0].points[2].x, rising[0].points[0].x);
-    // The planned Fs is a vertical line between the Fs of 1.1 and 1.25.
-    ASSERT_EQ(planned.size(), 1u);
-    EXPECT_EQ(planned[0].points.front().x, planned[0].points.back().x);
+    // The planned Fs is a vertical dashed line between the Fs of 1.1 and 1.25.
+    ASSERT_GT(planned.size(), 1u);
+    EXPECT_TRUE(TansuiZuTestVertical(planned));
     EXPECT_GT(planned[0].points.front().x, falling[0].points[1].x);
     EXPECT_LT(planned[0].points.front().x, falling[0].points[2].x);
 
     // With the seismic state each phase gains a dashed line; the falling
-    // one skips the level without a seismic Fs.
+    // one skips the level without a seismic Fs: its dashes run straight
+    // from the level of 12 m to that of 6 m.
     data.m_nQuake = 1;
     base.m_pFsQ = 1.0;
     lines = TansuiZuTestLines(data);
-    std::vector<size_t> dashed;
-    for (const DCRecord& r : lines)
-        if ((r.pen.color == RGB(0, 0, 255) || r.pen.color == RGB(255, 0, 0)) && r.pen.style == PS_DASH)
-            dashed.push_back(r.points.size());
-    EXPECT_EQ(dashed, (std::vector<size_t> {3, 2}));
+    std::vector<DCRecord> risingQ, fallingQ;
+    for (const DCRecord& r : lines) {
+        if (r.pen.color == RGB(0, 0, 255) && r.points.size() == 2)
+            risingQ.push_back(r);
+        else if (r.pen.color == RGB(255, 0, 0) && r.points.size() == 2)
+            fallingQ.push_back(r);
+    }
+    EXPECT_GT(risingQ.size(), 2u);
+    ASSERT_GT(fallingQ.size(), 2u);
+    const CPoint a = fallingQ.front().points.front(), b = fallingQ.back().points.back();
+    for (const DCRecord& r : fallingQ)
+        for (const CPoint& p : r.points) {
+            // The distance of the point from the line a-b, in pixels.
+            const double cross = double(b.x - a.x) * (p.y - a.y) - double(b.y - a.y) * (p.x - a.x);
+            EXPECT_LT(std::abs(cross) / std::hypot(b.x - a.x, b.y - a.y), 1.5);
+        }
 }
 
 TEST(TansuiZuDlg, EmptyResultsDrawOnlyTheAxes)
 {
     arn::CTansuiData data;
-    EXPECT_TRUE(TansuiZuTestLines(data).size() == 1u) << "the planned Fs line alone";
+    const std::vector<DCRecord> lines = TansuiZuTestLines(data);
+    EXPECT_TRUE(TansuiZuTestVertical(lines)) << "the planned Fs line alone";
+    for (const DCRecord& r : lines)
+        EXPECT_EQ(r.pen.color, RGB(0, 128, 0));
 }
 
 TEST(TansuiZuDlg, AStepWithoutItsRecordIsLeftOut)
