@@ -648,6 +648,16 @@ bool CTansuiData::operator==(const CTansuiData& o) const
         && a.m_Hosei == b.m_Hosei && a.m_nStrata == b.m_nStrata && a.m_up == b.m_up && a.m_down == b.m_down;
 }
 
+bool CTansuiData::IsNewConditions() const
+{
+    const CTansuiData fresh;
+    const CTansuiBase &a = m_base, &b = fresh.m_base;
+    return !IsResult() && m_nMode == fresh.m_nMode && m_nQuake == fresh.m_nQuake
+        && TansuiRowsTaken(m_rows) == TansuiRowsTaken(fresh.m_rows) && a.m_pFsN == b.m_pFsN && a.m_pFsQ == b.m_pFsQ
+        && a.m_KhU == b.m_KhU && a.m_KhD == b.m_KhD && a.m_Gyakusan == b.m_Gyakusan && a.m_Hosei == b.m_Hosei
+        && a.m_nStrata == b.m_nStrata;
+}
+
 void CTansuiData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

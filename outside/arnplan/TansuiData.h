@@ -133,6 +133,9 @@ public:
     // is none yet; null for another index.
     CShape* CreateZanLine(int i, const CString& name);
     bool IsResult() const { return GetArrayUpNum() > 0 || GetArrayDownNum() > 0; }
+    // Conditions never set nor computed: what the conditions dialogs edit is
+    // as new ponding data has it and there are no results.
+    bool IsNewConditions() const;
     void ClearResult();
 
     // A level of a phase: the ponding level, the residual ratio (per cent)

@@ -183,13 +183,13 @@ void CPlanDlg::ShowPlanFs(int normalId, int seismicId, const std::array<double, 
     SetDlgItemText(seismicId, PlanNumberText(pfs[1], 2));
 }
 
-std::array<double, 2> CPlanDlg::OpeningPlanFs(const std::array<double, 2>& kept, bool asNew) const
+std::array<double, 2> CPlanDlg::OpeningPlanFs(const CCase* c, const std::array<double, 2>& kept, bool asNew)
 {
     std::array<double, 2> pfs = kept;
-    if (asNew && m_case)
+    if (asNew && c)
         for (size_t q = 0; q < 2; ++q)
-            if (m_case->m_PFs[q] > 0 && m_case->m_PFs[q] < 1e30)
-                pfs[q] = m_case->m_PFs[q];
+            if (c->m_PFs[q] > 0 && c->m_PFs[q] < 1e30)
+                pfs[q] = c->m_PFs[q];
     return pfs;
 }
 

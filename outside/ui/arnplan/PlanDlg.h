@@ -138,8 +138,16 @@ protected:
     // a plan that is still as new (never edited nor computed) the case's own
     // wherever the case has one, so that the works are checked against the
     // factors the case was computed with and not a fixed 1.2 / 1.0.
-    std::array<double, 2> OpeningPlanFs(const std::array<double, 2>& kept, bool asNew) const;
+    std::array<double, 2> OpeningPlanFs(const std::array<double, 2>& kept, bool asNew) const
+    {
+        return OpeningPlanFs(m_case, kept, asNew);
+    }
 
+public:
+    // The same for a dialog of its own on the case c (none: those kept).
+    static std::array<double, 2> OpeningPlanFs(const CCase* c, const std::array<double, 2>& kept, bool asNew);
+
+protected:
     const CConditionList* m_cl = nullptr;
     const CCase* m_case = nullptr;
     bool m_calculated = false;

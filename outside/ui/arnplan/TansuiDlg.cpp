@@ -181,7 +181,8 @@ BOOL CTansuiDlg::OnInitDialog()
     const CTansuiData& plan = m_plan ? *m_plan : none;
     const CTansuiBase& b = plan.GetTansuiBase();
     CheckDlgButton(IDC_QUAKE, plan.m_nQuake ? 1 : 0);
-    ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, {b.m_pFsN, b.m_pFsQ});
+    const std::array<double, 2> kept {b.m_pFsN, b.m_pFsQ};
+    ShowPlanFs(IDC_PFS_N, IDC_PFS_Q, m_plan ? OpeningPlanFs(kept, plan.IsNewConditions()) : kept);
     SetDlgItemText(IDC_KH_UP, PlanNumberText(b.m_KhU, 3));
     SetDlgItemText(IDC_KH_DOWN, PlanNumberText(b.m_KhD, 3));
     SetDlgItemText(IDC_GYAKUSAN, PlanNumberText(b.m_Gyakusan, 3));

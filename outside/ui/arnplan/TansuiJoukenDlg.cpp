@@ -5,6 +5,7 @@
 #include "framework/ui/dialog/DialogTemplate.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arnplan/TansuiArc.h"
+#include "outside/ui/arnplan/PlanDlg.h"
 
 #include <QString>
 
@@ -170,8 +171,10 @@ BOOL CTansuiJoukenDlg::OnInitDialog()
         return TRUE;
     method->SetCurSel(std::clamp(m_pData->m_nMode, 0, 5));
     CheckDlgButton(IDC_QUAKE, m_pData->m_nQuake ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemText(IDC_PFS_N, TansuiJoukenText(m_pData->GetTansuiBase().m_pFsN, 2));
-    SetDlgItemText(IDC_PFS_Q, TansuiJoukenText(m_pData->GetTansuiBase().m_pFsQ, 2));
+    const std::array<double, 2> pfs = CPlanDlg::OpeningPlanFs(
+        m_pCase, {m_pData->GetTansuiBase().m_pFsN, m_pData->GetTansuiBase().m_pFsQ}, m_pData->IsNewConditions());
+    SetDlgItemText(IDC_PFS_N, TansuiJoukenText(pfs[0], 2));
+    SetDlgItemText(IDC_PFS_Q, TansuiJoukenText(pfs[1], 2));
     SetDlgItemText(IDC_KH_UP, TansuiJoukenText(m_pData->GetTansuiBase().m_KhU, 3));
     SetDlgItemText(IDC_KH_DOWN, TansuiJoukenText(m_pData->GetTansuiBase().m_KhD, 3));
     for (int r = 0; r < CTansuiData::kRows; ++r) {
@@ -242,10 +245,10 @@ void CTansuiJoukenDlg::OnOK()
     CDialog::OnOK();
 }
 
-int ShowTansuiJoukenDlg(CTansuiArc& ponded, CWnd* parent)
+int ShowTansuiJoukenDlg(CTansuiArc& ponded, CWnd* parent, const CCase* c)
 {
     CTansuiJoukenDlg dlg(parent);
-    dlg.SetData(&ponded.GetTansuiData());
+    dlg.SetData(&ponded.GetTansuiData(), c ? c : &ponded.GetCase());
     return dlg.DoModal() == IDOK ? 1 : 0;
 }
 

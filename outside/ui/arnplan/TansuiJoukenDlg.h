@@ -35,7 +35,13 @@ public:
     explicit CTansuiJoukenDlg(CWnd* parent = nullptr);
     ~CTansuiJoukenDlg() override;
 
-    void SetData(CTansuiData* data) { m_pData = data; }
+    // The ponding data edited; new conditions open with the planned safety
+    // factors of the case c where it has them.
+    void SetData(CTansuiData* data, const CCase* c = nullptr)
+    {
+        m_pData = data;
+        m_pCase = c;
+    }
 
     // The entries as typed; Apply checks them into the data or gives the
     // first fault and leaves the data as it was.
@@ -64,10 +70,12 @@ private:
     Entry ReadEntry() const;
 
     CTansuiData* m_pData = nullptr;
+    const CCase* m_pCase = nullptr;
 };
 
-// The ponding conditions of the ponded arc in the dialog above; 1 when
-// they were confirmed.
-int ShowTansuiJoukenDlg(CTansuiArc& ponded, CWnd* parent = nullptr);
+// The ponding conditions of the ponded arc in the dialog above, new ones
+// with the planned safety factors of the case c (none: the ponded arc's
+// case); 1 when they were confirmed.
+int ShowTansuiJoukenDlg(CTansuiArc& ponded, CWnd* parent = nullptr, const CCase* c = nullptr);
 
 } // namespace arn

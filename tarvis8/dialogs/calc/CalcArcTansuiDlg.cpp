@@ -176,7 +176,7 @@ bool CCalcArcTansuiDlg::Calculate()
 
 void CCalcArcTansuiDlg::OnConditions()
 {
-    if (!m_pTansuiArc || arn::ShowTansuiJoukenDlg(*m_pTansuiArc, this) != 1)
+    if (!m_pTansuiArc || arn::ShowTansuiJoukenDlg(*m_pTansuiArc, this, m_work.get()) != 1)
         return;
     if (m_pOwner)
         m_pOwner->Invalidate();
@@ -618,7 +618,7 @@ BOOL CCalcArcTansuiDlg::OnInitDialog()
         return TRUE;
     }
     if (m_pTansuiArc->IsResult() <= 0) {
-        if (arn::ShowTansuiJoukenDlg(*m_pTansuiArc, this) != 1) {
+        if (arn::ShowTansuiJoukenDlg(*m_pTansuiArc, this, m_work.get()) != 1) {
             EndDialog(IDCANCEL);
             return TRUE;
         }

@@ -17,6 +17,8 @@
 #include "outside/ui/arnplan/TakuchiDlg.h"
 #include "outside/ui/arnplan/TansuiDlg.h"
 
+#include <functional>
+
 using namespace arn;
 
 namespace {
@@ -754,21 +756,36 @@ TEST_F(TaisakuFlow, EveryPlanDialogPrintsItsReportThroughTheViewFromItsOwnButton
     }
 }
 
-TEST_F(TaisakuFlow, NewSoilRemovalAndRoadPlansOpenWithTheCasesPlannedFactors)
+TEST_F(TaisakuFlow, NewSoilRemovalRoadAndPondingPlansOpenWithTheCasesPlannedFactors)
 {
     c.SetQuake(1);
     c.m_PFs = {1.25, 1.05};
     struct Kind
     {
         int mode, normalId, seismicId;
+        std::function<void()> set;
     };
-    for (const Kind k : {Kind {0, CHaidoDlg::IDC_PFS_N, CHaidoDlg::IDC_PFS_Q},
-             Kind {2, CKiriMoriDlg::IDC_PFS_N, CKiriMoriDlg::IDC_PFS_Q}}) {
+    const Kind kinds[] = {
+        {0, CHaidoDlg::IDC_PFS_N, CHaidoDlg::IDC_PFS_Q,
+            [this] {
+                works.GetHaido().m_pFs = {1.3, 1.1};
+            }},
+        {2, CKiriMoriDlg::IDC_PFS_N, CKiriMoriDlg::IDC_PFS_Q,
+            [this] {
+                works.GetKiriMori().m_pFs = {1.3, 1.1};
+            }},
+        {5, CTansuiDlg::IDC_PFS_N, CTansuiDlg::IDC_PFS_Q,
+            [this] {
+                works.GetTansui().GetTansuiBase().m_pFsN = 1.3;
+                works.GetTansui().GetTansuiBase().m_pFsQ = 1.1;
+            }},
+    };
+    for (const Kind& k : kinds) {
         // A plan as new takes the case's factors; one the user has set
         // keeps its own.
         for (bool kept : {false, true}) {
             if (kept)
-                (k.mode == 0 ? works.GetHaido().m_pFs : works.GetKiriMori().m_pFs) = {1.3, 1.1};
+                k.set();
             Start(k.mode);
             std::array<double, 2> shown {-9e32, -9e32};
             Run([&](CDialog& d) {

@@ -423,3 +423,31 @@ TEST_F(ViewTest, PondedSeismicStateNeedsItsCoefficientsAndIsComputedWithThem)
     // The key searches the case's own circles in their own states.
     EXPECT_EQ(m_doc->GetArcCase()->GetKey().m_nQuake, 0);
 }
+
+// New ponding conditions open with the case's planned safety factors;
+// conditions that were set keep their own.
+TEST_F(ViewTest, NewPondingConditionsOpenWithTheCasesPlannedFactors)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    AddCentreRange();
+    m_doc->GetCase()->SetQuake(1);
+    m_doc->GetCase()->m_PFs = {1.25, 1.05};
+    std::vector<CString> shown;
+    PondedHandlers on;
+    on[arn::CTansuiJoukenDlg::IDD] = [&](CDialog& j) {
+        for (int id : {arn::CTansuiJoukenDlg::IDC_PFS_N, arn::CTansuiJoukenDlg::IDC_PFS_Q}) {
+            CString text;
+            j.GetDlgItemText(id, text);
+            shown.push_back(text);
+        }
+        j.EndDialog(IDCANCEL);
+    };
+    m_script = PondedScript(on);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    EXPECT_EQ(shown, (std::vector<CString> {CString(u"1.25"), CString(u"1.05")}));
+    shown.clear();
+    PondedThreeLevels(m_doc);
+    m_view->SendMessage(WM_COMMAND, CARNwinView::ID_ARC_PONDED, 0);
+    m_script = nullptr;
+    EXPECT_EQ(shown, (std::vector<CString> {CString(u"1.20"), CString(u"1.00")}));
+}
