@@ -159,6 +159,9 @@ public:
     // numbers), a numbered heading of level 0, 1, 2 (or another, unnumbered),
     // the two extra heading blocks, and the site blocks.
     void WordCaseMemo(const CString& title, bool landscape);
+    // A portrait page title line where the page may already hold lines:
+    // its two lines count on from them.
+    void WordPageTitle(const CString& title);
     void WordMidasi(const CString& title, int level, bool spacing);
     void WordMidasi10();
     void WordMidasi11();

@@ -13,6 +13,7 @@
 #include "word/WordSikiSlices.h"
 
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -38,6 +39,9 @@ void CPrnManager::WordFsPrRuBun()
     const int quake = m_pCase->GetQuake();
     const int e = quake != 0 ? 1 : 0;
     const bool seismicOnly = quake == 2 && !m_pCase->IsTansuiKeisanModeNow() && !m_pCase->IsCalcBishopJanbu();
+    // The pages the formulas and their symbol lists go on to say which
+    // section they continue.
+    std::optional<WordTableTitle> continued(std::in_place, *this, CString(u"安全率計算（続き）"));
     WordCaseMemo(CString(u"安全率計算"), false);
     WordFsPrRuBunSum();
     WordGyokan(1);
@@ -61,7 +65,9 @@ void CPrnManager::WordFsPrRuBun()
     const bool pq = e && arn::isvalids(m_pCase->m_PFs[1]);
     if ((!e && !pn) || (e && !pn && !pq) || (quake == 2 && !pq))
         return;
+    continued.reset();
     WordSetReturn();
+    continued.emplace(*this, CString(u"必要抑止力計算（続き）"));
     WordCaseMemo(CString(u"必要抑止力計算"), false);
     if (seismicOnly) {
         if (pq) {

@@ -18,6 +18,13 @@ void CPrnManager::WordCaseMemo(const CString& title, bool landscape)
     m_nWordLine = 2;
 }
 
+void CPrnManager::WordPageTitle(const CString& title)
+{
+    const int line = m_nWordLine;
+    WordCaseMemo(title, false);
+    m_nWordLine = line + 2;
+}
+
 void CPrnManager::WordMidasi(const CString& title, int level, bool spacing)
 {
     CString number;

@@ -47,13 +47,17 @@ void CPrnManager::WordInpKajuTiso()
         else
             WordGyokan(1);
     };
+    // The loads and the strata open under the titles of their printed
+    // pages; a title keeps with the table head it announces.
     if (!InpKajuLoads(*m_pCase, *cl).empty()) {
-        open(6);
+        open(8);
+        WordPageTitle(CString(u"荷重の入力情報"));
         WordInpKajuList();
     }
     const auto* terrain = dynamic_cast<const arn::CSpTopograph*>(m_pCase->GetActiveShape(arn::kTerrain, *cl));
     if (terrain && terrain->GetPolyArray() && terrain->GetPolyArray()->GetSize() > 0) {
-        open(6);
+        open(8);
+        WordPageTitle(CString(u"地層の情報"));
         WordInpTisouTable();
     }
     if (arn::isvalids(cl->GetDesignatedC(1)) || arn::isvalids(cl->GetDesignatedPhi(1))

@@ -44,16 +44,20 @@ void CPrnManager::WordInpZahyo()
     const arn::CConditionList* cl = GetConditionList();
     if (!m_pCase || !cl)
         return;
+    // Each page names what it lists, as the printed pages do.
+    WordPageTitle(CString(u"座標の入力情報"));
     WordInpSuberi();
     const arn::CShapeArray* lines = cl->GetShapeArrayPtr(arn::kStratumLine);
     const int n = lines ? lines->GetSize() : 0;
     if (n >= 2 || (n == 1 && lines->GetAt(0) && lines->GetAt(0)->GetSize() >= 2)) {
         WordSetReturn();
+        WordPageTitle(CString(u"地層線の情報"));
         WordInpTisLine();
     }
     std::vector<arn::CShape*> borings;
     if (m_pCase->GetShapeActiveList(arn::kBoring, *cl, borings) > 0) {
         WordSetReturn();
+        WordPageTitle(CString(u"ボーリングの入力情報"));
         WordInpBoringTable();
     }
 }

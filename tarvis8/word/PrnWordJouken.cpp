@@ -52,6 +52,11 @@ void CPrnManager::WordKeisanJoukenMain()
 {
     if (!m_pWord || !m_pCase)
         return;
+    // The section opens under its title as the printed one does; the
+    // formula page and the safety factors go on to pages of their own and
+    // say which section they continue.
+    WordPageTitle(CString(u"計算条件"));
+    const WordTableTitle continued(*this, CString(u"計算条件（続き）"));
     WordAnteiFields();
     WordCFaiReportTiso();
     WordCFaiReportStrength();

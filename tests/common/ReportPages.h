@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -458,6 +459,55 @@ inline QString WordAsPdf(const QString& docx, const QString& dir)
     const QStringList overlaps = OverlappingWords(other);
     EXPECT_TRUE(overlaps.isEmpty()) << other.toStdString() << "\n" << overlaps.join(u'\n').toStdString();
     return pdf;
+}
+
+// The formula lines "Fs = a/b = c/d = f" of a converted report: for each
+// "Fs =" with a text above and below it on its right, the length of the
+// longest dark horizontal run right of the "=" at the height of its middle
+// (the fraction bar), with the page it stands on.
+inline std::vector<std::pair<int, int>> FractionBarsBesideFs(const QString& pdf, const QString& dir)
+{
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    std::vector<std::pair<int, int>> bars;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        const PdfWord& fs = words[i];
+        const PdfWord& eq = words[i + 1];
+        if (fs.text != QStringLiteral("Fs") || eq.text != QStringLiteral("=") || eq.page != fs.page
+            || std::abs(eq.box.center().y() - fs.box.center().y()) > 2)
+            continue;
+        const double cy = fs.box.center().y();
+        bool above = false, below = false;
+        for (const PdfWord& w : words) {
+            if (w.page != fs.page || w.box.left() < eq.box.right())
+                continue;
+            const double dy = w.box.center().y() - cy;
+            above = above || (dy < -4 && dy > -16);
+            below = below || (dy > 4 && dy < 16);
+        }
+        if (!above || !below)
+            continue;
+        // One point a pixel.
+        const QString png = dir + QStringLiteral("/bar-%1").arg(fs.page);
+        QByteArray out;
+        QString why;
+        EXPECT_TRUE(RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QString::number(fs.page),
+                QStringLiteral("-l"), QString::number(fs.page), QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                pdf, png},
+            &out, &why))
+            << why.toStdString();
+        const QImage image(png + QStringLiteral(".png"));
+        int longest = 0;
+        for (int y = int(std::lround(cy)) - 3; y <= int(std::lround(cy)) + 3; ++y) {
+            int run = 0;
+            for (int x = int(eq.box.right()) + 1; x < image.width(); ++x) {
+                run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        bars.emplace_back(fs.page, longest);
+    }
+    return bars;
 }
 
 } // namespace testsupport

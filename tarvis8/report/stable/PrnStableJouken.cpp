@@ -94,6 +94,9 @@ CString CPrnStable::GetCalcMethodName(int calcKind, int tansuiMethod, int janbuK
 
 void CPrnStable::PrintCalcJouken()
 {
+    // The formula page and the safety factors go on to pages of their own:
+    // they say which section they continue.
+    const TableTitle continued(*this, CString(u"計算条件（続き）"));
     PrintTitled(u"計算条件", false);
     if (!m_pCase)
         return;

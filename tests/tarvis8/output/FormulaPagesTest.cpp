@@ -415,11 +415,11 @@ TEST_F(FormulaPagesTest, TheRepeatedArcBackCalculationListsTheStrataItSolvesFor)
         (QStringList {
             "CFaiReport3.gfm:2", "CFaiReport3.gfm:3", "CFaiReport3.gfm:4", "CFaiReport3.gfm:5", "Gyokan.gfm:1"}));
     EXPECT_FALSE(blocks.contains(QStringLiteral("CFaiKnown.gfm:0")));
-    // The assumed factor is the arc key's, on a page of its own, and the
-    // planned factors do not follow.
+    // The assumed factor is the arc key's, on a page of its own that says
+    // it continues the conditions, and the planned factors do not follow.
     const qsizetype fs = blocks.indexOf(QStringLiteral("CFaiReport2.gfm:15"));
-    ASSERT_GT(fs, 0);
-    EXPECT_EQ(blocks[fs - 1], QStringLiteral("CaseMemoT.gfm:0"));
+    ASSERT_GT(fs, 1);
+    EXPECT_EQ(blocks.mid(fs - 2, 2), (QStringList {"CaseMemoT.gfm:0", "CaseMemoT.gfm:6"}));
     EXPECT_EQ(blocks.mid(fs + 1), QStringList());
     EXPECT_TRUE(SlotOf(QStringLiteral("CFaiReport2.gfm:15"), 8).startsWith(QStringLiteral("0.95")));
     arc->m_bGyaku = 0;

@@ -15,8 +15,10 @@
 #include "report/PrnManager.h"
 #include "tarvis8/output/KindReportFixture.h"
 #include "tarvis8/output/PrnWordSectionProbe.h"
+#include "common/ReportPages.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -205,6 +207,112 @@ TEST_F(PrnWordConditionsTest, TheFormulaPageTakesTheBlocksOfTheMethodAndState)
     // Heading 2 lines, two titled 3-line formulas, spacing 2, page 13.
 }
 
+TEST_F(PrnWordConditionsTest, TheFormulaPageWritesThePapersFormulasAsFractions)
+{
+    struct Row
+    {
+        int kind, ponding;
+        std::vector<CWordFraction> fractions;
+        const char* line;
+    };
+    const QString fs = QStringLiteral("Fs =");
+    const Row rows[] = {
+        // Fellenius in both states: the normal force N less U·l over ΣT,
+        // the seismic terms Ne and Te as the paper names them.
+        {0, 0,
+            {{fs, QStringLiteral("Σ{C・l + (N − U・l)・tanφ}"), QStringLiteral("ΣT")},
+                {fs, QStringLiteral("Σ{C・l + (N − Ne − U・l)・tanφ}"), QStringLiteral("Σ(T + Te)")}},
+            nullptr},
+        // The corrected method ponded to a reference water surface: U' and
+        // its term l·cos²α with the 2 raised.
+        {1, 2,
+            {{fs, QStringLiteral("Σ{C・l + (N − U')・tanφ}"), QStringLiteral("ΣT")},
+                {fs, QStringLiteral("Σ{C・l + (N − Ne − U')・tanφ}"), QStringLiteral("Σ(T + Te)")}},
+            "ここで U' (基準水面からの間隙水圧) = U・l･cos^2α"},
+    };
+    for (const Row& r : rows) {
+        m_case->m_nCalcType = r.kind;
+        m_case->m_nTansuiMethod = r.ponding;
+        m_case->SetQuake(1);
+        const QString docx = m_dir.filePath(QStringLiteral("式%1.docx").arg(r.kind));
+        Write(
+            [](CPrnManager& m) {
+                m.WordAnteiSiki(1);
+                m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+            },
+            2, docx);
+        const QString xml = WordDocumentXml(docx);
+        ASSERT_FALSE(xml.isEmpty());
+        EXPECT_EQ(WordFractions(xml), r.fractions) << r.kind;
+        const QString text = WordRunsText(xml);
+        // No bar of dashes, no weight and pore pressure in place of N and U.
+        for (const QString& gone : {QStringLiteral("─"), QStringLiteral("W･cosα"), QStringLiteral("u･")})
+            EXPECT_FALSE(text.contains(gone)) << r.kind << " " << gone.toStdString();
+        if (r.line) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(r.line))) << text.toStdString();
+        }
+    }
+}
+
+TEST_F(PrnWordConditionsTest, TheFormulaPageSetsEachBarLevelWithFsInBothFontSets)
+{
+    m_case->m_nCalcType = 0;
+    m_case->SetQuake(1);
+    const QString docx = m_dir.filePath(QStringLiteral("安定計算式.docx"));
+    Write(
+        [](CPrnManager& m) {
+            m.WordAnteiSiki(1);
+            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+        },
+        2, docx);
+    const QString pdf = testsupport::WordAsPdf(docx, m_dir.path());
+    const QString noto = QFileInfo(pdf).absolutePath() + QStringLiteral("/安定計算式-word-noto.pdf");
+    for (const QString& file : {pdf, noto}) {
+        // "Fs =" of each state's formula with its numerator above and its
+        // denominator below, the bar drawn at its height.
+        const std::vector<std::pair<int, int>> bars = testsupport::FractionBarsBesideFs(file, m_dir.path());
+        EXPECT_EQ(bars.size(), 2u) << file.toStdString();
+        for (const auto& [page, length] : bars)
+            EXPECT_GE(length, 100) << file.toStdString() << " page " << page;
+    }
+}
+
+TEST_F(PrnWordConditionsTest, TheConditionsOpenUnderTheirTitleAndTheirPagesSayTheyContinueThem)
+{
+    // Both states with planned factors: the formula page and the planned
+    // factors after it open pages of their own.
+    m_case->SetQuake(1);
+    const auto blocks = Write(
+        [](CPrnManager& m) {
+            m.WordKeisanJouken();
+            m.WordSetReturn();
+        },
+        2);
+    const QStringList names = Names(blocks);
+    // The first page under the section's title, as on paper.
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.front().name, QStringLiteral("ＣａｓｅＭｅｍｏＴ＿１"));
+    EXPECT_EQ(blocks.front().Field(u"Ｔｉｔｌｅ"), QStringLiteral("計算条件"));
+    std::vector<qsizetype> breaks;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i] == QStringLiteral("ＳｅｔＲｅｔｕｒｎ"))
+            breaks.push_back(i);
+    ASSERT_GE(breaks.size(), 2u) << names.join(u' ').toStdString();
+    for (size_t k = 0; k + 1 < breaks.size(); ++k) {
+        const qsizetype i = breaks[k];
+        ASSERT_LT(i + 1, names.size());
+        EXPECT_EQ(names[i + 1], QStringLiteral("ＴａｂｌｅＴｉｔｌｅ")) << names.join(u' ').toStdString();
+        EXPECT_EQ(blocks[size_t(i + 1)].Field(u"ＴａｂｌｅＴｉｔｌｅ"), QStringLiteral("計算条件（続き）"));
+    }
+    // The next section's page is its own.
+    EXPECT_EQ(breaks.back(), names.size() - 1);
+    const auto planned = std::find_if(blocks.begin(), blocks.end(), [](const WordCondBlock& b) {
+        return b.name == QStringLiteral("Ｍｉｄａｓｉ＿０") && b.Field(u"Ｔｉｔｌｅ") == QStringLiteral("計画安全率");
+    });
+    ASSERT_NE(planned, blocks.end());
+    EXPECT_EQ((planned - 1)->name, QStringLiteral("ＴａｂｌｅＴｉｔｌｅ"));
+}
+
 TEST_F(PrnWordConditionsTest, TheFormulaPrefixesAndThePoreWaterTerm)
 {
     struct Row
@@ -242,9 +350,9 @@ TEST_F(PrnWordConditionsTest, TheFormulaPrefixesAndThePoreWaterTerm)
         EXPECT_EQ(m.WordFelleSiki(4, 0, 4, 0).ToQString(), QString());
         // The pore-water term follows the ponding method, whatever the method.
         m.WordFelleSiki(0, 3, 3, 0);
-        m.GetWord()->InsertBlock(CString(u"ＶＰ＿ＢａｓＦｅｌｌｅＮｏ＿０"));
+        m.GetWord()->InsertBlock(CString(u"ＶＰ＿ＢａｓＦｅｌｌｅＫｉｊｕｎ＿０"));
         m.WordFelleSiki(1, 4, 0, 0);
-        m.GetWord()->InsertBlock(CString(u"ＶＰ＿ＢａｓＦｅｌｌｅＮｏ＿０"));
+        m.GetWord()->InsertBlock(CString(u"ＶＰ＿ＢａｓＦｅｌｌｅＫｉｊｕｎ＿０"));
     });
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0].Field(u"Ｕ式"), QStringLiteral("l･cos"));
@@ -480,7 +588,6 @@ TEST_F(PrnWordConditionsTest, TheConditionsOfAComputedCaseReadAsADocument)
     const QString docx = m_dir.filePath(QStringLiteral("条件.docx"));
     const auto blocks = Write(
         [](CPrnManager& m) {
-            m.WordCaseMemo(CString(u"計算条件"), false);
             m.WordKeisanJouken();
             m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
         },

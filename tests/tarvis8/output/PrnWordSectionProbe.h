@@ -2,6 +2,7 @@
 // The report manager's Word server opened on a template for the sections a
 // test writes one by one; its log shows what they inserted.
 #include "common/TestSupport.h"
+#include "outside/word/DocxPackage.h"
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <ostream>
 #include <memory>
 #include <vector>
 
@@ -115,4 +117,79 @@ inline QString WordDocxToPdf(const QString& docx, QString& error)
     if (!WordDocumentAsPdf(docx, info.absolutePath(), false, text, pages, error))
         return QString();
     return info.absolutePath() + QStringLiteral("/") + info.completeBaseName() + QStringLiteral(".pdf");
+}
+
+// The body of a saved document, empty when it cannot be read.
+inline QString WordDocumentXml(const QString& docx)
+{
+    CDocxPackage package;
+    CString error;
+    if (!package.ReadFile(CString(docx), &error))
+        return QString();
+    return QString::fromUtf8(package.parts["word/document.xml"]);
+}
+
+// The texts of the runs of a piece of a document in order, a raised run
+// marked by a leading "^".
+inline QString WordRunsText(const QString& xml)
+{
+    static const QRegularExpression run(
+        QStringLiteral("<w:r>(.*?)</w:r>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression text(QStringLiteral("<w:t[^>]*>([^<]*)</w:t>"));
+    QString out;
+    for (auto r = run.globalMatch(xml); r.hasNext();) {
+        const QString body = r.next().captured(1);
+        QString t;
+        for (auto m = text.globalMatch(body); m.hasNext();)
+            t += m.next().captured(1);
+        if (!t.isEmpty() && body.contains(QStringLiteral("w:val=\"superscript\"")))
+            t.prepend(u'^');
+        out += t;
+    }
+    return out;
+}
+
+// A fraction of a document as the formula blocks lay it: a table whose
+// first row opens with the text before it ("Fs =") beside a cell ruled
+// underneath (the numerator over the bar), the denominator in the cell
+// under that one.
+struct CWordFraction
+{
+    QString lead, numerator, denominator;
+    bool operator==(const CWordFraction&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const CWordFraction& f)
+{
+    return os << f.lead.toStdString() << " [" << f.numerator.toStdString() << " / " << f.denominator.toStdString()
+              << "]";
+}
+
+inline std::vector<CWordFraction> WordFractions(const QString& xml)
+{
+    static const QRegularExpression table(
+        QStringLiteral("<w:tbl>(.*?)</w:tbl>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression row(
+        QStringLiteral("<w:tr>(.*?)</w:tr>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(
+        QStringLiteral("<w:tc>(.*?)</w:tc>"), QRegularExpression::DotMatchesEverythingOption);
+    std::vector<CWordFraction> out;
+    for (auto t = table.globalMatch(xml); t.hasNext();) {
+        std::vector<QStringList> rows;
+        for (auto r = row.globalMatch(t.next().captured(1)); r.hasNext();) {
+            QStringList cells;
+            for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
+                cells << c.next().captured(1);
+            rows.push_back(cells);
+        }
+        if (rows.size() != 2 || rows[0].size() < 2 || rows[0].size() != rows[1].size())
+            continue;
+        for (qsizetype k = 1; k < rows[0].size(); ++k)
+            if (rows[0][k].contains(QStringLiteral("<w:bottom w:val=\"single\""))) {
+                out.push_back({WordRunsText(rows[0][0]).trimmed(), WordRunsText(rows[0][k]).trimmed(),
+                    WordRunsText(rows[1][k]).trimmed()});
+                break;
+            }
+    }
+    return out;
 }

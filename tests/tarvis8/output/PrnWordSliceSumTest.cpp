@@ -237,6 +237,33 @@ TEST_F(WordSliceSumTest, TheInputAndSliceSummaryPrintAsLandscapeAndPortraitPages
     EXPECT_GE(testsupport::FirstLineCentre(page, Qt::Vertical, 80 * 40 * 10 / 254), 0);
 }
 
+TEST_F(WordSliceSumTest, TheInputPagesCarryThePrintedPagesTitles)
+{
+    BuildSliceSumSite();
+    // The strata as regions under the terrain.
+    ASSERT_GT(Cl().CreateTisoPoly(-1), 0);
+    CPrnManager manager;
+    Bound(manager);
+    manager.WordInpZahyo();
+    manager.WordSetReturn();
+    manager.WordInpKajuTiso();
+    const std::vector<CWordLogEntry>& log = manager.GetWord()->GetLog();
+    // Each title in order; the coordinates, the stratum lines and the
+    // borings open their pages with theirs.
+    QStringList titles;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].block != CString(u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"))
+            continue;
+        const QString title = Field(log[i], u"Ｔｉｔｌｅ").ToQString();
+        titles << title;
+        if (title != QStringLiteral("荷重の入力情報") && title != QStringLiteral("地層の情報")) {
+            EXPECT_TRUE(i == 0 || log[i - 1].block == kSliceSumBreak) << title.toStdString();
+        }
+    }
+    EXPECT_EQ(titles,
+        (QStringList {"座標の入力情報", "地層線の情報", "ボーリングの入力情報", "荷重の入力情報", "地層の情報"}));
+}
+
 TEST_F(WordSliceSumTest, ForcesOutsideTheSlipAreOutOfRangeAndTheTotalComesOnce)
 {
     BuildSliceSumSite();
@@ -319,14 +346,17 @@ TEST_F(WordSliceSumTest, StratumLinesGoThreeSideBySideWithTheirNamesWhole)
     const std::vector<CString> blocks = SliceSumBlocks(log);
     const auto title = std::find(blocks.begin(), blocks.end(), CString(u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿９"));
     ASSERT_NE(title, blocks.end());
-    EXPECT_EQ(*(title - 1), kSliceSumBreak);
-    const std::vector<CString> expected = {u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿９",
-        u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＨＥＡＤ＿６", u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿７",
-        u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿７", u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿７",
-        u"ＶＰ＿Ｇｙｏｋａｎ＿２", u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＨＥＡＤ＿０",
-        u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿１", u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿１",
-        u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿１", u"ＳｅｔＲｅｔｕｒｎ", u"ＶＰ＿ＩｎｐＢｏｒｉｎｇ＿ＨＥＡＤ",
-        u"ＶＰ＿ＩｎｐＢｏｒｉｎｇ＿ＤＡＴＡ１", u"ＶＰ＿ＩｎｐＢｏｒｉｎｇ＿ＦＯＯＴ"};
+    // A page of their own under the printed page's title.
+    EXPECT_EQ(*(title - 2), kSliceSumBreak);
+    EXPECT_EQ(*(title - 1), CString(u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１"));
+    const std::vector<CString> expected
+        = {u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿９", u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＨＥＡＤ＿６",
+            u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿７", u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿７",
+            u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿７", u"ＶＰ＿Ｇｙｏｋａｎ＿２",
+            u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＨＥＡＤ＿０", u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿１",
+            u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿１", u"ＶＰ＿ＩｎｐＴｉｓＬｉｎｅ＿ＤＡＴＡ＿１",
+            u"ＳｅｔＲｅｔｕｒｎ", u"ＶＰ＿ＣａｓｅＭｅｍｏＴ＿１", u"ＶＰ＿ＩｎｐＢｏｒｉｎｇ＿ＨＥＡＤ",
+            u"ＶＰ＿ＩｎｐＢｏｒｉｎｇ＿ＤＡＴＡ１", u"ＶＰ＿ＩｎｐＢｏｒｉｎｇ＿ＦＯＯＴ"};
     EXPECT_EQ(std::vector<CString>(title, blocks.end()), expected);
     const size_t at = size_t(title - blocks.begin());
     EXPECT_EQ(Field(log[at + 1], u"Ｎａｍｅ１"), CString(u"A&B"));

@@ -1030,6 +1030,23 @@ TEST_F(PrnWordTakuchiTest, TheFormulaPageWritesTheBlocksOfEachSeismicSettingAndF
     }
 }
 
+TEST_F(PrnWordTakuchiTest, TheMomentFormulasStandAsFractions)
+{
+    ASSERT_NE(Computed(0), nullptr);
+    m_case->SetQuake(1);
+    const QString docx = m_dir.filePath(QStringLiteral("宅地式.docx"));
+    Write([](CPrnManager& m) { m.WordAnteiSikiTakuchi(); }, 0, docx);
+    // The moments of the resistance over those of the sliding force, for
+    // the normal state and with the inertia's moment for the seismic one.
+    const std::vector<CWordFraction> expected {
+        {u"Fs ="_s, u"Σ(S･r)"_s, u"Σ{W･(xg－XO)－N'･f}"_s},
+        {u"Fs ="_s, u"Σ(S･r)"_s, u"Σ{W･(xg－XO)＋Kh･W･(YO－yg)－N'･f}"_s},
+    };
+    const QString xml = WordDocumentXml(docx);
+    EXPECT_EQ(WordFractions(xml), expected);
+    EXPECT_FALSE(WordRunsText(xml).contains(u"─"_s));
+}
+
 TEST_F(PrnWordTakuchiTest, TheFormulaPageEndsWithTheLoadLegendWhereLoadsAct)
 {
     ASSERT_NE(Computed(0), nullptr);
@@ -1058,7 +1075,8 @@ TEST_F(PrnWordTakuchiTest, TheConditionsOfAResidentialCaseEndWithItsFormulaPage)
     ASSERT_GT(page, 0) << names.join(u' ').toStdString();
     // Nothing after the formula page: no other formulas, no planned factors.
     for (qsizetype i = page + 1; i < names.size(); ++i)
-        EXPECT_TRUE(names[i].startsWith(u"ＢａｓＴａｋｕｃｈｉ＿"_s) || names[i] == u"ＳｅｔＲｅｔｕｒｎ"_s)
+        EXPECT_TRUE(names[i].startsWith(u"ＢａｓＴａｋｕｃｈｉ＿"_s) || names[i] == u"ＳｅｔＲｅｔｕｒｎ"_s
+            || names[i] == u"ＴａｂｌｅＴｉｔｌｅ"_s)
             << names[i].toStdString();
     EXPECT_EQ(names.back(), u"ＢａｓＴａｋｕｃｈｉ＿１"_s);
 }

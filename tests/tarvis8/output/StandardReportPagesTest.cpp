@@ -322,8 +322,9 @@ TEST_F(StandardReportPagesTest, EveryWordPageNamesItsCaseAndNumberAsThePaperDoes
 }
 
 // The pages a section goes on to say which section they continue: the
-// slip-surface tables after the summary's figure page, and the formulas
-// and symbol lists of the safety factor past its first page.
+// slip-surface tables after the summary's figure page, the conditions'
+// formula page and planned factors, and the formulas and symbol lists of
+// the safety factor past its first page.
 TEST_F(StandardReportPagesTest, ContinuedSectionPagesCarryTheirSectionsTitle)
 {
     std::vector<tablepages::Laid> laid;
@@ -333,27 +334,36 @@ TEST_F(StandardReportPagesTest, ContinuedSectionPagesCarryTheirSectionsTitle)
     const QStringList summary = tablepages::PagesWithoutTitle(laid, {QStringLiteral("KaniReport.gfm:2")},
         QStringLiteral("安定計算総括表"), {QStringLiteral("KaniReport.gfm:0")});
     EXPECT_TRUE(summary.isEmpty()) << summary.join(u'\n').toStdString();
-    // Each page from the safety factor's title up to the deterrent force's
-    // shows one of the two titles.
-    int first = 0, last = 0;
-    for (const tablepages::Laid& b : laid) {
-        if (b.name == QStringLiteral("CaseMemoT.gfm:1") && b.slot1 == QStringLiteral("安全率計算"))
-            first = b.page;
-        if (b.name == QStringLiteral("CaseMemoT.gfm:1") && b.slot1 == QStringLiteral("必要抑止力計算"))
-            last = b.page;
+    // Each page a section goes on to, up to the next section's title, shows
+    // the section's title with "（続き）": the conditions' formula page and
+    // planned factors, the safety factor's formulas and symbols.
+    const auto untitled = [&laid](const QString& section) {
+        int first = 0, last = 0;
+        for (const tablepages::Laid& b : laid) {
+            if (b.name != QStringLiteral("CaseMemoT.gfm:1"))
+                continue;
+            if (b.slot1 == section)
+                first = b.page;
+            else if (first > 0 && last == 0)
+                last = b.page;
+        }
+        QStringList found;
+        if (first == 0 || last <= first + 1)
+            return QStringList {section + QStringLiteral(" runs over no page")};
+        for (int page = first + 1; page < last; ++page) {
+            QString title;
+            for (const tablepages::Laid& b : laid)
+                if (b.page == page && b.name == QStringLiteral("CaseMemoT.gfm:6"))
+                    title = b.slot1;
+            if (title != section + QStringLiteral("（続き）"))
+                found << QStringLiteral("page %1: \"%2\"").arg(page).arg(title);
+        }
+        return found;
+    };
+    for (const QString& section : {QStringLiteral("計算条件"), QStringLiteral("安全率計算")}) {
+        const QStringList pages = untitled(section);
+        EXPECT_TRUE(pages.isEmpty()) << pages.join(u'\n').toStdString();
     }
-    ASSERT_GT(first, 0);
-    ASSERT_GT(last, first);
-    QStringList untitled;
-    for (int page = first + 1; page < last; ++page) {
-        QString title;
-        for (const tablepages::Laid& b : laid)
-            if (b.page == page && b.name == QStringLiteral("CaseMemoT.gfm:6"))
-                title = b.slot1;
-        if (title != QStringLiteral("安全率計算（続き）"))
-            untitled << QStringLiteral("page %1: \"%2\"").arg(page).arg(title);
-    }
-    EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u'\n').toStdString();
 }
 
 // The slice detail's legend follows the tables it explains on their page

@@ -108,55 +108,6 @@ protected:
     int m_saved = 0;
 };
 
-// The formula lines "Fs = a/b = c/d = f" of a converted report: for each
-// "Fs =" with a text above and below it on its right, the length of the
-// longest dark horizontal run right of the "=" at the height of its middle
-// (the fraction bar), with the page it stands on.
-std::vector<std::pair<int, int>> FractionBarsBesideFs(const QString& pdf, const QString& dir)
-{
-    const std::vector<testsupport::PdfWord> words = testsupport::PdfWords(pdf);
-    std::vector<std::pair<int, int>> bars;
-    for (size_t i = 0; i + 1 < words.size(); ++i) {
-        const testsupport::PdfWord& fs = words[i];
-        const testsupport::PdfWord& eq = words[i + 1];
-        if (fs.text != QStringLiteral("Fs") || eq.text != QStringLiteral("=") || eq.page != fs.page
-            || std::abs(eq.box.center().y() - fs.box.center().y()) > 2)
-            continue;
-        const double cy = fs.box.center().y();
-        bool above = false, below = false;
-        for (const testsupport::PdfWord& w : words) {
-            if (w.page != fs.page || w.box.left() < eq.box.right())
-                continue;
-            const double dy = w.box.center().y() - cy;
-            above = above || (dy < -4 && dy > -16);
-            below = below || (dy > 4 && dy < 16);
-        }
-        if (!above || !below)
-            continue;
-        // One point a pixel.
-        const QString png = dir + QStringLiteral("/bar-%1").arg(fs.page);
-        QByteArray out;
-        QString why;
-        EXPECT_TRUE(testsupport::RunTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QString::number(fs.page),
-                QStringLiteral("-l"), QString::number(fs.page), QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                pdf, png},
-            &out, &why))
-            << why.toStdString();
-        const QImage image(png + QStringLiteral(".png"));
-        int longest = 0;
-        for (int y = int(std::lround(cy)) - 3; y <= int(std::lround(cy)) + 3; ++y) {
-            int run = 0;
-            for (int x = int(eq.box.right()) + 1; x < image.width(); ++x) {
-                run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
-                longest = std::max(longest, run);
-            }
-        }
-        bars.emplace_back(fs.page, longest);
-    }
-    return bars;
-}
-
 } // namespace
 
 TEST_F(WordFsPrSectionsTest, TheSafetyFactorSectionFollowsTheStatesAndThePlannedFactors)
@@ -173,19 +124,20 @@ TEST_F(WordFsPrSectionsTest, TheSafetyFactorSectionFollowsTheStatesAndThePlanned
         {0, 0, none, none,
             {"ＣａｓｅＭｅｍｏＴ＿１", "ＦｓＰｒＲｕＢｕｎ＿１", "ＦｓＰｒＲｕＢｕｎ＿２", "ＦｅｌｌｅＮｏ＿０",
                 "ＦｅｌｌｅＮｏ＿４"}},
-        // Both states: the normal page shows its first block only.
+        // Both states: the normal page shows its first block only; the
+        // symbols go on to a page that says which section it continues.
         {0, 1, 1.2, 1.0,
             {"ＣａｓｅＭｅｍｏＴ＿１", "ＦｓＰｒＲｕＢｕｎ＿６", "Ｍｉｄａｓｉ＿０", "ＦｓＰｒＲｕＢｕｎ＿７",
                 "ＦｅｌｌｅＮｏ＿０", "Ｍｉｄａｓｉ＿０", "ＦｓＰｒＲｕＢｕｎ＿８", "ＦｅｌｌｅＮｏ＿１", "|",
-                "ＦｅｌｌｅＮｏ＿５", "ＳｅｔｕｍｅｉＴ＿５", "|", "ＣａｓｅＭｅｍｏＴ＿１", "Ｍｉｄａｓｉ＿０",
-                "ＦｓＰｒＲｕＢｕｎ＿９", "ＰｒＦｅｌｌｅＮｏ＿０", "Ｍｉｄａｓｉ＿０", "ＦｓＰｒＲｕＢｕｎ＿１０",
-                "ＰｒＦｅｌｌｅＮｏ＿１", "ＰｒＦｅｌｌｅＮｏ＿７"}},
+                "ＴａｂｌｅＴｉｔｌｅ", "ＦｅｌｌｅＮｏ＿５", "ＳｅｔｕｍｅｉＴ＿５", "|", "ＣａｓｅＭｅｍｏＴ＿１",
+                "Ｍｉｄａｓｉ＿０", "ＦｓＰｒＲｕＢｕｎ＿９", "ＰｒＦｅｌｌｅＮｏ＿０", "Ｍｉｄａｓｉ＿０",
+                "ＦｓＰｒＲｕＢｕｎ＿１０", "ＰｒＦｅｌｌｅＮｏ＿１", "ＰｒＦｅｌｌｅＮｏ＿７"}},
         // Both states, only the normal factor planned: no heading over it.
         {0, 1, 1.2, none,
             {"ＣａｓｅＭｅｍｏＴ＿１", "ＦｓＰｒＲｕＢｕｎ＿６", "Ｍｉｄａｓｉ＿０", "ＦｓＰｒＲｕＢｕｎ＿７",
                 "ＦｅｌｌｅＮｏ＿０", "Ｍｉｄａｓｉ＿０", "ＦｓＰｒＲｕＢｕｎ＿８", "ＦｅｌｌｅＮｏ＿１", "|",
-                "ＦｅｌｌｅＮｏ＿５", "ＳｅｔｕｍｅｉＴ＿５", "|", "ＣａｓｅＭｅｍｏＴ＿１", "ＦｓＰｒＲｕＢｕｎ＿３",
-                "ＰｒＦｅｌｌｅＮｏ＿０", "ＰｒＦｅｌｌｅＮｏ＿６"}},
+                "ＴａｂｌｅＴｉｔｌｅ", "ＦｅｌｌｅＮｏ＿５", "ＳｅｔｕｍｅｉＴ＿５", "|", "ＣａｓｅＭｅｍｏＴ＿１",
+                "ＦｓＰｒＲｕＢｕｎ＿３", "ＰｒＦｅｌｌｅＮｏ＿０", "ＰｒＦｅｌｌｅＮｏ＿６"}},
         // Seismic only.
         {0, 2, 1.2, 1.0,
             {"ＣａｓｅＭｅｍｏＴ＿１", "ＦｓＰｒＲｕＢｕｎ＿１", "ＦｓＰｒＲｕＢｕｎ＿８", "ＦｅｌｌｅＮｏ＿１",
@@ -202,8 +154,13 @@ TEST_F(WordFsPrSectionsTest, TheSafetyFactorSectionFollowsTheStatesAndThePlanned
         m_case->m_nCalcType = r.kind;
         m_case->SetQuake(r.quake);
         m_case->m_PFs = {r.normal, r.seismic};
-        EXPECT_EQ(Run([](CPrnManager& m) { m.WordFsPrRuBun(); }), r.blocks) << r.kind << " " << r.quake;
+        const QStringList blocks = Run([](CPrnManager& m) { m.WordFsPrRuBun(); });
+        EXPECT_EQ(blocks, r.blocks) << r.kind << " " << r.quake;
         EXPECT_EQ(m_error, QString());
+        if (blocks.contains(QStringLiteral("ＴａｂｌｅＴｉｔｌｅ"))) {
+            EXPECT_EQ(Field(QStringLiteral("ＴａｂｌｅＴｉｔｌｅ"), QStringLiteral("ＴａｂｌｅＴｉｔｌｅ")),
+                QStringLiteral("安全率計算（続き）"));
+        }
     }
     EXPECT_EQ(Field(QStringLiteral("ＣａｓｅＭｅｍｏＴ＿１"), QStringLiteral("Ｔｉｔｌｅ"), 1),
         QStringLiteral("必要抑止力計算"));
@@ -556,7 +513,7 @@ TEST_F(WordFsPrSectionsTest, TheSectionsPrintWithTheirFiguresAndThePapersNumbers
         QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/wordfs_sections.pdf"));
     // Each formula's fraction bars stand at the height of "Fs =", so the
     // formula reads as a fraction in Word as on paper.
-    const std::vector<std::pair<int, int>> bars = FractionBarsBesideFs(pdf, m_dir.path());
+    const std::vector<std::pair<int, int>> bars = testsupport::FractionBarsBesideFs(pdf, m_dir.path());
     EXPECT_GE(bars.size(), 2u);
     for (const auto& [page, length] : bars)
         EXPECT_GE(length, 20) << "page " << page;
