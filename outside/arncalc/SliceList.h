@@ -2,6 +2,7 @@
 // The slices of a case's slip line, built from the section data, with their
 // forces and totals after a calculation. The statics are the program-wide
 // slice-width settings the site file keeps.
+#include "framework/Rect.h"
 #include "outside/arncalc/Slice.h"
 #include "outside/arninput/Arc.h"
 #include "outside/arninput/ArbitST.h"
@@ -120,8 +121,9 @@ public:
     void GetCrackCoordinates(double x[2], double y[2]) const;
 
     // The slices on the section view: their outlines and, as the flags say,
-    // their values above each slice. Nothing unless the figure is shown.
-    void Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const;
+    // their values above each slice, clear of the marks (device boxes) the
+    // section puts on its points. Nothing unless the figure is shown.
+    void Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info, const std::vector<CRect>& marks = {}) const;
 
     // Puts the surcharge of the case's loads (deterrent forces apart) on
     // the slices, each load in the states it applies in.

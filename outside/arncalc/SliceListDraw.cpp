@@ -2,6 +2,7 @@
 #include "framework/DC.h"
 #include "framework/Font.h"
 #include "framework/GdiObject.h"
+#include "framework/Rect.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/ViewInf.h"
 
@@ -17,7 +18,7 @@ CString Num(double v, int decimals) { return CString(QString::number(v, 'f', dec
 
 } // namespace
 
-void CSliceList::Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const
+void CSliceList::Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info, const std::vector<CRect>& marks) const
 {
     if (!dc || info.flag[SHOWINFO::kShown] != 1 || m_slices.empty())
         return;
@@ -96,9 +97,28 @@ void CSliceList::Draw(CDC* dc, const ViewInf& view, const SHOWINFO& info) const
             const int dy = stack.top < inside.top ? inside.top - stack.top : 0;
             stack.OffsetRect(dx, dy);
             at.Offset(dx, dy);
-            if (stack.left < inside.left || stack.right > inside.right || stack.bottom > inside.bottom)
-                continue;
         }
+        // The stack keeps clear of the marks on the section's points (the
+        // squares on the terrain's points while the input is shown): it
+        // rises above every mark it would cover, and one that then leaves
+        // the clip is left out.
+        for (size_t pass = 0; pass <= marks.size(); ++pass) {
+            CRect clear(stack);
+            clear.InflateRect(gap, gap);
+            const auto covered = std::find_if(
+                marks.begin(), marks.end(), [&](const CRect& m) { return CRect().IntersectRect(clear, m); });
+            if (covered == marks.end())
+                break;
+            const int up = stack.bottom + gap - covered->top;
+            stack.OffsetRect(0, -up);
+            at.Offset(0, -up);
+        }
+        if (std::any_of(marks.begin(), marks.end(), [&](const CRect& m) { return CRect().IntersectRect(stack, m); }))
+            continue;
+        if (!inside.IsRectEmpty()
+            && (stack.left < inside.left || stack.right > inside.right || stack.top < inside.top
+                || stack.bottom > inside.bottom))
+            continue;
         stack.InflateRect(gap, gap);
         // Clear of every stack written before, not only its neighbour's: a
         // slope or a stack moved in can reach over several slices.

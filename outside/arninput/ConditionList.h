@@ -2,6 +2,7 @@
 // The section data of a site: the shapes of every kind, the stratum
 // properties, the C-φ sets, the designated strengths and the site texts. One
 // per site; the cases refer to its shapes by kind and index.
+#include "framework/Rect.h"
 #include "outside/arninput/CFSet.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arninput/StratumProp.h"
@@ -9,6 +10,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CArchive;
 class CDC;
@@ -157,6 +160,11 @@ public:
     // colours, then the shapes the case shows (all without a
     // case), its active ones heavier.
     void Draw(CDC* dc, const ViewInf& view, const CCase* c = nullptr) const;
+    // The boxes (device units) of the marks that Draw puts on points: the
+    // squares on the editable shape's points while the input is shown and
+    // the ring round the special point. Texts drawn over the section keep
+    // clear of them.
+    std::vector<CRect> MarkBoxes(const ViewInf& view, const CCase* c = nullptr) const;
     // The shape vertex nearest to a device point within the tolerance
     // (device units); false when none is that near.
     bool FindNearPoint(const ViewInf& view, const CPoint& at, int tolerance, int& kind, int& index, int& vertex) const;
@@ -258,6 +266,11 @@ public:
 
 private:
     void DrawEditableMarks(CDC* dc, const ViewInf& view, const CCase* c) const;
+    // The square of each valid point of the editable shape, by its index;
+    // none when the shape is not shown.
+    std::vector<std::pair<int, CRect>> EditableMarkBoxes(const ViewInf& view, const CCase* c) const;
+    // The ring round the special point; empty when there is none.
+    CRect SpecialMarkBox(const ViewInf& view) const;
 
     std::array<CShapeArray, kShapeKinds> m_shapes;
     COwnArray<CStratumProp> m_props;

@@ -127,41 +127,72 @@ void CConditionList::Draw(CDC* dc, const ViewInf& view, const CCase* c) const
     }
     if (m_bHilight)
         DrawEditableMarks(dc, view, c);
-    if (m_pSpecial && m_pSpecial->IsValidPoint()) {
+    if (const CRect ring = SpecialMarkBox(view); !ring.IsRectEmpty()) {
         // A red ring round the special point.
-        const int r = 5 * std::max(1, view.GetFontMultiple());
-        const CPoint at = view.DPtoLP(*m_pSpecial);
         CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
         dc->SelectObject(&pen);
         CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
-        dc->Ellipse(at.x - r, at.y - r, at.x + r + 1, at.y + r + 1);
+        dc->Ellipse(ring.left, ring.top, ring.right, ring.bottom);
         dc->SelectObject(oldBrush);
         dc->SelectObject(oldPen);
     }
 }
 
-void CConditionList::DrawEditableMarks(CDC* dc, const ViewInf& view, const CCase* c) const
+std::vector<CRect> CConditionList::MarkBoxes(const ViewInf& view, const CCase* c) const
 {
+    std::vector<CRect> boxes;
+    if (m_bHilight)
+        for (const auto& [point, box] : EditableMarkBoxes(view, c))
+            boxes.push_back(box);
+    if (const CRect ring = SpecialMarkBox(view); !ring.IsRectEmpty())
+        boxes.push_back(ring);
+    return boxes;
+}
+
+std::vector<std::pair<int, CRect>> CConditionList::EditableMarkBoxes(const ViewInf& view, const CCase* c) const
+{
+    std::vector<std::pair<int, CRect>> boxes;
     const int kind = m_editKind;
     const int index = GetEditableIndex(kind);
     const CShape* shape = GetShape(kind, index);
     if (!shape || !ConditionListShapeShown(c, kind, index))
-        return;
-    // A small square on every point, the current point filled.
+        return boxes;
     const int half = 3 * std::max(1, view.GetFontMultiple());
-    CPen pen(PS_SOLID, 1, kStyles[kind].color);
-    CBrush fill(kStyles[kind].color);
-    CPen* oldPen = dc->SelectObject(&pen);
-    CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
     for (int i = 0; i < shape->GetSize(); ++i) {
         const CDPoint& p = *shape->GetAt(i);
         if (!isvalids(p.x) || !isvalids(p.y))
             continue;
         const CPoint at = view.DPtoLP(p);
-        if (i == m_editPoint)
+        boxes.emplace_back(i, CRect(at.x - half, at.y - half, at.x + half + 1, at.y + half + 1));
+    }
+    return boxes;
+}
+
+CRect CConditionList::SpecialMarkBox(const ViewInf& view) const
+{
+    if (!m_pSpecial || !m_pSpecial->IsValidPoint())
+        return CRect();
+    const int r = 5 * std::max(1, view.GetFontMultiple());
+    const CPoint at = view.DPtoLP(*m_pSpecial);
+    return CRect(at.x - r, at.y - r, at.x + r + 1, at.y + r + 1);
+}
+
+void CConditionList::DrawEditableMarks(CDC* dc, const ViewInf& view, const CCase* c) const
+{
+    const std::vector<std::pair<int, CRect>> boxes = EditableMarkBoxes(view, c);
+    if (boxes.empty())
+        return;
+    // A small square on every point, the current point filled.
+    const int kind = m_editKind;
+    CPen pen(PS_SOLID, 1, kStyles[kind].color);
+    CBrush fill(kStyles[kind].color);
+    CPen* oldPen = dc->SelectObject(&pen);
+    CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
+    for (const auto& [point, box] : boxes) {
+        if (point == m_editPoint)
             dc->SelectObject(&fill);
-        dc->Rectangle(at.x - half, at.y - half, at.x + half + 1, at.y + half + 1);
-        if (i == m_editPoint)
+        dc->Rectangle(box.left, box.top, box.right, box.bottom);
+        if (point == m_editPoint)
             dc->SelectStockObject(HOLLOW_BRUSH);
     }
     dc->SelectObject(oldBrush);

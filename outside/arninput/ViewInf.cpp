@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace arn {
 
@@ -71,22 +72,51 @@ void ViewInf::DispGrid(CDC* dc, const CConditionList& cl, double xmin, double ym
     const int d = 6 * m;
     CFont* oldFont = dc->SelectObject(&yFont);
     const UINT oldAlign = dc->SetTextAlign(TA_CENTER | TA_TOP);
+    // The numbers keep clear of the marks the section puts on its points
+    // (the squares on the terrain's points while the input is shown): a
+    // distance moves down below a mark it would cover, a height to its
+    // left.
+    const std::vector<CRect> marks = cl.MarkBoxes(*this);
+    const int gap = std::max(1, m);
+    const auto coveredMark = [&](const CRect& box) {
+        const auto it = std::find_if(marks.begin(), marks.end(), [&](const CRect& mark) {
+            CRect clear(box);
+            clear.InflateRect(gap, gap);
+            return CRect().IntersectRect(clear, mark);
+        });
+        return it == marks.end() ? nullptr : &*it;
+    };
     for (double x = RoundValuePerAny(xmin, labelX) - labelX; x < xmax + 0.5; x += labelX) {
         if (x < xmin)
             continue;
-        const CPoint at = DPtoLP(x, ymin - 0.5);
+        CPoint at = DPtoLP(x, ymin - 0.5);
         CString text;
         text.Format(u"%.0lf", x);
+        const CSize size = dc->GetTextExtent(text);
+        for (size_t pass = 0; pass < marks.size(); ++pass) {
+            const CRect* mark = coveredMark(CRect(at.x - size.cx / 2, at.y, at.x + (size.cx + 1) / 2, at.y + size.cy));
+            if (!mark)
+                break;
+            at.y = mark->bottom + gap;
+        }
         dc->TextOut(at.x, at.y, text);
     }
     dc->SetTextAlign(TA_RIGHT);
     for (double y = RoundValuePerAny(ymin, labelY) - labelY; y < ymax + 0.5; y += labelY) {
         if (y < ymin)
             continue;
-        const CPoint at = DPtoLP(xmin - 0.5, y);
+        CPoint at = DPtoLP(xmin - 0.5, y);
+        at.y -= d;
         CString text;
         text.Format(u"%4.0lf", y);
-        dc->TextOut(at.x, at.y - d, text);
+        const CSize size = dc->GetTextExtent(text);
+        for (size_t pass = 0; pass < marks.size(); ++pass) {
+            const CRect* mark = coveredMark(CRect(at.x - size.cx, at.y, at.x, at.y + size.cy));
+            if (!mark)
+                break;
+            at.x = mark->left - gap;
+        }
+        dc->TextOut(at.x, at.y, text);
     }
     dc->SetTextAlign(oldAlign);
     dc->SelectObject(oldFont);

@@ -299,7 +299,7 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
                 ponded->GetTansuiData().CreatePeculiarData(true, list, &m_pCase->m_tansuiLevels, *m_pCase, *cl);
             else
                 list.SetSliceArray(*cl, *m_pCase);
-            list.Draw(dc, m_ViewInf, m_DrawOption);
+            list.Draw(dc, m_ViewInf, m_DrawOption, cl->MarkBoxes(m_ViewInf, m_pCase));
         }
         m_pCase->DrawSpecialSettings(dc, m_ViewInf, *cl);
         if (ponded && m_pCase->IsRepeatCaseSetting()) {
@@ -343,7 +343,7 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
                 list.SetTansui(kind == 7 ? levels : nullptr);
                 list.SetSliceArray(*cl, *m_pCase);
             }
-            list.Draw(dc, m_ViewInf, m_DrawOption);
+            list.Draw(dc, m_ViewInf, m_DrawOption, cl->MarkBoxes(m_ViewInf, m_pCase));
         }
         if (m_PageInfo.GetSize() == 0)
             m_pTansuiSlices = nullptr;
@@ -406,7 +406,7 @@ void CPrnManager::DrawSliceFigure(CDC* dc, arn::ViewInf& view, const CString& na
     const bool newmark = works && works->IsNewmark();
     if (!worksDraw && !newmark) {
         cl->Draw(dc, view, m_pCase);
-        list.Draw(dc, view, m_DrawOption);
+        list.Draw(dc, view, m_DrawOption, cl->MarkBoxes(view, m_pCase));
     } else {
         arn::CTansuiData::Shown shown;
         if (kind == 7 && ponding) {

@@ -146,7 +146,7 @@ void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* print
                 list.SetTansui(nullptr);
                 list.SetSliceArray(*cl, *printCase);
             }
-            list.Draw(dc, m_viewInf, m_drawOption);
+            list.Draw(dc, m_viewInf, m_drawOption, cl->MarkBoxes(m_viewInf, printCase));
         }
     } else {
         cl->Draw(dc, m_viewInf, printCase);
@@ -164,7 +164,7 @@ void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* print
                     list.SetTansui(&printCase->m_tansuiLevels);
                 list.SetSliceArray(*cl, *printCase);
             }
-            list.Draw(dc, m_viewInf, m_drawOption);
+            list.Draw(dc, m_viewInf, m_drawOption, cl->MarkBoxes(m_viewInf, printCase));
         }
         printCase->DrawSpecialSettings(dc, m_viewInf, *cl);
         // The ponded arc shows its critical step on the page as on the view.

@@ -56,7 +56,9 @@ void CARNwinView::OnDraw(CDC* dc)
             return;
         arn::CSliceList list;
         list.SetSliceArray(*cl, *c);
-        list.Draw(dc, m_viewInf, m_drawOption);
+        // The marks the section drew on its points, which the slices'
+        // texts keep clear of; a countermeasure's drawing puts none.
+        list.Draw(dc, m_viewInf, m_drawOption, countermeasure ? std::vector<CRect>() : cl->MarkBoxes(m_viewInf, c));
     };
     if (!works || !works->IsUseTaisaku() || works->IsNewmark()) {
         if (arn::CRepeatList* repeat = RepeatList())

@@ -204,6 +204,50 @@ TEST_F(PrnFiguresTest, TheNumbersOfThirtySlicesTakeTheAxisNumbersSizeAndStayApar
                 << numbers[i].text.toStdString() << " " << numbers[j].text.toStdString();
 }
 
+// While the input is shown the section marks the terrain's points with
+// small squares, on paper too; the numbers over the slices, standing on the
+// ground line, and the axis numbers beside the section keep clear of them
+// and of each other.
+TEST_F(PrnFiguresTest, TheFiguresNumbersKeepClearOfTheTerrainsPointMarks)
+{
+    Cl().SetHilight(true);
+    Cl().SetEditable(arn::kTerrain, m_case->GetActive(arn::kTerrain));
+    Cl().m_gridMode = 1;
+    Cl().m_gridPitchX = Cl().m_gridPitchY = 1;
+    Cl().m_numPitchX = Cl().m_numPitchY = 1;
+    m_view->DrawOption().flag[0] = 1;
+    m_view->DrawOption().flag[arn::SHOWINFO::kNumber] = 1;
+    // The sliced section small, so that the metre between the section and
+    // its axis numbers is narrower than a mark.
+    Lay({{u"スライス図", 0, 0, 175, 110}, {u"スライス付断面図", 0, 120, 60, 40}});
+    CDCRecorder rec;
+    Print(QStringLiteral("marks.pdf"), &rec);
+    Cl().SetHilight(false);
+    std::vector<CRect> marks;
+    for (const DCRecord& r : rec.OfKind(DCRecord::Rectangle))
+        if (r.pen.color == RGB(0, 128, 0) && r.rect.Width() == r.rect.Height())
+            marks.push_back(r.rect);
+    std::vector<DCRecord> numbers, axis;
+    for (const DCRecord& text : rec.OfKind(DCRecord::Text))
+        (text.textAlign == (TA_CENTER | TA_BOTTOM) ? numbers : axis).push_back(text);
+    // Both figures mark the terrain's points and number their slices; the
+    // sliced section numbers its axes.
+    ASSERT_GE(marks.size(), 4u);
+    ASSERT_GE(numbers.size(), 6u);
+    ASSERT_GE(axis.size(), 6u);
+    std::vector<DCRecord> texts = numbers;
+    texts.insert(texts.end(), axis.begin(), axis.end());
+    for (const DCRecord& t : texts)
+        for (const CRect& m : marks)
+            EXPECT_FALSE(CRect().IntersectRect(t.rect, m))
+                << "\"" << t.text.toStdString() << "\" at " << t.rect.left << "," << t.rect.top << " over the mark at "
+                << m.left << "," << m.top;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = i + 1; j < numbers.size(); ++j)
+            EXPECT_FALSE(CRect().IntersectRect(numbers[i].rect, numbers[j].rect))
+                << numbers[i].text.toStdString() << " " << numbers[j].text.toStdString();
+}
+
 TEST_F(PrnFiguresTest, ThePlannedGroundLineSectionIsDrawnOnlyForItsReportKinds)
 {
     const struct
