@@ -16,6 +16,7 @@
 #include "report/PrnManager.h"
 #include "report/PrnStable.h"
 #include "tarvis8/output/KindReportFixture.h"
+#include "tarvis8/output/PrnWordSectionProbe.h"
 #include "common/ReportPages.h"
 
 #include <QDir>
@@ -204,6 +205,35 @@ TEST_F(WordFsPrSectionsTest, ABishopCaseOfTheSeismicStateGetsBothStatesAndItsSec
     Run([](CPrnManager& m) { m.WordFsPrRuBun(); });
     EXPECT_EQ(Field(QStringLiteral("ＫａｎｉＲｅｐｏｒｔ４＿７"), QStringLiteral("ＳＮ"), 0).isEmpty(), false);
     EXPECT_EQ(Field(QStringLiteral("ＫａｎｉＲｅｐｏｒｔ４＿７"), QStringLiteral("ＳＱ"), 0), QStringLiteral("<none>"));
+}
+
+// A ponded slice's pore pressure reads as the paper writes it: the power
+// raised and the angle after it (U・l･cos²α), or the slice's depth (U・d･cosα).
+TEST_F(WordFsPrSectionsTest, ThePondedPorePressureTermReadsWhole)
+{
+    const struct
+    {
+        int ponding;
+        const char* term;
+    } rows[] = {{2, "U・l･cos^2α"}, {3, "U・l･cos^2α"}, {5, "U・d･cosα"}};
+    QTemporaryDir dir;
+    for (const auto& r : rows) {
+        m_case->m_nCalcType = 1;
+        m_case->m_nTansuiMethod = r.ponding;
+        m_case->SetQuake(0);
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 0);
+        manager.SetCase(m_case);
+        manager.m_nWordKind = 0;
+        CWordServer* word = manager.StartWord();
+        word->Open(CPrnManager::FindPrnFolder() + CString(u"ARN_REPORT.docx"), TRUE);
+        manager.WordFsPrRuBun();
+        word->InsertBlock(CString(u"Ｅｎｄ"));
+        const QString docx = dir.filePath(QStringLiteral("u%1.docx").arg(r.ponding));
+        ASSERT_EQ(word->SaveAs(CString(docx)), 1) << word->GetLastError().ToUtf8();
+        const QString text = WordRunsText(WordDocumentXml(docx));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(r.term))) << r.ponding << "\n" << text.toStdString();
+    }
 }
 
 TEST_F(WordFsPrSectionsTest, EveryFormulaAndStateFindsItsBlocksInTheTemplate)
