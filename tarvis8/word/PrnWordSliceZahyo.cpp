@@ -132,17 +132,9 @@ private:
         if (m_line + count + 1 > kZahyoWordPage)
             Break(u"ＶＰ＿ＳｌｉｃｅＺａｈｙｏ＿５");
         int k = 0;
-        bool passed = false;
-        for (int j = 1; j < count; ++j) {
-            const arn::CDPoint p = right ? edge->GetPointRight(j) : edge->GetPointLeft(j);
-            // The water line divides the pieces too; it is no stratum
-            // boundary.
-            if (!passed && p.y == water) {
-                passed = true;
-                continue;
-            }
+        for (double y : slicetables::EdgeBoundaryLevels(*edge, right, water)) {
             ++k;
-            Set(u"Ｙｂ", ZahyoWordN(p.y, 34));
+            Set(u"Ｙｂ", ZahyoWordN(y, 34));
             if (m_line + 1 > kZahyoWordPage)
                 Break(k == 1 ? u"ＶＰ＿ＳｌｉｃｅＺａｈｙｏ＿５" : u"ＶＰ＿ＳｌｉｃｅＺａｈｙｏ＿３");
             Put(k == 1 ? u"ＶＰ＿ＳｌｉｃｅＺａｈｙｏ＿１＿２" : u"ＶＰ＿ＳｌｉｃｅＺａｈｙｏ＿２");

@@ -7,6 +7,7 @@
 #include "outside/arnplan/TakuchiData.h"
 #include "outside/arnplan/newmark/NewmarkCommon.h"
 #include "report/PrnStable.h"
+#include "outside/vhenkan/VHenkan.h"
 
 #include <algorithm>
 
@@ -25,6 +26,26 @@ CString SlipFaceTitle(const arn::CShape* slip)
     CString title;
     title.Format(u"中心(%.3f, %.3f) R=%.3f", x, y, r);
     return title;
+}
+
+std::vector<double> EdgeBoundaryLevels(const arn::CSlice& edge, bool right, double water)
+{
+    std::vector<double> levels;
+    const int parts = edge.GetTisoCount();
+    double above = (right ? edge.GetPointRight(0) : edge.GetPointLeft(0)).y;
+    bool passed = false;
+    for (int k = 1; k < parts; ++k) {
+        const double y = (right ? edge.GetPointRight(k) : edge.GetPointLeft(k)).y;
+        if (vhenkan::f8_45(y - above, 0.001) == 0)
+            continue;
+        above = y;
+        if (!passed && y == water) {
+            passed = true;
+            continue;
+        }
+        levels.push_back(y);
+    }
+    return levels;
 }
 
 CrackBlock CrackOf(const arn::CSliceList& list, int method, bool byMethod)

@@ -49,6 +49,14 @@ struct CrackBlock
 // for the simplified and SHIN-Janbu methods (5, 6).
 CrackBlock CrackOf(const arn::CSliceList& list, int method, bool byMethod);
 
+// The elevations of the stratum boundaries an edge of a slice meets, top
+// down: its part points below the ground, less the water line (which
+// divides the parts but is no stratum boundary) and less a point at the
+// level of the one above it, which a part of no height at this edge (a
+// water line crossing a boundary inside the slice) or two boundaries
+// meeting there give again.
+std::vector<double> EdgeBoundaryLevels(const arn::CSlice& edge, bool right, double water);
+
 class CReportSliceList
 {
 public:

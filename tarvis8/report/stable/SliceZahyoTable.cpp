@@ -132,16 +132,9 @@ private:
 
         if (m_rows + parts > kZahyoRowLimit)
             Break(u"5");
-        bool first = true, passed = false;
-        for (int k = 1; k < parts; ++k) {
-            const arn::CDPoint p = right ? edge->GetPointRight(k) : edge->GetPointLeft(k);
-            // The water line divides the parts too; it is not a stratum
-            // boundary.
-            if (!passed && p.y == water) {
-                passed = true;
-                continue;
-            }
-            m_r.SetValue(7, ZahyoFRB(p.y, 8, 34, 9e32));
+        bool first = true;
+        for (double y : slicetables::EdgeBoundaryLevels(*edge, right, water)) {
+            m_r.SetValue(7, ZahyoFRB(y, 8, 34, 9e32));
             if (m_rows > kZahyoRowLimit)
                 Break(first ? u"5" : u"3");
             if (first)

@@ -220,6 +220,31 @@ TEST_F(SliceTablesTest, TheWaterLineAmongABoundarysPointsIsPassedOver)
         EXPECT_NE(b.At(7).trimmed(), QStringLiteral("6.000"));
 }
 
+TEST_F(SliceTablesTest, ABoundaryAWaterLineCrossesInsideASliceIsListedOnce)
+{
+    // The water falls from 4.5 at x 10 to 3.5 at x 15 and crosses the
+    // stratum boundary (y 4) at x 12.5, inside the slice from 10 to 15: the
+    // stratum parts of that slice thin out to nothing at one edge or the
+    // other, yet each edge meets the boundary once.
+    arn::CShape* water = Cl().CreateShape(arn::kWaterLevel, CString(u"水位X"));
+    water->Add(0.0, 4.5);
+    water->Add(10.0, 4.5);
+    water->Add(15.0, 3.5);
+    water->Add(40.0, 3.5);
+    m_case->SetActive(arn::kWaterLevel, Cl().GetShapeSize(arn::kWaterLevel) - 1, true);
+    const auto blocks = Lay([](CPrnStable& r) { r.PrintSliceZahyo(); });
+    const auto rows = Of(blocks, QStringLiteral("SliceZahyo.gfm"), QStringLiteral("1"));
+    std::map<QString, const SliceTablesBlock*> at;
+    for (const SliceTablesBlock& b : rows)
+        at[b.At(1).trimmed()] = &b;
+    for (const auto& [x, waterLevel] : {std::pair {u"10.000"_s, u"4.500"_s}, std::pair {u"15.000"_s, u"3.500"_s}}) {
+        ASSERT_TRUE(at.count(x)) << x.toStdString();
+        EXPECT_EQ(at[x]->At(3).trimmed(), waterLevel) << x.toStdString();
+        EXPECT_EQ(at[x]->At(7).trimmed(), u"4.000"_s) << x.toStdString();
+    }
+    EXPECT_TRUE(Of(blocks, QStringLiteral("SliceZahyo.gfm"), QStringLiteral("2")).empty());
+}
+
 TEST_F(SliceTablesTest, AnEmptySliceListGivesTheCoordinateListsHeadAndEndOnly)
 {
     // The slip runs above the ground: it has points but cuts no slice.
