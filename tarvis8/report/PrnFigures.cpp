@@ -21,6 +21,7 @@
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/CFSet.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/EditMarksOff.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arninput/SpStratum.h"
@@ -58,6 +59,7 @@ arn::CAnchorData* CPrnFigureDrawer::AnchorData(int mode) const
 
 void CPrnFigureDrawer::Draw(CDC* dc, const CString& name, const CRect& frame)
 {
+    const arn::CEditMarksOff marksOff(cl);
     arn::CTaisakukou* works = Works();
     if (Is(name, u"断面図") || Is(name, u"断面図常時専用") || Is(name, u"断面図地震時専用"))
         Section(dc, name, frame);

@@ -11,6 +11,8 @@
 #include "doc/ARNwinDoc.h"
 #include "framework/DC.h"
 #include "outside/arncalc/SliceList.h"
+#include "outside/arninput/ConditionList.h"
+#include "outside/arninput/EditMarksOff.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiData.h"
@@ -107,6 +109,7 @@ void CPrnManager::DrawPicture(std::unique_ptr<QImage>& target, const CString& id
     const CRect picture(0, 0, target->width(), target->height());
 
     const arn::ViewInf kept = m_ViewInf;
+    const arn::CEditMarksOff marksOff(::GetConditionList());
     CDC dc;
     dc.AttachImage(target.get(), kPictureDpi, kPictureDpi);
     dc.SetMapMode(MM_TEXT);

@@ -13,6 +13,7 @@
 #include "outside/arncalc/SliceList.h"
 #include "outside/arninput/CadSetting.h"
 #include "outside/arninput/ConditionList.h"
+#include "outside/arninput/EditMarksOff.h"
 #include "outside/arninput/PathHelpers.h"
 #include "outside/arninput/ViewInf.h"
 #include "outside/arnplan/TansuiArc.h"
@@ -80,6 +81,7 @@ void CARNwinView::DrawPrintSection(CDC* dc, const CRect& rect, arn::CCase* print
     CARNwinDoc* doc = GetCaseDoc();
     if (!dc || !cl || !doc || !printCase)
         return;
+    const arn::CEditMarksOff marksOff(cl);
     // The rectangle's device pixels become a page of 0.1 mm units, y down,
     // from its top-left corner, as the section transform expects.
     CRect device(rect);

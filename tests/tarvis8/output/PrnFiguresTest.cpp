@@ -390,3 +390,46 @@ TEST_F(PrnFiguresTest, ThePondedSectionShowsTheWaterItsStepWasComputedWith)
     EXPECT_NEAR(height(water.back()), 4, 0.05);
     EXPECT_NEAR(height(water.front()), 14, 0.05);
 }
+
+TEST_F(PrnFiguresTest, TheEditingMarksOfTheInputScreenStayOutOfThePrintedAndWordFigures)
+{
+    // The input window marks every point of the edited terrain with a
+    // square, its selected point filled, and rings a point a dialog is on.
+    arn::CShape* terrain = m_case->GetActiveShape(arn::kTerrain, Cl());
+    ASSERT_NE(terrain, nullptr);
+    ASSERT_GE(terrain->GetSize(), 2);
+    Cl().SetEditable(arn::kTerrain, m_case->GetActive(arn::kTerrain));
+    Cl().SetEditablePointId(1);
+    const arn::CDPoint special = *terrain->GetAt(0);
+    Lay({{u"断面図", 0, 0, 175, 112}});
+    struct Drawn
+    {
+        int squares = 0, rings = 0;
+        QImage picture;
+    };
+    auto draw = [&](bool marks) {
+        Cl().SetHilight(marks);
+        Cl().SetSpecialPoint(marks ? &special : nullptr);
+        Drawn d;
+        CDCRecorder rec;
+        Print(QStringLiteral("marks.pdf"), &rec);
+        d.squares = int(rec.OfKind(DCRecord::Rectangle).size());
+        d.rings = int(rec.OfKind(DCRecord::Ellipse).size());
+        std::unique_ptr<QImage> picture;
+        m_manager->DrawPicture(picture, CString("DANMEN"), CRect(0, 0, 800, 500));
+        if (picture)
+            d.picture = *picture;
+        // The screen keeps its marks.
+        EXPECT_EQ(Cl().IsHilight(), marks);
+        EXPECT_EQ(Cl().GetSpecialPoint(), marks ? &special : nullptr);
+        return d;
+    };
+    const Drawn plain = draw(false);
+    const Drawn marked = draw(true);
+    Cl().SetHilight(false);
+    Cl().SetSpecialPoint(nullptr);
+    EXPECT_EQ(marked.squares, plain.squares);
+    EXPECT_EQ(marked.rings, plain.rings);
+    ASSERT_FALSE(plain.picture.isNull());
+    EXPECT_TRUE(marked.picture == plain.picture);
+}
