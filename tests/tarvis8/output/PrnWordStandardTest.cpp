@@ -246,10 +246,17 @@ TEST_F(WordStandardReportTest, SlipTotalsTakeTheirBlocksByGroupsAndStates)
         std::sort(cs.begin(), cs.end());
         EXPECT_EQ(cs, (std::vector<CString> {CString(u"10.00"), CString(u"15.00")}));
         EXPECT_EQ(manager.GetWordLine(), 6);
-        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty()) {
-            manager.GetWord()->InsertBlock(kWordStdEnd);
-            manager.GetWord()->SaveAs(CString(QString::fromLocal8Bit(shots) + QStringLiteral("/word-slidesum.docx")));
-        }
+        // The title the paper gives the totals by strength group.
+        manager.GetWord()->InsertBlock(kWordStdEnd);
+        const QString docx = m_dir.filePath(QStringLiteral("slidesum.docx"));
+        manager.GetWord()->SaveAs(CString(docx));
+        CDocxPackage package;
+        ASSERT_TRUE(package.ReadFile(CString(docx), nullptr));
+        const QString body = QString::fromUtf8(package.parts["word/document.xml"]);
+        EXPECT_TRUE(body.contains(QStringLiteral("強度別の集計")));
+        EXPECT_FALSE(body.contains(QStringLiteral("すべり面の集計")));
+        if (const QByteArray shots = qgetenv("VELKO_SHOT_DIR"); !shots.isEmpty())
+            QFile::copy(docx, QString::fromLocal8Bit(shots) + QStringLiteral("/word-slidesum.docx"));
     }
     {
         // Seismic only: the seismic sums stand in the normal columns of the

@@ -355,6 +355,41 @@ TEST_F(SlopeSampleReports, TheStandardReportNamesItsCaseUnitsAndValuesAsPrinted)
     EXPECT_EQ(figures, 2) << "a figure for each state";
 }
 
+// The Word report heads each quantity as the paper does: the planned
+// factor's symbol, the width and the unit of every force in the segment
+// table, the slip-face totals' title and the slice table's columns.
+TEST_F(SlopeSampleReports, TheWordReportHeadsItsQuantitiesAsThePaperDoes)
+{
+    const QString paper = LaidText(Print(kDesignated, kStandard, QStringLiteral("standard-heads")).pdf);
+    const QString word = LaidText(Word(kDesignated, kStandard, QStringLiteral("standard-heads")));
+    const auto packed = [](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("[ \\t]")));
+        return text.replace(u'＝', u'=');
+    };
+    const struct
+    {
+        const char* what;
+        QString pattern;
+        bool packed;
+    } heads[] = {
+        {"planned factor", QStringLiteral("計画安全率は常時PFs=[0-9.]+、地震時PFs=[0-9.]+とする"), true},
+        {"segment symbols", QStringLiteral("幅b\\s+l\\s+W\\+Q\\s+N\\s+U\\s+S\\s+T\\s+N'\\s+S'\\s+T'"), false},
+        {"segment units", QStringLiteral("\\(m\\)\\s+\\(m\\)(\\s+\\(kN/m\\)){8}"), false},
+        {"slice columns", QStringLiteral("hL\\s+hR\\s+b\\s+l\\s+α\\s+hw\\s+W"), false},
+    };
+    for (const auto& head : heads) {
+        const QRegularExpression re(head.pattern);
+        EXPECT_TRUE(re.match(head.packed ? packed(paper) : paper).hasMatch()) << head.what << " on paper";
+        EXPECT_TRUE(re.match(head.packed ? packed(word) : word).hasMatch()) << head.what << " in Word";
+    }
+    // Word says no other symbol for the planned factor, and titles the
+    // slip-face totals as the paper does.
+    EXPECT_FALSE(word.contains(QStringLiteral("P.Fs")));
+    const QString byStrength = QStringLiteral("強度別の集計");
+    EXPECT_EQ(word.count(byStrength), paper.count(byStrength));
+    EXPECT_TRUE(paper.contains(QStringLiteral("すべり面の集計")) && word.contains(QStringLiteral("■すべり面の集計")));
+}
+
 // The repeated-arc report's strength table gives the cohesion per area.
 TEST_F(SlopeSampleReports, TheRepeatedArcReportGivesTheCohesionItsUnit)
 {
@@ -429,11 +464,11 @@ TEST_F(SlopeSampleReports, TheResultDialogsReadAsTheirReports)
             const QString seismic = QStringLiteral("\\n\\s*地震時\\s+");
             add("Fs", 0, 0, normal + number, QStringLiteral("安全率\\s+Fs = ") + number);
             add("seismic Fs", 0, 1, seismic + number,
-                QStringLiteral("P.Fs = [0-9.]+）\\s*\\n(?:.*\\n)*?\\s*安全率\\s+Fs = ") + number);
+                QStringLiteral("PFs = [0-9.]+）\\s*\\n(?:.*\\n)*?\\s*安全率\\s+Fs = ") + number);
             add("planned Fs", 1, 0, normal + QStringLiteral("\\S+\\s+") + number,
-                QStringLiteral("計画安全率 P.Fs = ") + number);
+                QStringLiteral("計画安全率 PFs = ") + number);
             add("seismic planned Fs", 1, 1, seismic + QStringLiteral("\\S+\\s+") + number,
-                QStringLiteral("P.Fs = [0-9.]+）(?:.*\\n)*?.*計画安全率 P.Fs = ") + number);
+                QStringLiteral("PFs = [0-9.]+）(?:.*\\n)*?.*計画安全率 PFs = ") + number);
             add("Pr", 2, 0, normal + QStringLiteral("\\S+\\s+\\S+\\s+") + number,
                 QStringLiteral("必要抑止力\\s+Pr = ") + number);
             add("seismic Pr", 2, 1, seismic + QStringLiteral("\\S+\\s+\\S+\\s+") + number,
