@@ -11,6 +11,7 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
 
@@ -142,7 +143,9 @@ CString CadAnchorLabel(const arn::CAnchor& a, double length)
         text += (text.IsEmpty() ? CString() : CString(u" ")) + part;
     }
     if (arn::isvalids(a.m_Td)) {
+        // A force per anchor, in the unit the reports give it.
         part.Format(u"Td=%.1f", a.m_Td);
+        part += CString(arn::CUnitFilter::IsEnableSIUnit() ? u"kN" : u"tf");
         text += (text.IsEmpty() ? CString() : CString(u" ")) + part;
     }
     return text;

@@ -459,6 +459,7 @@ TEST(CadSectionSheet, AnAnchorIsDrawnWithItsBodyAndLabelled)
     a->m_Lf = 5;
     a->m_La = 5;
     a->m_tendon.m_da = 200;
+    a->m_Td = 300;
     sheet.out.SetTaisakukou(&works);
     sheet.out.DrawAnchor();
     sheet.out.DrawAnchorText();
@@ -480,7 +481,8 @@ TEST(CadSectionSheet, AnAnchorIsDrawnWithItsBodyAndLabelled)
             && f.layer == sheet.setting.GetLayerSetting(arn::CCadSetting::kLayerAnchorText)->m_nLayerID)
             labels << f.text.ToQString();
     ASSERT_EQ(labels.size(), 1);
-    EXPECT_TRUE(labels[0].startsWith(QStringLiteral("A-1 L=10.00m"))) << labels[0].toStdString();
+    // The design force per anchor in the unit of the reports.
+    EXPECT_EQ(labels[0], QStringLiteral("A-1 L=10.00m θ=36.9° Td=300.0kN"));
 
     // The geotextile layers are not anchors: they have a layer of their own.
     sheet.cad.ClearDrawing();
