@@ -97,6 +97,10 @@ void CPrnManager::WordKaniReportAnchorOp1()
     const CString block = CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐ１＿")
         + CString(driver.m_nKind == arn::CAnchorDriver::kCheck ? pair[0] : pair[1]);
     const arn::CArcAnchorResult* r = WordAnchorResult();
+    // Anchors over their allowable force make the judgement NG and are
+    // named under it.
+    const CString over = data->GetOverAllowableText();
+    word.SetField(CString(u"ＴａＮｏｔｅ"), over.IsEmpty() ? over : CString(u"※ ") + over);
     // One summary per state the anchors were computed in.
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
     for (const int q : states) {
@@ -120,7 +124,7 @@ void CPrnManager::WordKaniReportAnchorOp1()
             word.SetField(CString(u"ＡｎｃＦｓ"), KaniAnchorFs(afs));
             const bool ok = KaniAnchorPasses(afs, pFs);
             word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
-            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(ok ? u"OK" : u"OUT"));
+            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(!ok ? u"OUT" : over.IsEmpty() ? u"OK" : u"NG"));
         } else {
             // Without a result no earlier section's values may show.
             word.SetField(CString(u"ｓｔｒＴ"), ArcReportSlidingSum(0));
@@ -145,6 +149,8 @@ void CPrnManager::WordKaniReportAnchorOp3()
     const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
     const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
     const arn::CArcAnchorResult* r = WordAnchorResult();
+    const CString over = data->GetOverAllowableText();
+    word.SetField(CString(u"ＴａＮｏｔｅ"), over.IsEmpty() ? over : CString(u"※ ") + over);
     // The check of each state the anchors were computed in, each on a page
     // of its own.
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
@@ -176,8 +182,10 @@ void CPrnManager::WordKaniReportAnchorOp3()
             word.SetField(CString(u"Ｆｓ"), KaniAnchorFs(afs));
             const bool ok = KaniAnchorPasses(afs, pFs);
             word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
-            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(ok ? u"OK" : u"OUT"));
-            word.SetField(CString(u"Ｊｕｄｇｅ２"), CString(ok ? u"いる。" : u"いない。"));
+            // Anchors that cannot carry their design force leave the planned
+            // factor unmet.
+            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(!ok ? u"OUT" : over.IsEmpty() ? u"OK" : u"NG"));
+            word.SetField(CString(u"Ｊｕｄｇｅ２"), CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
         } else {
             WordClearFields({u"ＮＱ", u"ｐＦｓ", u"Ｓ", u"Ｔ", u"Ｐｃｏｓ", u"Ｐｃｏｓ０", u"Ｐｓｉｎ", u"Ｐｓｉｎ０",
                 u"ｆ０", u"Ｆｓ", u"≦", u"Ｊｕｄｇｅ１", u"Ｊｕｄｇｅ２"});

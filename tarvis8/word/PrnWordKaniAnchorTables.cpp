@@ -307,4 +307,20 @@ void CPrnManager::WordKaniReportAnchorList()
     WordGyokan(2);
     word.InsertBlock(op3 + CString(u"８"));
     m_nWordLine += 10;
+    // Each checked anchor's design force against what it can carry.
+    word.InsertBlock(op3 + CString(u"１２"));
+    m_nWordLine += 1;
+    list(u"設計アンカー力の照査", op3 + CString(u"ＨＥＡＤ＿１３"), 2, op3 + CString(u"ＤＡＴＡ＿１４"),
+        [&](const arn::CAnchor& a) {
+            double td = -9e32;
+            const arn::CAnchorData::AllowableVerdict verdict = data->GetAllowableVerdict(a, &td);
+            word.SetField(CString(u"Ｎａｍｅ"), a.m_name);
+            word.SetField(CString(u"Ｔｄ"), AnchorTableNum(td, 39));
+            word.SetField(CString(u"Ｔａ"), AnchorTableNum(a.GetTa(), 39));
+            const bool judged = verdict != arn::CAnchorData::kNotJudged;
+            const bool over = verdict == arn::CAnchorData::kOver;
+            word.SetField(CString(u"ＴｄＭａｒｋ"), CString(!judged ? u"" : over ? u"＞" : u"≦"));
+            word.SetField(CString(u"ＴａＪｕｄｇｅ"), CString(!judged ? u"-" : over ? u"NG" : u"OK"));
+        },
+        {u"Ｎａｍｅ", u"Ｔｄ", u"ＴｄＭａｒｋ", u"Ｔａ", u"ＴａＪｕｄｇｅ"});
 }

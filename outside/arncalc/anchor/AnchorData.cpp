@@ -185,6 +185,45 @@ void CAnchorHaitiAreaArray::GetFullAreaAnchor(CAnchorArray& out) const
         out.GetAt(i)->CalcAllowable(m_rates);
 }
 
+CAnchorData::AllowableVerdict CAnchorData::GetAllowableVerdict(const CAnchor& placed, double* td) const
+{
+    // The calculation anchor at the same place holds the force it counted.
+    const int i = m_anchors.SearchAnchorIndexID(placed.m_nArea, placed.m_x, placed.m_y);
+    const CAnchor* counted = i >= 0 ? m_anchors.GetAt(i) : nullptr;
+    const double force = counted ? counted->GetTd() : placed.GetTd();
+    if (td)
+        *td = force;
+    if (!placed.m_tendon.m_bTdCalc || !isvalids(placed.GetTa()) || !isvalids(force))
+        return kNotJudged;
+    if (counted && !counted->IsCalc())
+        return kNotJudged;
+    const double ta = placed.GetTa();
+    return force > ta + 1e-9 * std::max(1.0, std::fabs(ta)) ? kOver : kWithin;
+}
+
+CString CAnchorData::GetOverAllowableNumbers() const
+{
+    CAnchorArray placed;
+    m_areas.GetFullAreaAnchor(placed);
+    CString numbers;
+    for (int k = 0; k < placed.GetSize(); ++k) {
+        if (GetAllowableVerdict(*placed.GetAt(k)) != kOver)
+            continue;
+        if (!numbers.IsEmpty())
+            numbers += CString(u", ");
+        numbers += GetIntStr(k + 1);
+    }
+    return numbers;
+}
+
+CString CAnchorData::GetOverAllowableText() const
+{
+    const CString numbers = GetOverAllowableNumbers();
+    if (numbers.IsEmpty())
+        return numbers;
+    return CString(u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. ") + numbers;
+}
+
 double CAnchorStep::GetFs() const
 {
     const size_t q = isvalids(m_result.m_AFs[0]) || isvalids(m_result.m_Fs[0]) ? 0 : 1;

@@ -218,6 +218,21 @@ public:
     // Rebuilds the calculation anchors from the areas in driving order
     // (by head elevation, upper or lower first); results are cleared.
     void MakeCalcAnchors();
+    // How the design force of a placed anchor (one of GetFullAreaAnchor)
+    // stands against its allowable force Ta: kNotJudged when its design
+    // force is not checked, a value is missing or the calculation leaves the
+    // anchor out; kWithin for Td ≦ Ta; kOver for Td > Ta, an anchor that
+    // cannot carry the force the safety factor with the anchors counts on.
+    // `td` receives the design force judged: the one the calculation anchor
+    // at that place counted, else the placed anchor's.
+    enum AllowableVerdict { kNotJudged = -1, kWithin = 0, kOver = 1 };
+    AllowableVerdict GetAllowableVerdict(const CAnchor& placed, double* td = nullptr) const;
+    // The numbers (1-based, in the arrangement's order, as the tables print
+    // them) of the anchors over their allowable force, "1, 2, 3"; empty
+    // when there is none.
+    CString GetOverAllowableNumbers() const;
+    // The line the reports and the dialog state them with; empty when none.
+    CString GetOverAllowableText() const;
 
     CArcAnchorResult& GetResult() { return m_result; }
     const CArcAnchorResult& GetResult() const { return m_result; }

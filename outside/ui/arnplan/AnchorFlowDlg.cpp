@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace arn {
 
@@ -437,7 +438,7 @@ void CAnchorFlowDlg::LayoutDialog(CDialogTemplate& t)
     t.SetCaption(CString(m_bGeotext ? u"ジオテキスタイルの計算"
             : m_bOrder              ? u"打設順序による照査"
                                     : u"アンカー照査 (オプション)"));
-    t.SetSize(500, 254);
+    t.SetSize(500, 266);
     t.Add(0, ControlKind::GroupBox, CString(u"計画安全率"), 0, 7, 7, 150, 30);
     t.Add(0, ControlKind::Static, CString(u"常時"), SS_LEFT, 14, 21, 20, 10);
     t.Add(IDC_PFS_N, ControlKind::Edit, CString(), WS_TABSTOP, 36, 19, 40, 13);
@@ -475,14 +476,17 @@ void CAnchorFlowDlg::LayoutDialog(CDialogTemplate& t)
     if (!m_bGeotext)
         t.Add(IDC_SHORT_ANCHORAGE, ControlKind::Static, CString(), SS_LEFT, 110, 172, 383, 10);
     t.Add(IDC_RESULT, ControlKind::Grid, CString(), 0, 7, 183, 486, 44);
-    t.Add(IDC_STRATUM, ControlKind::PushButton, CString(u"地層の設定"), WS_TABSTOP, 7, 234, 60, 14);
-    t.Add(IDC_BUNKEN, ControlKind::PushButton, CString(u"設計基準"), WS_TABSTOP, 71, 234, 60, 14);
-    if (m_bOrder)
-        t.Add(IDC_DESIGN, ControlKind::PushButton, CString(u"設計条件"), WS_TABSTOP, 250, 234, 54, 14);
     if (!m_bGeotext)
-        t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 313, 234, 54, 14);
-    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 376, 234, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 439, 234, 54, 14);
+        t.Add(IDC_OVER_ALLOWABLE, ControlKind::Static, CString(), SS_LEFT, 7, 231, 486, 10);
+    const int y = 246;
+    t.Add(IDC_STRATUM, ControlKind::PushButton, CString(u"地層の設定"), WS_TABSTOP, 7, y, 60, 14);
+    t.Add(IDC_BUNKEN, ControlKind::PushButton, CString(u"設計基準"), WS_TABSTOP, 71, y, 60, 14);
+    if (m_bOrder)
+        t.Add(IDC_DESIGN, ControlKind::PushButton, CString(u"設計条件"), WS_TABSTOP, 250, y, 54, 14);
+    if (!m_bGeotext)
+        t.Add(IDC_DETAIL, ControlKind::PushButton, CString(u"詳細"), WS_TABSTOP, 313, y, 54, 14);
+    t.Add(IDC_PRINT, ControlKind::PushButton, CString(u"印刷項目"), WS_TABSTOP, 376, y, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"閉じる"), WS_TABSTOP, 439, y, 54, 14);
 }
 
 void CAnchorFlowDlg::DoDataExchange(CDataExchange* dx)
@@ -654,13 +658,21 @@ void CAnchorFlowDlg::ShowResults()
         ShowSteps();
     else
         ShowValues();
-    if (!m_bGeotext)
+    // Anchors that cannot carry their design force are named under the
+    // results, and a calculation that finds them warns once.
+    const CString over = m_plan && !m_bGeotext ? Data().GetOverAllowableText() : CString();
+    if (!m_bGeotext) {
         SetDlgItemText(IDC_SHORT_ANCHORAGE, m_plan ? ShortAnchorageText(Data()) : CString());
+        SetDlgItemText(IDC_OVER_ALLOWABLE, over);
+    }
+    const bool checkAllowable = std::exchange(m_bPendingAllowable, false);
     // A calculation that could not be done says why (its entries stay).
     if (m_nPendingStatus != kCalcOk) {
         const int status = m_nPendingStatus;
         m_nPendingStatus = kCalcOk;
         AfxMessageBox(StatusMessage(status), MB_OK | MB_ICONEXCLAMATION);
+    } else if (checkAllowable && !over.IsEmpty()) {
+        AfxMessageBox(over + CString(u"\n判定は NG です。"), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
@@ -713,6 +725,7 @@ void CAnchorFlowDlg::Compute()
     const CAnchorArcs arcs = CAnchorArcs::Of(*m_case, m_arcCase, m_repeat, int(std::thread::hardware_concurrency()));
     m_plan->Keisan(*m_cl, *m_case, &arcs);
     m_nPendingStatus = Data().GetResult().m_nStatus;
+    m_bPendingAllowable = true;
     if (CWnd* view = GetParent())
         view->Invalidate();
 }

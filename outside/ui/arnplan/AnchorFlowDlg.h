@@ -53,6 +53,7 @@ public:
         IDC_HFS_Q = 9724,
         IDC_SURCHARGE = 9725, // geotextile: surcharges over the anchorage counted
         IDC_SHORT_ANCHORAGE = 9726, // the anchors left out for a short anchorage
+        IDC_OVER_ALLOWABLE = 9727, // the anchors whose design force exceeds their allowable force
     };
 
     // The modeless anchor check and geotextile flows, and the modal check
@@ -155,6 +156,9 @@ private:
     CSpread7 m_result;
     // The status of the calculation just run, reported once it is shown.
     int m_nPendingStatus = 0;
+    // A calculation was run whose anchors are still to be checked against
+    // their allowable forces (a warning once it is shown).
+    bool m_bPendingAllowable = false;
     bool m_bMouse = false;
     bool m_bFirstPoint = false;
     double m_px = 0, m_py = 0;

@@ -9,6 +9,8 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
+#include "outside/printlayout/InsAll3.h"
+
 #include <cmath>
 #include <vector>
 
@@ -95,6 +97,10 @@ void CPrnArcAnchor::PrintAnchorTitle()
         PlaceBlock(form, block);
         return;
     }
+    // An anchor whose design force exceeds its allowable force cannot give
+    // the restraint the factor with the anchors counts on: the judgement is
+    // then NG, whatever the factor, and the anchors are named.
+    const CString over = data->GetOverAllowableText();
     // One summary per state the anchors were computed in.
     for (const int q : ArcReportStates(*r)) {
         const double pFs = data->m_pFs[q];
@@ -120,7 +126,12 @@ void CPrnArcAnchor::PrintAnchorTitle()
         const bool ok = afs >= pFs;
         const CString mark(ok ? u" ≧" : u" ＜");
         SetValue(80, blank ? CString(ok ? u"-  ≧" : u"-  ＜") : arn::GetFormatStr(afs, d13 + 2, d13, CString()) + mark);
-        SetValue(81, arn::GetFormatStr(pFs, d13 + 2, d13, CString()) + CString(ok ? u" … OK" : u" … OUT"));
+        SetValue(81,
+            arn::GetFormatStr(pFs, d13 + 2, d13, CString())
+                + CString(!ok            ? u" … OUT"
+                        : over.IsEmpty() ? u" … OK"
+                                         : u" … NG"));
+        SetValue(82, over.IsEmpty() ? over : CString(u"※ ") + over);
         PlaceFitting(form, block);
     }
 }
@@ -280,6 +291,7 @@ void CPrnArcAnchor::PrintAnchorEffect()
     const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
     const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
     const arn::CArcAnchorResult* r = ArcAnchorPrintedResult();
+    const CString over = data->GetOverAllowableText();
     // The check of each state the anchors were computed in, each on a page
     // of its own; without a result the page shows the formulas only.
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
@@ -308,8 +320,11 @@ void CPrnArcAnchor::PrintAnchorEffect()
             SetValue(12, Round(pFs, 7, 13));
             const bool ok = afs >= pFs;
             SetValue(11, CString(ok ? u"≧" : u"＜"));
-            SetValue(13, CString(ok ? u"OK" : u"OUT"));
-            SetValue(14, CString(ok ? u"いる。" : u"いない。"));
+            // Anchors over their allowable force do not carry the restraint
+            // counted: the works do not meet the planned factor.
+            SetValue(13, CString(!ok ? u"OUT" : over.IsEmpty() ? u"OK" : u"NG"));
+            SetValue(14, CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
+            SetValue(15, over.IsEmpty() ? CString() : CString(u"※ ") + over);
         }
         PlaceBlock(form, CString(janbu ? u"11" : u"0"));
         if (data->m_nBlockVariant == 0)
@@ -410,4 +425,44 @@ void CPrnArcAnchor::PrintAnchorDetail()
         SetValue(71, Round(a.GetTa(), 7, 39));
     });
     PlaceBlock(op3, CString(u"8"));
+    // Each checked anchor's design force against what it can carry: a table
+    // of its own that breaks where the page ends, under its title and head.
+    PrintGyokan(0);
+    SetValue(72, CString(u"(") + m_strUnit + CString(u")"));
+    CInsAll3* layout = Layout();
+    const auto height = [&](const char16_t* block) { return layout ? layout->GetBlockHeight(op3, CString(block)) : 0; };
+    const int rowSpace = height(u"14") + height(u"15");
+    if (layout && IsPageFull(height(u"12") + height(u"13") + rowSpace))
+        NewPage(false, 0);
+    const TableTitle title(*this, CString(u"設計アンカー力の照査"));
+    PlaceBlock(op3, CString(u"12"));
+    PlaceBlock(op3, CString(u"13"));
+    for (int j = 0; j < anchors.GetSize(); ++j) {
+        for (int s = 61; s <= 66; ++s)
+            SetValue(s, CString());
+        if (layout && IsPageFull(rowSpace)) {
+            PlaceBlock(op3, CString(u"15"));
+            NewPage(false, 0);
+            PlaceBlock(op3, CString(u"13"));
+        }
+        text.Format(u"%d", j + 1);
+        SetValue(61, text);
+        const arn::CAnchor& a = *anchors.GetAt(j);
+        if (a.m_tendon.m_bTdCalc == 0) {
+            for (int s = 62; s <= 66; ++s)
+                SetValue(s, none);
+        } else {
+            double td = -9e32;
+            const arn::CAnchorData::AllowableVerdict verdict = data->GetAllowableVerdict(a, &td);
+            const bool judged = verdict != arn::CAnchorData::kNotJudged;
+            const bool over = verdict == arn::CAnchorData::kOver;
+            SetValue(62, a.m_name);
+            SetValue(63, Round(td, 7, 39));
+            SetValue(64, CString(!judged ? u"" : over ? u"＞" : u"≦"));
+            SetValue(65, Round(a.GetTa(), 7, 39));
+            SetValue(66, CString(!judged ? u"-" : over ? u"NG" : u"OK"));
+        }
+        PlaceBlock(op3, CString(u"14"));
+    }
+    PlaceBlock(op3, CString(u"15"));
 }

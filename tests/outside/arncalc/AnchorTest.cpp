@@ -647,6 +647,60 @@ TEST(AnchorDesign, AllowableForcesOfEachAnchorByHand)
     EXPECT_FALSE(none.IsExistTdCalc());
 }
 
+// Three anchors on one line with tendon Tus 1000 kN, Tys 850 kN, U 55 mm,
+// da 135 mm, τb 0.8 N/mm², τ 0.3 N/mm², La 6 m: kTus 650, kTys 680,
+// Tab = 55·6·0.8 = 264, Tag = π·135·6·0.3/2.5 = 305.36, so Ta = 264 kN.
+TEST(AnchorDesign, DesignForceAgainstTheAllowableForceByHand)
+{
+    struct Case
+    {
+        const char* what;
+        double td;
+        int tdCalc;
+        int leftOut; // the calculation anchor of the second anchor left out
+        CAnchorData::AllowableVerdict second;
+        const char16_t* numbers;
+    };
+    const Case cases[] = {
+        {"300 kN over 264", 300, 1, 0, CAnchorData::kOver, u"1, 2, 3"},
+        {"equal to Ta", 264, 1, 0, CAnchorData::kWithin, u""},
+        {"below Ta", 250, 1, 0, CAnchorData::kWithin, u""},
+        {"not checked", 300, 0, 0, CAnchorData::kNotJudged, u""},
+        {"one left out of the calculation", 300, 1, 1, CAnchorData::kNotJudged, u"1, 3"},
+    };
+    for (const Case& k : cases) {
+        CAnchorData data;
+        CAnchorHaitiArea* area = data.GetAreas().AddNew();
+        area->m_x1 = 20;
+        area->m_y1 = 13.75;
+        area->m_x2 = 30;
+        area->m_y2 = 21.25;
+        area->m_nCount = 3;
+        area->m_hanare = 2;
+        area->m_tate = 3;
+        area->m_Td = k.td;
+        area->m_La = 6;
+        area->m_Lf = 8;
+        area->m_tendon = {k.tdCalc, 0, 0, 1.0, 1000, 850, 55, 135, 0.8, 0.3};
+        data.MakeCalcAnchors();
+        CAnchorArray placed;
+        data.GetAreas().GetFullAreaAnchor(placed);
+        ASSERT_EQ(placed.GetSize(), 3) << k.what;
+        if (k.leftOut) {
+            const CAnchor& p = *placed.GetAt(1);
+            const int i = data.GetArrayAnchor().SearchAnchorIndexID(p.m_nArea, p.m_x, p.m_y);
+            ASSERT_GE(i, 0);
+            data.GetArrayAnchor().GetAt(i)->m_bActive = 0;
+        }
+        if (k.tdCalc) {
+            EXPECT_NEAR(placed.GetAt(1)->GetTa(), 264, 1e-9) << k.what;
+        }
+        EXPECT_EQ(data.GetAllowableVerdict(*placed.GetAt(1)), k.second) << k.what;
+        EXPECT_EQ(data.GetOverAllowableNumbers(), CString(k.numbers)) << k.what;
+        EXPECT_EQ(data.GetOverAllowableText().IsEmpty(), CString(k.numbers).IsEmpty()) << k.what;
+    }
+}
+
 TEST(AnchorDesign, DesignSheetForcesByHand)
 {
     CAnchorData data;

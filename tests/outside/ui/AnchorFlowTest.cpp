@@ -415,8 +415,9 @@ TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
     testsupport::WindowDriver driver(*dlg);
     driver.Click(CAnchorFlowDlg::IDC_CALC); // nothing laid out
     EXPECT_EQ(boxes.LastText(), CString(u"アンカーの配置を入力してください。"));
+    // Td 150 kN within what the tendon allows, 0.65 × 261 = 169.65 kN.
     Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
-        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", u"8", u"6", u"0.5", u"F70", u"", u"261", u"",
+        {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"150", u"2", u"8", u"6", u"0.5", u"F70", u"", u"261", u"",
             u"47.7", u"135", u"0.8", u"0.3"});
     dlg->SetDlgItemText(CAnchorFlowDlg::IDC_HIKI, CString(u"3"));
     boxes.Clear();
@@ -496,6 +497,43 @@ TEST_F(AnchorFlow, AnchorsTheSlipMeetsBeforeTheirAnchorageAreListedAndAddNothing
     driver.Click(CAnchorFlowDlg::IDC_CALC);
     EXPECT_GT(works->GetAnchor().GetResult().m_AFs[0], r.m_Fs[0]);
     dlg->GetDlgItemText(CAnchorFlowDlg::IDC_SHORT_ANCHORAGE, text);
+    EXPECT_EQ(text, CString());
+    driver.Click(IDCANCEL);
+    QCoreApplication::processEvents();
+}
+
+// The tendon Tus 1000 kN, Tys 850 kN, U 55 mm, da 135 mm, τb 0.8 N/mm²,
+// τ 0.3 N/mm² on an anchorage of 6 m allows Ta = min(650, 680, 264,
+// 305.36) = 264 kN: a design force of 300 kN is more than the anchors can
+// carry, and the calculation says so at once and under its results.
+TEST_F(AnchorFlow, AnchorsOverTheirAllowableForceAreWarnedOfAndListed)
+{
+    CMessageBoxRecorder boxes;
+    FlowView view(*works);
+    ASSERT_TRUE(Open(&view, false));
+    CAnchorFlowDlg* dlg = Flow(false);
+    ASSERT_NE(dlg, nullptr);
+    testsupport::WindowDriver driver(*dlg);
+    const auto fill = [&](const char16_t* td) {
+        Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
+            {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", td, u"2", u"30", u"6", u"", u"F100", u"1", u"1000",
+                u"850", u"55", u"135", u"0.8", u"0.3"});
+    };
+    fill(u"300");
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    ASSERT_TRUE(works->GetAnchor().GetResult().IsValid());
+    const CString over(u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1, 2, 3, 4, 5");
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.LastText().ToQString().startsWith(over.ToQString())) << boxes.LastText().ToUtf8();
+    CString text;
+    dlg->GetDlgItemText(CAnchorFlowDlg::IDC_OVER_ALLOWABLE, text);
+    EXPECT_EQ(text, over);
+    Save(*dlg, "anchor-flow-over-allowable.png");
+    // 264 kN is what they carry: no warning.
+    fill(u"264");
+    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    EXPECT_EQ(boxes.Count(), 1) << boxes.LastText().ToUtf8();
+    dlg->GetDlgItemText(CAnchorFlowDlg::IDC_OVER_ALLOWABLE, text);
     EXPECT_EQ(text, CString());
     driver.Click(IDCANCEL);
     QCoreApplication::processEvents();

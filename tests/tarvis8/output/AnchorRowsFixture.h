@@ -1,7 +1,8 @@
 #pragma once
 // Two rows of one anchor each on the slope of a terrain, at 45 % and 60 %
-// of its width; the upper row's design force is checked on its tendon
-// alone. The calculation anchors are made from the areas.
+// of its width; the upper row's design force (150 kN) is checked on its
+// tendon alone, which allows 0.65 × 300 = 195 kN. The calculation anchors
+// are made from the areas.
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Shape.h"
@@ -28,7 +29,7 @@ inline void AddTwoAnchorRows(arn::CAnchorData& data, const arn::CShape& ground)
         area->m_La = 4;
         if (t < 0.5) {
             area->m_tendon.m_bTdCalc = area->m_tendon.m_bBy = 1;
-            area->m_tendon.m_Tus = 200;
+            area->m_tendon.m_Tus = 300;
         }
     }
     data.MakeCalcAnchors();

@@ -1396,3 +1396,65 @@ TEST_F(PrnWordAnchorTest, TheTendonListOnPaperAndInWordShowsUAndDaAsTyped)
                 EXPECT_EQ(slot(block, 69), QStringLiteral("135"));
             }
 }
+
+// The checked row's tendon made Tus 1000 kN, Tys 850 kN, U 55 mm, da
+// 135 mm, τb 0.8 N/mm², τ 0.3 N/mm² on La 6 m: Ta = min(650, 680, 264,
+// 305.36) = 264 kN, below the design force of 300 kN. The judgements say NG
+// and name the anchor even though the factors with the anchors meet the
+// planned ones; the tables head the tendon's allowable forces kTus, kTys
+// and the factor with the anchors AFs, as the paper does.
+TEST_F(PrnWordAnchorTest, AnAnchorOverItsAllowableForceIsJudgedNgAndNamed)
+{
+    arn::CAnchorData& data = Data();
+    const arn::CArcAnchorResult& r = data.GetResult();
+    data.m_pFs = {r.m_AFs[0] - 0.01, r.m_AFs[1] - 0.01};
+    for (int i = 0; i < data.GetAreas().GetSize(); ++i) {
+        arn::CAnchorHaitiArea& area = *data.GetAreas().GetAt(i);
+        area.m_Td = 300;
+        area.m_La = 6;
+        if (area.m_tendon.m_bTdCalc)
+            area.m_tendon = {1, 0, 0, 1.0, 1000, 850, 55, 135, 0.8, 0.3};
+    }
+    for (int i = 0; i < data.GetArrayAnchor().GetSize(); ++i) {
+        data.GetArrayAnchor().GetAt(i)->m_Td = 300;
+        data.GetArrayAnchor().GetAt(i)->m_La = 6;
+    }
+    const QString docx = m_dir.filePath(QStringLiteral("許容.docx"));
+    const auto blocks = Write(
+        [](CPrnManager& m) {
+            m.WordKaniReportAnchor();
+            m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+        },
+        docx);
+    const QString note = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1");
+    const auto summaries = All(blocks, QStringLiteral("Ｏｐ１＿１"));
+    ASSERT_EQ(summaries.size(), 2U);
+    for (const WordAnchorBlock* b : summaries) {
+        EXPECT_EQ(b->Field(u"≦"), QStringLiteral("≧"));
+        EXPECT_EQ(b->Field(u"Ｊｕｄｇｅ１"), QStringLiteral("NG"));
+        EXPECT_EQ(b->Field(u"ＴａＮｏｔｅ"), note);
+    }
+    const auto judged = All(blocks, QStringLiteral("Ｏｐ３＿１"));
+    ASSERT_EQ(judged.size(), 2U);
+    for (const WordAnchorBlock* b : judged) {
+        EXPECT_EQ(b->Field(u"Ｊｕｄｇｅ１"), QStringLiteral("NG"));
+        EXPECT_EQ(b->Field(u"Ｊｕｄｇｅ２"), QStringLiteral("いない。"));
+        EXPECT_EQ(b->Field(u"ＴａＮｏｔｅ"), note);
+    }
+    const auto rows = All(blocks, QStringLiteral("Ｏｐ３＿ＤＡＴＡ＿１４"));
+    ASSERT_EQ(rows.size(), 2U);
+    QStringList got;
+    for (const WordAnchorBlock* b : rows)
+        got << QStringList {b->Field(u"Ｎｏ"), b->Field(u"Ｔｄ"), b->Field(u"ＴｄＭａｒｋ"), b->Field(u"Ｔａ"),
+            b->Field(u"ＴａＪｕｄｇｅ")}
+                   .join(u'|');
+    EXPECT_EQ(got, (QStringList {QStringLiteral("1|300.00|＞|264.00|NG"), QStringLiteral("2|-|-|-|-")}));
+
+    CDocxPackage package;
+    CString error;
+    ASSERT_TRUE(package.ReadFile(CString(docx), &error)) << error.ToUtf8();
+    const QString body = QString::fromUtf8(package.parts["word/document.xml"]);
+    for (const char* text : {">kTus<", ">kTys<", "AFs ＝", "（７）設計アンカー力の照査"})
+        EXPECT_TRUE(body.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(body.contains(QStringLiteral("Fsa")));
+}

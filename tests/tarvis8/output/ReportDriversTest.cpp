@@ -1442,13 +1442,13 @@ TEST_F(AnchorReportTest, TheStabilityReportShowsTheDriversResultAndTheAnchorsSum
                 (QStringList {fixed(r.m_AFs[0], 3) + QLatin1Char('|') + QString::fromLatin1(row.judgement),
                     fixed(r.m_AFs[1], 3) + QLatin1Char('|') + seismic}));
             // The design-force tables: the unchecked anchor by its number
-            // only; kTus = 0.65 × 200, no kTys, Ta1 = λ × kTus = 130.
+            // only; kTus = 0.65 × 300, no kTys, Ta1 = λ × kTus = 195.
             EXPECT_EQ(AnchorReportSlots(
                           layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("9"), {61, 63, 64, 67}),
                 (QStringList {QStringLiteral("1|しない|する|-"), QStringLiteral("2|-|-|-")}));
             EXPECT_EQ(AnchorReportSlots(
                           layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("6"), {61, 63, 64, 66}),
-                (QStringList {QStringLiteral("1|130.00|-|130.00"), QStringLiteral("2|-|-|-")}));
+                (QStringList {QStringLiteral("1|195.00|-|195.00"), QStringLiteral("2|-|-|-")}));
             QStringList all;
             for (int n = 1; n <= layout.GetPageCount(); ++n)
                 for (const CPlacedBlock& b : layout.GetPage(n)->m_blocks)
@@ -1517,6 +1517,8 @@ TEST_F(AnchorReportTest, EveryPageOfTheLongAnchorTablesNamesTheCaseAndItsTable)
             QStringLiteral("KaniReportAnchorOp2.gfm:7")},
         {{QStringLiteral("KaniReportAnchorOp3.gfm:6")}, QStringLiteral("許容アンカー力"),
             QStringLiteral("KaniReportAnchorOp3.gfm:4")},
+        {{QStringLiteral("KaniReportAnchorOp3.gfm:14")}, QStringLiteral("設計アンカー力の照査"),
+            QStringLiteral("KaniReportAnchorOp3.gfm:12")},
     };
     for (const Table& t : tables) {
         EXPECT_GE(tablepages::PagesWithRows(laid, t.rows), 2) << t.title.toStdString();
@@ -1584,4 +1586,77 @@ TEST_F(AnchorReportTest, AnAnchorTheSlipMeetsBeforeItsAnchorageIsMarkedAndCarrie
         QStringList {QStringLiteral("0.00")});
     EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("16"), {}).size(), 1);
     layout.EndPrinting();
+}
+
+// The checked row's tendon made Tus 1000 kN, Tys 850 kN, U 55 mm, da
+// 135 mm, τb 0.8 N/mm², τ 0.3 N/mm² on La 6 m: Ta = min(0.65·1000,
+// 0.80·850, 55·6·0.8 = 264, π·135·6·0.3/2.5 = 305.36) = 264 kN. A design
+// force of 300 kN exceeds it: however high the factor with the anchors,
+// the report may not call the anchors OK; 250 kN passes.
+TEST_F(AnchorReportTest, AnAnchorWhoseDesignForceExceedsItsAllowableForceIsJudgedNg)
+{
+    ComputeTwoAnchorRows([](arn::CAnchor& a) { a.m_La = 6; });
+    if (HasFatalFailure())
+        return;
+    arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
+    const arn::CArcAnchorResult& r = data.GetResult();
+    ASSERT_TRUE(arn::isvalids(r.m_AFs[0]) && arn::isvalids(r.m_AFs[1]));
+    // The factors with the anchors meet the planned ones.
+    data.m_pFs = {r.m_AFs[0] - 0.01, r.m_AFs[1] - 0.01};
+    Flag().stablePrint = 1;
+    struct Row
+    {
+        double td;
+        const char* row; // the checked anchor's row of the comparison
+        const char* summary; // the summary's judgement
+        const char* effect; // the effect check's verdict and sentence
+        bool notes; // the anchors named under each judgement
+    };
+    for (const Row& row : {Row {300, "1|300.00|＞|264.00|NG", "NG", "NG|いない。", true},
+             Row {250, "1|250.00|≦|264.00|OK", "OK", "OK|いる。", false}}) {
+        for (int i = 0; i < data.GetAreas().GetSize(); ++i) {
+            arn::CAnchorHaitiArea& area = *data.GetAreas().GetAt(i);
+            area.m_Td = row.td;
+            area.m_La = 6;
+            if (area.m_tendon.m_bTdCalc)
+                area.m_tendon = {1, 0, 0, 1.0, 1000, 850, 55, 135, 0.8, 0.3};
+        }
+        for (int i = 0; i < data.GetArrayAnchor().GetSize(); ++i)
+            data.GetArrayAnchor().GetAt(i)->m_Td = row.td;
+        CInsAll3 layout;
+        ASSERT_TRUE(layout.BeginPrinting());
+        PrintAnchorReport(layout);
+        EXPECT_TRUE(layout.GetLayoutErrors().empty());
+        const QString note = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1");
+        // Each state's summary: its judgement, and the anchors named under it.
+        const QStringList summaries
+            = AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp1.gfm"), QStringLiteral("1"), {81, 82});
+        ASSERT_EQ(summaries.size(), 2);
+        for (const QString& summary : summaries) {
+            EXPECT_EQ(summary.section(u'|', 0, 0).section(QStringLiteral("… "), 1), QString::fromUtf8(row.summary));
+            EXPECT_EQ(summary.section(u'|', 1), row.notes ? note : QString());
+        }
+        const QString effect = QString::fromUtf8(row.effect) + QLatin1Char('|') + (row.notes ? note : QString());
+        EXPECT_EQ(
+            AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("3"), {13, 14, 15}),
+            (QStringList {effect, effect}));
+        // The anchor without a design-force check by its number only.
+        EXPECT_EQ(AnchorReportSlots(
+                      layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("14"), {61, 63, 64, 65, 66}),
+            (QStringList {QString::fromUtf8(row.row), QStringLiteral("2|-|-|-|-")}));
+        // On the page the verdict reads as one sentence, and the pull-out
+        // safety factor, a ratio, has no unit beside it.
+        const testsupport::PrintedReport printed
+            = testsupport::WriteReport(layout, m_dir.filePath(QStringLiteral("allowable.pdf")), {});
+        layout.EndPrinting();
+        m_view.m_pReportLayout = nullptr;
+        const QString text = testsupport::PdfLayoutText(printed.bare);
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("計画安全率を満足して") + QString::fromUtf8(row.effect).section(u'|', 1)))
+            << text.toStdString();
+        for (const QString& line : text.split(u'\n'))
+            if (line.contains(QStringLiteral("引抜き安全率")))
+                EXPECT_FALSE(line.contains(QStringLiteral("kN"))) << line.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("引抜き安全率")));
+    }
 }

@@ -808,7 +808,7 @@ TEST_F(SampleKindReports, EachStatesEffectCheckDividesByItsOwnSlidingForces)
     };
     const Option options[] = {
         {"anchor-states", false, u"アンカー効果の判定", u"AFs＝(ΣS＋ΣPs＋ΣPh)/", u"アンカー効果の検討",
-            u"Fsa＝(ΣS＋ΣPh＋ΣPs)/"},
+            u"AFs＝(ΣS＋ΣPh＋ΣPs)/"},
         {"geotextile-states", true, u"ジオテキスタイル効果の判定", u"Fs=(ΣS+ΣTr)/", u"ジオテキスタイルの効果の判定",
             u"Fsa＝(ΣS＋ΣTr)/"},
     };
