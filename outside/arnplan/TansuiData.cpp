@@ -357,6 +357,42 @@ void CTansuiData::KeisanArc(const CConditionList& cl, const CCase& c, CArcSetRad
     });
 }
 
+namespace {
+
+// Every stretch of the terrain's own width where the level stands above it.
+std::vector<std::pair<double, double>> SpansAboveGround(const CShape& ground, double level)
+{
+    std::vector<std::pair<double, double>> spans;
+    const auto add = [&spans](double a, double b) {
+        if (!(b > a))
+            return;
+        if (!spans.empty() && std::abs(spans.back().second - a) <= 1e-9)
+            spans.back().second = b;
+        else
+            spans.emplace_back(a, b);
+    };
+    for (int i = 1; i < ground.GetSize(); ++i) {
+        CDPoint p = *ground.GetAt(i - 1), q = *ground.GetAt(i);
+        if (q.x < p.x)
+            std::swap(p, q);
+        if (!(q.x > p.x))
+            continue;
+        const bool overA = level > p.y + 1e-9, overB = level > q.y + 1e-9;
+        if (overA && overB) {
+            add(p.x, q.x);
+        } else if (overA != overB) {
+            const double x = p.x + (level - p.y) * (q.x - p.x) / (q.y - p.y);
+            if (overA)
+                add(p.x, x);
+            else
+                add(x, q.x);
+        }
+    }
+    return spans;
+}
+
+} // namespace
+
 std::vector<std::pair<double, double>> TansuiSurfaceSpans(const CShape* ground, double level, double xl, double xr)
 {
     std::vector<std::pair<double, double>> spans;
@@ -366,34 +402,21 @@ std::vector<std::pair<double, double>> TansuiSurfaceSpans(const CShape* ground, 
         spans.emplace_back(xl, xr);
         return spans;
     }
-    const auto add = [&spans](double a, double b) {
-        if (!(b > a))
-            return;
-        if (!spans.empty() && std::abs(spans.back().second - a) <= 1e-9)
-            spans.back().second = b;
-        else
-            spans.emplace_back(a, b);
-    };
-    for (int i = 1; i < ground->GetSize(); ++i) {
-        CDPoint p = *ground->GetAt(i - 1), q = *ground->GetAt(i);
-        if (q.x < p.x)
-            std::swap(p, q);
-        const double a = std::max(p.x, xl), b = std::min(q.x, xr);
-        if (!(b > a))
-            continue;
-        const auto y = [&](double x) { return q.x > p.x ? p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x) : p.y; };
-        const double ya = y(a), yb = y(b);
-        const bool overA = level > ya + 1e-9, overB = level > yb + 1e-9;
-        if (overA && overB) {
-            add(a, b);
-        } else if (overA != overB) {
-            const double x = a + (level - ya) * (b - a) / (yb - ya);
-            if (overA)
-                add(a, x);
-            else
-                add(x, b);
-        }
-    }
+    // The reservoir lies on the side of the terrain's lower end (the left on
+    // a tie); a hollow beyond a crest that rises above the level holds no
+    // reservoir water, so only the stretch reaching that end is water.
+    CDPoint left = *ground->GetAt(0), right = *ground->GetAt(ground->GetSize() - 1);
+    if (right.x < left.x)
+        std::swap(left, right);
+    const bool waterLeft = !(right.y < left.y);
+    const auto above = SpansAboveGround(*ground, level);
+    if (above.empty())
+        return spans;
+    const auto& [a, b] = waterLeft ? above.front() : above.back();
+    if (std::abs((waterLeft ? a : b) - (waterLeft ? left.x : right.x)) > 1e-9)
+        return spans;
+    if (std::min(b, xr) > std::max(a, xl))
+        spans.emplace_back(std::max(a, xl), std::min(b, xr));
     return spans;
 }
 

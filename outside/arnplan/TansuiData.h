@@ -83,9 +83,12 @@ inline constexpr char16_t kTansuiResidualNote[]
       u"残留水位 ＝ 水位 ＋ 残留率 ×（最高水位 － 水位）。残留解除を選択した水位より下では、"
       u"最高水位に代えてその水位を用います。";
 
-// The stretches of x from xl to xr where a ponding level stands above the
-// ground: the water surface, in order of x. A terrain of fewer than two
-// points leaves the whole width; beyond the terrain's ends there is none.
+// The water surface of a ponding level from xl to xr: the stretch where the
+// level stands above the ground reaching from the reservoir's end of the
+// terrain (its lower end, the left one on a tie) to where the ground first
+// rises above the level; ground below the level beyond that holds no
+// reservoir water. At most one stretch; a terrain of fewer than two points
+// leaves the whole width; beyond the terrain's ends there is none.
 std::vector<std::pair<double, double>> TansuiSurfaceSpans(const CShape* ground, double level, double xl, double xr);
 
 class CTansuiData
@@ -165,8 +168,8 @@ public:
     // arc case whose key filters the circles) and left unbound.
     void KeisanArc(const CConditionList& cl, const CCase& c, CArcSetRadius& arcSet, CArcCase* arcCase = nullptr);
     // The water level of one step drawn on the view (the chosen phase and
-    // step; nothing when there is none), only where it stands above the
-    // ground when one is given.
+    // step; nothing when there is none), as its water surface on the
+    // reservoir's side when a ground is given (see TansuiSurfaceSpans).
     void Draw(CDC* dc, const ViewInf& view, bool rightUpper, double xl, double xr, int phase, int step,
         const CShape* ground = nullptr) const;
 
@@ -193,8 +196,8 @@ public:
     // and, falling, whose water left in the slope is zan (a blank zan
     // matches any); -1 when no step has them.
     int GetWLTansuiIndex(bool down, double wl, double zan) const;
-    // The active step as level lines from xl to xr: its ponding level (only
-    // where it stands above the ground when one is given) and, where it
+    // The active step as level lines from xl to xr: its ponding level (as its
+    // water surface when a ground is given, see TansuiSurfaceSpans) and, where it
     // differs, the water left in the slope; with `peculiar` in the mode of
     // the special drawdown also the residual water lines. Nothing while the
     // water display is off or no step is active.

@@ -203,8 +203,8 @@ public:
     void DrawSuii();
     void DrawSuiiShape(const arn::CShape* shape, double level);
     void DrawSuiiLine(const arn::CShape* shape, double level, double left, double right);
-    // A ponding level on the water layer where it stands above the case's
-    // ground, over the site's width.
+    // A ponding level on the water layer as its water surface over the
+    // case's ground: on the reservoir's side only, within the site's width.
     void DrawPondedLevel(double level);
     void DrawTansuiSuii();
     void DrawKaju();

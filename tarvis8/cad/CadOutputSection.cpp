@@ -264,8 +264,8 @@ void CCadOutput::DrawPondedLevel(double level)
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     if (!m_pCl->GetSiteRange(xmin, ymin, xmax, ymax))
         return;
-    // The reservoir stands where its level is above the ground, not
-    // through the body of the slope.
+    // The reservoir stands on its own side of the slope, not through its
+    // body nor in a hollow beyond its crest.
     const arn::CShape* ground = m_pCase ? m_pCase->GetActiveShape(arn::kTerrain, *m_pCl) : nullptr;
     for (const auto& [a, b] : arn::TansuiSurfaceSpans(ground, level, xmin, xmax))
         DrawLine({{a, level}, {b, level}});

@@ -1718,15 +1718,29 @@ TEST(PondingOverArcs, SeismicStateTakesEachPhasesKh)
     EXPECT_EQ(arcCase.GetKey().m_nQuake, 0);
 }
 
-// A ponding level stands as water where it is above the ground: over a
-// levee (−20, 0) (0, 0) (12, 6) (17, 6) (29, 0) (60, 0) a level of 5 m
-// reaches the front slope y = x / 2 at x = 10 and the back slope
-// y = 6 − (x − 17) / 2 at x = 19.
-TEST(TansuiSurface, TheLevelStandsOnlyWhereItIsAboveTheGround)
+// A ponding level stands as water from the reservoir's end of the ground
+// (its lower end, the left on a tie) to where the ground first rises above
+// it. Over a levee (−20, 0) (0, 0) (12, 6) (17, 6) (29, 0) (60, 0) a level of
+// 5 m reaches the front slope y = x / 2 at x = 10; the land behind the crest,
+// below the level from x = 19, holds no reservoir water. On an embankment
+// (0, 10) (10, 10) (26, 18) (34, 18) (50, 10) (60, 10) a level of 13.5 m
+// meets the slope y = 10 + (x − 10) / 2 at x = 17. Ground falling to a
+// reservoir on the right, (0, 4) (10, 4) (14, 6) (20, 6) (28, 2) (40, 2):
+// 5 m meets the back slope y = 6 − (x − 20) / 2 at x = 22, and the hollow
+// on the left is land. A pit (0, 3) (10, 0) (20, 3) (30, 5) under a level of
+// 2 m lies inland of ground that stands above the level: no water.
+TEST(TansuiSurface, TheLevelStandsOnlyOverTheGroundReachingTheReservoir)
 {
-    CShape levee(kTerrain);
-    for (auto [x, y] : {std::pair {-20.0, 0.0}, {0.0, 0.0}, {12.0, 6.0}, {17.0, 6.0}, {29.0, 0.0}, {60.0, 0.0}})
-        levee.Add(x, y);
+    const auto line = [](std::initializer_list<std::pair<double, double>> points) {
+        auto shape = std::make_unique<CShape>(kTerrain);
+        for (auto [x, y] : points)
+            shape->Add(x, y);
+        return shape;
+    };
+    const auto levee = line({{-20, 0}, {0, 0}, {12, 6}, {17, 6}, {29, 0}, {60, 0}});
+    const auto bank = line({{0, 10}, {10, 10}, {26, 18}, {34, 18}, {50, 10}, {60, 10}});
+    const auto rightLow = line({{0, 4}, {10, 4}, {14, 6}, {20, 6}, {28, 2}, {40, 2}});
+    const auto pit = line({{0, 3}, {10, 0}, {20, 3}, {30, 5}});
     using Spans = std::vector<std::pair<double, double>>;
     const struct
     {
@@ -1734,11 +1748,13 @@ TEST(TansuiSurface, TheLevelStandsOnlyWhereItIsAboveTheGround)
         double level, xl, xr;
         Spans spans;
     } cases[] = {
-        {&levee, 5, -20, 60, {{-20, 10}, {19, 60}}}, {&levee, 7, -20, 60, {{-20, 60}}}, // over the crest: one surface
-        {&levee, 6, -20, 60, {{-20, 12}, {17, 60}}}, // level with the crest: not over it
-        {&levee, 0, -20, 60, {}}, // level with the ground: no water
-        {&levee, 5, -40, 80, {{-20, 10}, {19, 60}}}, // none beyond the ground's ends
-        {&levee, 5, 5, 25, {{5, 10}, {19, 25}}},
+        {levee.get(), 5, -20, 60, {{-20, 10}}}, {levee.get(), 7, -20, 60, {{-20, 60}}}, // over the crest: one surface
+        {levee.get(), 6, -20, 60, {{-20, 12}}}, // level with the crest: not over it
+        {levee.get(), 0, -20, 60, {}}, // level with the ground: no water
+        {levee.get(), 5, -40, 80, {{-20, 10}}}, // none beyond the ground's ends
+        {levee.get(), 5, 5, 25, {{5, 10}}}, // the width shown cuts the surface
+        {levee.get(), 5, 20, 60, {}}, // only the land side shown
+        {bank.get(), 13.5, 0, 60, {{0, 17}}}, {rightLow.get(), 5, 0, 40, {{22, 40}}}, {pit.get(), 2, 0, 30, {}},
         {nullptr, 5, -20, 60, {{-20, 60}}}, // without a ground: the whole width
     };
     for (const auto& k : cases) {
