@@ -204,10 +204,10 @@ TEST_F(PrnFiguresTest, TheNumbersOfThirtySlicesTakeTheAxisNumbersSizeAndStayApar
                 << numbers[i].text.toStdString() << " " << numbers[j].text.toStdString();
 }
 
-// While the input is shown the section marks the terrain's points with
-// small squares, on paper too; the numbers over the slices, standing on the
-// ground line, and the axis numbers beside the section keep clear of them
-// and of each other.
+// While the input is shown the screen marks the terrain's points with
+// small squares; the printed figures leave them out, so that no number over
+// the slices or beside the section can stand on one, and the numbers keep
+// clear of each other.
 TEST_F(PrnFiguresTest, TheFiguresNumbersKeepClearOfTheTerrainsPointMarks)
 {
     Cl().SetHilight(true);
@@ -230,9 +230,9 @@ TEST_F(PrnFiguresTest, TheFiguresNumbersKeepClearOfTheTerrainsPointMarks)
     std::vector<DCRecord> numbers, axis;
     for (const DCRecord& text : rec.OfKind(DCRecord::Text))
         (text.textAlign == (TA_CENTER | TA_BOTTOM) ? numbers : axis).push_back(text);
-    // Both figures mark the terrain's points and number their slices; the
-    // sliced section numbers its axes.
-    ASSERT_GE(marks.size(), 4u);
+    // Both figures number their slices and the sliced section its axes;
+    // neither prints the input screen's marks.
+    EXPECT_TRUE(marks.empty()) << marks.size();
     ASSERT_GE(numbers.size(), 6u);
     ASSERT_GE(axis.size(), 6u);
     std::vector<DCRecord> texts = numbers;
