@@ -100,9 +100,9 @@ void CTaisakukou::DestroyGeotextDialog()
 namespace {
 
 // The geotextile layers no slip has crossed, as they are laid: from the head
-// on the face, level into the slope (`into` +1 to the right, -1 to the left),
-// as long as they are. A layer the slip crossed is drawn with its crossing.
-void DrawLayersAsLaid(CDC* dc, const ViewInf& view, const CAnchorData& data, double into)
+// on the face, level into the slope (GeotextLayerInto), as long as they are.
+// A layer the slip crossed is drawn with its crossing.
+void DrawLayersAsLaid(CDC* dc, const ViewInf& view, const CAnchorData& data, const CShape* terrain, bool rightUpper)
 {
     const int saved = dc->SaveDC();
     CPen body(PS_SOLID, 2, RGB(0, 128, 0));
@@ -114,7 +114,7 @@ void DrawLayersAsLaid(CDC* dc, const ViewInf& view, const CAnchorData& data, dou
         if (isvalids(a.m_cross.x) || !isvalids(a.m_x) || !isvalids(a.m_y) || !isvalids(len) || len <= 0)
             continue;
         dc->MoveTo(view.DPtoLP(a.m_x, a.m_y));
-        dc->LineTo(view.DPtoLP(a.m_x + into * len, a.m_y));
+        dc->LineTo(view.DPtoLP(a.m_x + GeotextLayerInto(a, terrain, rightUpper) * len, a.m_y));
     }
     dc->RestoreDC(saved);
 }
@@ -163,7 +163,7 @@ void CTaisakukou::Draw(CDC* dc, const ViewInf& view) const
         break;
     case CAnchorDriver::kGeotext:
         DrawAnchors(dc, view, m_geotext);
-        DrawLayersAsLaid(dc, view, m_geotext, m_pTarget->IsRightUpper(*cl) ? 1.0 : -1.0);
+        DrawLayersAsLaid(dc, view, m_geotext, m_pTarget->GetActiveShape(kTerrain, *cl), m_pTarget->IsRightUpper(*cl));
         break;
     case 23:
         if (m_bTakuchiDraw)

@@ -238,13 +238,13 @@ void CCadOutput::DrawGeotext()
     const arn::CAnchorArray& layers = data.GetSizeAllAnchor() > 0 ? data.GetArrayAnchor() : placed;
     if (layers.GetSize() == 0 || !UseLayer(arn::CCadSetting::kLayerGeotext))
         return;
-    // Into the slope: away from the face, to the right where the slope
-    // rises to the right.
-    const double dir = m_pCase->IsRightUpper(*m_pCl) ? 1.0 : -1.0;
+    // Into the slope, the way the calculation laid each layer.
+    const bool rightUpper = m_pCase->IsRightUpper(*m_pCl);
+    const arn::CShape* terrain = m_pCase->GetActiveShape(arn::kTerrain, *m_pCl);
     for (int i = 0; i < layers.GetSize(); ++i) {
         const arn::CAnchor& g = *layers.GetAt(i);
         if (!g.m_bActive || !arn::isvalids(g.m_x) || !arn::isvalids(g.m_y) || !arn::isvalids(g.m_L) || !(g.m_L > 0))
             continue;
-        DrawLine({{g.m_x, g.m_y}, {g.m_x + dir * g.m_L, g.m_y}});
+        DrawLine({{g.m_x, g.m_y}, {g.m_x + arn::GeotextLayerInto(g, terrain, rightUpper) * g.m_L, g.m_y}});
     }
 }

@@ -84,7 +84,7 @@ void CPrnManager::WordSliceDetailGeotext(bool seismic)
         }
         const std::unique_ptr<SigmaVSlices> slices = MakeSigmaVSlices(*cl, *c, *layer, surcharge);
         const arn::CSliceList& list = slices->list;
-        const double wd = list.GetTotalW() - list.GetTotalWwater() + slices->total[s];
+        const double wd = slices->Wd(s);
         word.SetField(CString(u"Ｗｄ"), SigmaVNum(wd, 32));
         word.SetField(CString(u"ｄ"), SigmaVNum(list.GetTotalD(), 33));
         word.SetField(CString(u"Ｓｖ"), SigmaVNum(layer->m_geo[size_t(s)].Sv, 38));

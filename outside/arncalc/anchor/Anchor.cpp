@@ -12,6 +12,7 @@
 #include "outside/arninput/DocVer.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
+#include "outside/arninput/Shape.h"
 
 #include <cmath>
 #include <numbers>
@@ -65,6 +66,18 @@ double GeotextState::GetTr() const
 }
 
 double CAnchor::GetHanryoku() const { return isvalids(m_hanryoku) ? m_hanryoku : 0.0; }
+
+double GeotextLayerInto(const CAnchor& layer, const CShape* terrain, bool rightUpper)
+{
+    if (isvalids(layer.m_anchorEnd.x) && isvalids(layer.m_x) && layer.m_anchorEnd.x != layer.m_x)
+        return layer.m_anchorEnd.x > layer.m_x ? 1.0 : -1.0;
+    const double len = layer.GetL();
+    double right = -9e32, left = -9e32;
+    if (terrain && isvalids(layer.m_x) && isvalids(len) && len > 0 && terrain->GetYAt(layer.m_x + len, right)
+        && terrain->GetYAt(layer.m_x - len, left) && right != left)
+        return right > left ? 1.0 : -1.0;
+    return rightUpper ? 1.0 : -1.0;
+}
 
 double CAnchor::GetL() const
 {

@@ -152,6 +152,14 @@ public:
     void Serialize(CArchive& ar);
 };
 
+class CShape;
+
+// Which way a level geotextile layer runs from its start point into the
+// slope, +1 towards +x or -1: the way the last calculation laid it, else
+// towards the side where the ground over its far end stands higher (the
+// fill over it grows), else by the slope's rise (`rightUpper`).
+double GeotextLayerInto(const CAnchor& layer, const CShape* terrain, bool rightUpper);
+
 class CAnchorArray : public COwnArray<CAnchor>
 {
 public:

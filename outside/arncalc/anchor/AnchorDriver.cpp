@@ -81,30 +81,90 @@ const slicekernel::SliceData* AnchorSliceAt(const std::vector<slicekernel::Slice
     return nullptr;
 }
 
-// Effective vertical stress at (x, y) under the section's strata and water.
-double AnchorVerticalStress(const slicekernel::Section& s, double x, double y, double& tanPhi, double& c)
+// The strength of the stratum a level at y lies in at x: its tanφ and c
+// (both 0 above the ground).
+void AnchorStratumAt(const slicekernel::Section& s, double x, double y, double& tanPhi, double& c)
 {
     tanPhi = 0;
     c = 0;
-    double sv = 0;
+    for (size_t k = 0; k < s.bounds.size() && k < s.layers.size(); ++k) {
+        const double top = s.bounds[k].At(x);
+        const double bottom = k + 1 < s.bounds.size() ? s.bounds[k + 1].At(x) : -1e300;
+        if (y >= top)
+            return;
+        if (y >= bottom) {
+            tanPhi = s.layers[k].tanPhi;
+            c = s.layers[k].c;
+            return;
+        }
+    }
+}
+
+// The effective vertical stress at x on a level at y: the strata over it,
+// each by its unit weight above the water and its submerged weight below.
+double AnchorEffectiveStress(const slicekernel::Section& s, double x, double y)
+{
     const bool wet = !s.water.Empty() && s.water.Covers(x);
     const double wl = wet ? s.water.At(x) : -1e300;
+    double sv = 0;
     for (size_t k = 0; k < s.bounds.size() && k < s.layers.size(); ++k) {
         const double top = s.bounds[k].At(x);
         const double bottom = k + 1 < s.bounds.size() ? s.bounds[k + 1].At(x) : -1e300;
         if (y >= top)
             break;
         const double lo = std::max(bottom, y);
-        const double dry = std::max(0.0, top - std::max(lo, std::min(wl, top)));
-        const double sub = std::max(0.0, std::min(top, wl) - lo);
-        sv += s.layers[k].gammaT * dry + s.layers[k].gammaSat * sub;
-        if (y >= bottom) {
-            tanPhi = s.layers[k].tanPhi;
-            c = s.layers[k].c;
+        const double split = std::clamp(wl, lo, top);
+        sv += s.layers[k].gammaT * (top - split) + (s.layers[k].gammaSat - s.gammaW) * (split - lo);
+        if (y >= bottom)
             break;
-        }
     }
-    return sv - s.gammaW * std::max(0.0, wl - y);
+    return sv;
+}
+
+// The weight of the soil over the level stretch a..b at y, less the water,
+// per metre of the stretch: the vertical stress the whole anchorage carries.
+// The boundaries and the water are linear between their nodes and where
+// they cross one another or the level, so the stress is linear between
+// those points and the trapezoids over them give the weight exactly.
+double AnchorMeanVerticalStress(const slicekernel::Section& s, double a, double b, double y)
+{
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    if (!(hi > lo))
+        return std::max(0.0, AnchorEffectiveStress(s, lo, y));
+    std::vector<const slicekernel::Profile*> lines;
+    for (const slicekernel::Profile& p : s.bounds)
+        lines.push_back(&p);
+    if (!s.water.Empty())
+        lines.push_back(&s.water);
+    std::vector<double> xs {lo, hi};
+    for (const slicekernel::Profile* p : lines)
+        for (double x : p->x)
+            if (x > lo && x < hi)
+                xs.push_back(x);
+    std::sort(xs.begin(), xs.end());
+    const size_t nodes = xs.size();
+    for (size_t i = 0; i + 1 < nodes; ++i) {
+        const double x0 = xs[i], x1 = xs[i + 1];
+        if (!(x1 > x0))
+            continue;
+        // Every pair of the lines (and the level) that changes sides inside.
+        std::vector<std::pair<double, double>> ends;
+        for (const slicekernel::Profile* p : lines)
+            ends.emplace_back(p->At(x0), p->At(x1));
+        ends.emplace_back(y, y);
+        for (size_t m = 0; m < ends.size(); ++m)
+            for (size_t n = m + 1; n < ends.size(); ++n) {
+                const double d0 = ends[m].first - ends[n].first, d1 = ends[m].second - ends[n].second;
+                if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0))
+                    xs.push_back(x0 + (x1 - x0) * d0 / (d0 - d1));
+            }
+    }
+    std::sort(xs.begin(), xs.end());
+    double weight = 0;
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        weight
+            += (AnchorEffectiveStress(s, xs[i], y) + AnchorEffectiveStress(s, xs[i + 1], y)) / 2 * (xs[i + 1] - xs[i]);
+    return std::max(0.0, weight / (hi - lo));
 }
 
 // The mean vertical surcharge of the section's loads over the stretch a..b
@@ -430,6 +490,10 @@ void AnchorLayerRestraint(const AnchorSlip& s, const CAnchorArray& layers, const
         const CAnchor& g = *layers.GetAt(i);
         if (!g.IsCalc() || !isvalids(g.m_x) || !isvalids(g.m_y) || !isvalids(g.m_L) || g.m_L <= 0)
             continue;
+        // Where the layer ends, crossed or not: the drawings lay it the way
+        // the calculation did.
+        if (write)
+            write->GetAt(i)->m_anchorEnd = CDPoint(g.m_x + s.dir * g.m_L, g.m_y);
         const double dy = circle.yc - g.m_y;
         if (dy <= 0 || dy >= circle.r)
             continue; // the layer passes above the centre or below the circle
@@ -441,7 +505,10 @@ void AnchorLayerRestraint(const AnchorSlip& s, const CAnchorArray& layers, const
         const double le = g.m_L - inside;
         const double xMid = xCross + s.dir * le / 2;
         double tanPhi = 0, c = 0;
-        const double sv = std::max(0.0, AnchorVerticalStress(s.section, xMid, g.m_y, tanPhi, c));
+        AnchorStratumAt(s.section, xMid, g.m_y, tanPhi, c);
+        // σv is the weight of the soil over the anchorage divided by its
+        // length, as the anchorage tables make it up slice by slice.
+        const double sv = AnchorMeanVerticalStress(s.section, xCross, xCross + s.dir * le, g.m_y);
         const double pitch = isvalids(g.m_pitch) && g.m_pitch > 0 ? g.m_pitch : 1.0;
         std::array<GeotextState, 2> geo;
         for (int q = 0; q < 2; ++q) {
@@ -466,7 +533,6 @@ void AnchorLayerRestraint(const AnchorSlip& s, const CAnchorArray& layers, const
             w.m_tanPhi = w.m_tanPhi2 = tanPhi;
             w.m_phi = std::atan(tanPhi) / kAnchorRad;
             w.m_c = c;
-            w.m_anchorEnd = CDPoint(g.m_x + s.dir * g.m_L, g.m_y);
             w.m_geo = geo;
         }
     }

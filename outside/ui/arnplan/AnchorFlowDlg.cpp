@@ -40,9 +40,11 @@ const AnchorFlowColumn kAnchorFlowColumns[] = {{u"X1", u"m"}, {u"Y1", u"m"}, {u"
     {u"本数", u""}, {u"間隔", u"m"}, {u"離れ", u"m"}, {u"傾角θ", u"°"}, {u"設計力Td", u"F"}, {u"水平間隔", u"m"},
     {u"自由長Lf", u"m"}, {u"定着長La", u"m"}, {u"反力長", u"m"}, {u"テンドン名", u""}, {u"低減係数λ", u""},
     {u"Tus", u"F"}, {u"Tys", u"F"}, {u"周長U", u"mm"}, {u"径da", u"mm"}, {u"付着τb", u"N/mm²"}, {u"摩擦τ", u"N/mm²"}};
-const AnchorFlowColumn kGeotextFlowColumns[]
-    = {{u"X1", u"m"}, {u"Y1", u"m"}, {u"X2", u"m"}, {u"Y2", u"m"}, {u"層数", u""}, {u"縦間隔", u"m"}, {u"離れ", u"m"},
-        {u"敷設長L", u"m"}, {u"TA常時", u"F/m"}, {u"TA地震時", u"F/m"}, {u"水平間隔", u"m"}, {u"名称", u""}};
+// A geotextile row is a placement line, not a layer: its layers start on
+// the line at elevation steps and run their length level into the slope.
+const AnchorFlowColumn kGeotextFlowColumns[] = {{u"配置線X1", u"m"}, {u"配置線Y1", u"m"}, {u"配置線X2", u"m"},
+    {u"配置線Y2", u"m"}, {u"層数", u""}, {u"縦間隔", u"m"}, {u"離れ", u"m"}, {u"敷設長L", u"m"}, {u"TA常時", u"F/m"},
+    {u"TA地震時", u"F/m"}, {u"水平間隔", u"m"}, {u"名称", u""}};
 
 // A column wide enough for its head (in average character widths: a
 // character beyond ASCII takes two) and for the numbers below it, or for a
@@ -70,8 +72,6 @@ enum AnchorFlowTendonCol {
     kColTaub,
     kColTau
 };
-const char16_t* const kGeotextFlowTitles[]
-    = {u"X1", u"Y1", u"X2", u"Y2", u"層数", u"縦間隔", u"離れ", u"敷設長L", u"TA常時", u"TA地震時", u"水平間隔"};
 
 bool AnchorFlowBlank(const CString& s) { return TrimString(s).IsEmpty(); }
 
@@ -464,7 +464,11 @@ void CAnchorFlowDlg::LayoutDialog(CDialogTemplate& t)
         t.Add(IDC_UPPER_FIRST, ControlKind::RadioButton, CString(u"上段から"), WS_TABSTOP | WS_GROUP, 395, 20, 46, 10);
         t.Add(IDC_LOWER_FIRST, ControlKind::RadioButton, CString(u"下段から"), 0, 443, 20, 46, 10);
     }
-    t.Add(0, ControlKind::Static, CString(m_bGeotext ? u"敷設位置" : u"アンカー配置"), SS_LEFT, 7, 43, 100, 10);
+    t.Add(0, ControlKind::Static,
+        CString(m_bGeotext ? u"配置範囲 (各層は配置線上の基準端から縦間隔ごとの点に始まり、敷設長 L だけ水平に"
+                             u"のり面の奥へ敷設)"
+                           : u"アンカー配置"),
+        SS_LEFT, 7, 43, 486, 10);
     t.Add(IDC_AREAS, ControlKind::Grid, CString(), WS_TABSTOP, 7, 54, 486, 96);
     t.Add(IDC_ADD_ROW, ControlKind::PushButton, CString(u"行追加"), WS_TABSTOP, 7, 153, 50, 14);
     t.Add(IDC_DELETE_ROW, ControlKind::PushButton, CString(u"行削除"), WS_TABSTOP, 61, 153, 50, 14);

@@ -74,6 +74,10 @@ struct SigmaVSlices
     // The slices the tables list: those between the face's leaning sides
     // (the slivers where the sides meet the ground weigh nothing).
     std::vector<const arn::CSlice*> shown;
+    // The force on the anchorage in state q: the soil over it less the
+    // water, and the surcharges only where they count (total); the case's
+    // loads the slices carry otherwise are no weight of the soil.
+    double Wd(int q) const;
 };
 
 // A layer whose anchorage the anchorage tables list, the slices over it

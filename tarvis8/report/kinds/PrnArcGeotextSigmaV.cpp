@@ -77,6 +77,14 @@ std::unique_ptr<SigmaVSlices> MakeSigmaVSlices(
     return s;
 }
 
+double SigmaVSlices::Wd(int q) const
+{
+    double soil = 0;
+    for (int j = 0; j < list.GetSize(); ++j)
+        soil += list.GetSlicePtr(j)->m_d.W;
+    return soil - list.GetTotalWwater() + total[q ? 1 : 0];
+}
+
 namespace {
 
 const char16_t* const kSigmaVForm = u"SliceDetailGeotext.gfm";
@@ -164,7 +172,7 @@ void CPrnArcGeotext::PrintSigmaVTable(int q)
         }
         const std::unique_ptr<SigmaVSlices> slices = MakeSigmaVSlices(*src.cl, *src.c, *layer, data->m_bSurcharge == 1);
         const arn::CSliceList& list = slices->list;
-        const double wd = list.GetTotalW() - list.GetTotalWwater() + slices->total[q];
+        const double wd = slices->Wd(q);
         SetValue(51, SigmaVRound(wd, 10, 32));
         SetValue(52, SigmaVRound(list.GetTotalD(), 8, 33));
         SetValue(53, SigmaVRound(layer->m_geo[size_t(q)].Sv, 10, 38));

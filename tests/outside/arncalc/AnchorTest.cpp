@@ -360,16 +360,37 @@ TEST_F(PlaneSlope, DrivingOrderStepsAddAnchorsOneByOne)
     EXPECT_NEAR(data.GetArrayAnchor().GetAt(0)->m_y, 4.5, 1e-9);
 }
 
+// The weight over a level anchorage at y 5 from x = e to 45 under the 45°
+// face (ground y = x − 20 up to x 30) and the crest at 10, per metre of
+// it, with γ 18: a trapezoid of cover e − 25 to 5 over the face, 5 beyond.
+double GeotextColumnStress(double e) { return 18 * (((e - 25) + 5) / 2 * (30 - e) + 5 * 15) / (45 - e); }
+
+// A placement row of geotextile layers along (x1, y1)–(x2, y2), counted
+// from its upper end, L and TA as given in both states.
+CAnchorHaitiArea& AddLayerRow(
+    CAnchorData& data, double x1, double y1, double x2, double y2, int count, double length, double ta)
+{
+    CAnchorHaitiArea& row = *data.GetAreas().AddNew();
+    row.m_x1 = x1, row.m_y1 = y1, row.m_x2 = x2, row.m_y2 = y2;
+    row.m_nCount = count;
+    row.m_hanare = 0;
+    row.m_theta = 0;
+    row.m_L = length;
+    row.m_TA = {ta, ta};
+    return row;
+}
+
 // A 45° slope, a circle about (20, 20) of radius 18 and one layer at y 5
 // from the face (x 25) 20 m into the slope: it crosses the circle at
-// x = 20 + √99 and is anchored over Le = 20 − (√99 − 5) m under 5 m of soil.
+// x = 20 + √99 and is anchored over Le = 20 − (√99 − 5) m under nearly
+// 5 m of soil.
 struct GeotextSlope : ::testing::Test
 {
     CConditionList cl;
     CCase c;
     CAnchorData data;
     const double le = 25 - std::sqrt(99.0);
-    const double sv = 18 * 5;
+    const double sv = GeotextColumnStress(20 + std::sqrt(99.0));
     const double tp = 2 * le * sv * (2.0 / 3.0) * std::tan(30 * kRad);
     void SetUp() override
     {
@@ -405,6 +426,33 @@ TEST_F(GeotextSlope, PullOutOrStrengthGovernsTheLayerForce)
         EXPECT_NEAR(st.Tavail, t, 1e-6);
         EXPECT_NEAR(data.GetResult().m_AFs[0], Expected(t), 1e-9) << k.strength;
     }
+}
+
+// σv is the weight of the soil over the whole anchorage divided by its
+// length, not the stress at its middle: with the circle of radius 16 the
+// layer leaves it at x = 20 + √31 = 25.568 under 0.568 m of cover, which
+// grows to 5 m at the crest (x 30) and stays 5 to x 45. The weight is
+// 18 (½ √31 (10 − √31) + 75) = 1572.10 over Le = 25 − √31 = 19.432, so
+// σv = 80.90; at the middle (x 35.28) the cover is 5 m and 90 would be
+// read there.
+TEST_F(GeotextSlope, VerticalStressIsTheWeightOverTheAnchorageByItsLength)
+{
+    slopefixture::SetCircle(cl, c, 20, 20, 16);
+    CAnchor* g = data.GetArrayAnchor().GetAt(0);
+    g->m_TA = {5000, 5000};
+    ASSERT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data), kCalcOk);
+    const double e = 20 + std::sqrt(31.0);
+    const double weight = 18 * (0.5 * std::sqrt(31.0) * (10 - std::sqrt(31.0)) + 75);
+    EXPECT_NEAR(weight, 1572.10, 0.01);
+    EXPECT_NEAR(g->m_geo[0].Le, 45 - e, 1e-9);
+    EXPECT_NEAR(g->m_geo[0].Sv, weight / (45 - e), 1e-9);
+    EXPECT_NEAR(g->m_geo[0].Sv, 80.90, 0.01);
+    EXPECT_NEAR(g->m_geo[0].Sv, GeotextColumnStress(e), 1e-9);
+    const double tp = 2 * (45 - e) * g->m_geo[0].Sv * (2.0 / 3.0) * std::tan(30 * kRad);
+    EXPECT_NEAR(g->m_geo[0].Tp, tp, 1e-6);
+    // Held by its pull-out force, its moment arm 15 about the centre.
+    const CArcAnchorResult& r = data.GetResult();
+    EXPECT_NEAR(r.m_AFs[0], r.m_Fs[0] + tp * 15 / 16 / r.m_T[0], 1e-9);
 }
 
 TEST_F(GeotextSlope, PullOutSafetyFactorAndTheAnchorageOfALayer)
@@ -471,14 +519,8 @@ TEST_F(GeotextSlope, RowOfLayersStepsUpByItsSpacing)
 {
     CTaisakukou works;
     CAnchorData& layers = works.GetGeotext();
-    CAnchorHaitiArea* row = layers.GetAreas().AddNew();
-    row->m_x1 = 25, row->m_y1 = 5, row->m_x2 = 20, row->m_y2 = 5;
-    row->m_nCount = 3;
+    CAnchorHaitiArea* row = &AddLayerRow(layers, 25, 5, 20, 5, 3, 20, 40);
     row->m_tate = 1;
-    row->m_hanare = 0;
-    row->m_theta = 0;
-    row->m_L = 20;
-    row->m_TA = {40, 40};
     layers.MakeCalcAnchors();
     ASSERT_EQ(layers.GetSizeAllAnchor(), 3);
     std::vector<double> ys;
@@ -511,6 +553,46 @@ TEST_F(GeotextSlope, RowOfLayersStepsUpByItsSpacing)
     ASSERT_EQ(anchors.GetSizeAllAnchor(), 4);
     EXPECT_NEAR(
         anchors.GetArrayAnchor().GetAt(0)->m_y - anchors.GetArrayAnchor().GetAt(1)->m_y, 4 / std::sqrt(5.0), 1e-12);
+}
+
+// An 8 m embankment (faces 1:2), a circle about (14, 22) of radius 14 and
+// two placement rows typed as level lines, one layer each, L 10, TA 30.
+// A level line's upper end is its right end, so the layers start at
+// (22, 11) and (25, 12.5) and run 10 m into the fill. By hand: the first
+// leaves the circle at x = 14 + √75 = 22.660, Le = 32 − 22.660 = 9.340;
+// its pull-out force far exceeds 30, so Tr = 30 · 11 / 14 = 23.571 about the
+// centre. The second starts behind the circle (it crosses y 12.5 at
+// x = 24.284) and gives nothing. Both end where the drawings lay them.
+TEST(GeotextEmbankment, LayersLieWhereTheirRowsPlaceThem)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Homogeneous(cl, c, {{0, 10}, {10, 10}, {26, 18}, {34, 18}, {50, 10}, {60, 10}}, 8, 28);
+    slopefixture::SetCircle(cl, c, 14, 22, 14);
+    CTaisakukou works;
+    CAnchorData& data = works.GetGeotext();
+    AddLayerRow(data, 12, 11, 22, 11, 1, 10, 30);
+    AddLayerRow(data, 15, 12.5, 25, 12.5, 1, 10, 30);
+    data.MakeCalcAnchors();
+    ASSERT_EQ(data.GetSizeAllAnchor(), 2);
+    ASSERT_EQ(CAnchorDriver::KeisanGeotext(cl, c, data), kCalcOk);
+    const CAnchor* low = nullptr;
+    const CAnchor* high = nullptr;
+    for (int i = 0; i < 2; ++i)
+        (data.GetArrayAnchor().GetAt(i)->m_y == 11 ? low : high) = data.GetArrayAnchor().GetAt(i);
+    ASSERT_TRUE(low && high);
+    EXPECT_EQ(low->m_x, 22);
+    EXPECT_EQ(high->m_x, 25);
+    EXPECT_NEAR(low->m_cross.x, 22.660, 5e-4);
+    EXPECT_NEAR(low->m_geo[0].Le, 9.340, 5e-4);
+    EXPECT_NEAR(low->m_geo[0].Tavail, 30, 1e-9);
+    EXPECT_NEAR(low->m_geo[0].GetTr(), 23.571, 5e-4);
+    EXPECT_FALSE(high->m_cross.IsValidPoint());
+    EXPECT_EQ(high->m_geo[0].Le, -9e32);
+    EXPECT_EQ(low->m_anchorEnd.x, 32);
+    EXPECT_EQ(high->m_anchorEnd.x, 35);
+    const CArcAnchorResult& r = data.GetResult();
+    EXPECT_NEAR(r.m_AFs[0], r.m_Fs[0] + 30.0 * 11 / 14 / r.m_T[0], 1e-9);
 }
 
 TEST_F(PlaneSlope, AnchorDataRecordRoundTrip)

@@ -3,6 +3,7 @@
 #include "framework/DCRecorder.h"
 #include "framework/GdiObject.h"
 #include "framework/MessageBox.h"
+#include "tarvis8/output/GeotextSlopeFixture.h"
 #include "outside/arncalc/CalcResArray.h"
 #include "outside/arninput/ViewInf.h"
 #include "outside/arncalc/ArcCase.h"
@@ -1211,18 +1212,8 @@ TEST_F(Slope, WorksDrawEveryGeotextileLayerAsLaid)
     works.SetMode(CAnchorDriver::kGeotext);
     CAnchorData& data = works.GetGeotext();
     const double heads[][2] = {{22, 2}, {25, 5}, {28, 8}};
-    for (const auto& h : heads) {
-        CAnchorHaitiArea* area = data.GetAreas().AddNew();
-        area->m_x1 = area->m_x2 = h[0];
-        area->m_y1 = area->m_y2 = h[1];
-        area->m_x2 += 1e-3;
-        area->m_nRefEnd = 1;
-        area->m_nCount = 1;
-        area->m_hanare = 0;
-        area->m_theta = 0;
-        area->m_L = 10;
-        area->m_TA = {30, 30};
-    }
+    for (const auto& h : heads)
+        AddGeotextLayer(data, h[0], h[1], 10, 30);
     data.MakeCalcAnchors();
     ASSERT_EQ(data.GetArrayAnchor().GetSize(), 3);
     CCalcResArray none;
@@ -1236,6 +1227,52 @@ TEST_F(Slope, WorksDrawEveryGeotextileLayerAsLaid)
             drawn |= r.points == laid && r.pen.color == RGB(0, 128, 0) && r.pen.width == 2;
         EXPECT_TRUE(drawn) << h[0] << ", " << h[1];
     }
+}
+
+// On an embankment whose two ends stand at one height the layers still run
+// into the fill: those under the left face to the right, those under the
+// right face to the left, as the calculation lays them. Once calculated,
+// a layer is drawn the way the calculation laid it.
+TEST_F(Slope, WorksDrawGeotextileLayersIntoTheFillOfAnEmbankment)
+{
+    CShape* t = cl.GetShape(kTerrain, 0);
+    t->RemoveAll();
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {10.0, 0.0}, {26.0, 8.0}, {34.0, 8.0}, {50.0, 0.0}, {60.0, 0.0}})
+        t->Add(x, y);
+    ASSERT_FALSE(c.IsRightUpper(cl));
+    CTaisakukou works;
+    SectionRecorder section(cl);
+    works.SetTargetCase(&c);
+    works.SetMode(CAnchorDriver::kGeotext);
+    CAnchorData& data = works.GetGeotext();
+    struct Laid
+    {
+        double x, y, to;
+    };
+    const Laid layers[] = {{12, 1, 22}, {48, 1, 38}};
+    for (const Laid& k : layers)
+        AddGeotextLayer(data, k.x, k.y, 10, 30);
+    data.MakeCalcAnchors();
+    CCalcResArray none;
+    CMessageBoxRecorder boxes;
+    works.ShowDlg(nullptr, &cl, &none, nullptr, nullptr, nullptr, nullptr); // binds the site; no flows here
+    const auto drawn = [&](const Laid& k) {
+        const std::vector<CPoint> laid {section.view.DPtoLP(k.x, k.y), section.view.DPtoLP(k.to, k.y)};
+        bool found = false;
+        for (const DCRecord& r : section.rec.OfKind(DCRecord::Polyline))
+            found |= r.points == laid && r.pen.color == RGB(0, 128, 0) && r.pen.width == 2;
+        return found;
+    };
+    works.Draw(&section.dc, section.view);
+    for (const Laid& k : layers)
+        EXPECT_TRUE(drawn(k)) << k.x;
+    // A calculation that laid the left layer leftwards is followed.
+    for (int i = 0; i < data.GetArrayAnchor().GetSize(); ++i)
+        if (CAnchor* g = data.GetArrayAnchor().GetAt(i); g->m_x == 12)
+            g->m_anchorEnd = CDPoint(2, 1);
+    section.rec.Clear();
+    works.Draw(&section.dc, section.view);
+    EXPECT_TRUE(drawn({12, 1, 2}));
 }
 
 TEST_F(Slope, WorksDrawTheTargetCaseWithTheStateOfTheChosenStep)

@@ -333,8 +333,9 @@ TEST(AnchorFlowEntry, ColumnHeadsCarryTheUnitsOfTheReports)
     const std::vector<QString> anchor = {"X1 (m)", "Y1 (m)", "X2 (m)", "Y2 (m)", "本数", "間隔 (m)", "離れ (m)",
         "傾角θ (°)", "設計力Td (kN)", "水平間隔 (m)", "自由長Lf (m)", "定着長La (m)", "反力長 (m)", "テンドン名",
         "低減係数λ", "Tus (kN)", "Tys (kN)", "周長U (mm)", "径da (mm)", "付着τb (N/mm²)", "摩擦τ (N/mm²)"};
-    const std::vector<QString> geotext = {"X1 (m)", "Y1 (m)", "X2 (m)", "Y2 (m)", "層数", "縦間隔 (m)", "離れ (m)",
-        "敷設長L (m)", "TA常時 (kN/m)", "TA地震時 (kN/m)", "水平間隔 (m)", "名称"};
+    // A geotextile row is the line its layers are placed on.
+    const std::vector<QString> geotext = {"配置線X1 (m)", "配置線Y1 (m)", "配置線X2 (m)", "配置線Y2 (m)", "層数",
+        "縦間隔 (m)", "離れ (m)", "敷設長L (m)", "TA常時 (kN/m)", "TA地震時 (kN/m)", "水平間隔 (m)", "名称"};
     for (bool layers : {false, true}) {
         const std::vector<QString>& expected = layers ? geotext : anchor;
         ASSERT_EQ(CAnchorFlowDlg::ColumnCount(layers), int(expected.size()));

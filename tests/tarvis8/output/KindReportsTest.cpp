@@ -1010,8 +1010,11 @@ TEST_F(KindReportsTest, GeotextileReportPrintsBothStatesWithTheLayersForces)
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_EQ(restraint.size(), 2u);
     ASSERT_EQ(sums.size(), 2u);
-    EXPECT_EQ(SlotOf(rows[0], 45), Fixed(25 - std::sqrt(99.0), 33));
-    EXPECT_EQ(SlotOf(rows[0], 46), Fixed(90, 38));
+    // σv: the soil over the anchorage (5 m but for the sliver of the face
+    // at its start) by the anchorage's length.
+    const double anchorage = 25 - std::sqrt(99.0), sliver = 10 - std::sqrt(99.0);
+    EXPECT_EQ(SlotOf(rows[0], 45), Fixed(anchorage, 33));
+    EXPECT_EQ(SlotOf(rows[0], 46), Fixed(18 * (5 * anchorage - sliver * sliver / 2) / anchorage, 38));
     EXPECT_EQ(SlotOf(rows[0], 51), Fixed(40, 38));
     EXPECT_EQ(SlotOf(restraint[0], 58), Fixed(tr, 39));
     EXPECT_EQ(SlotOf(sums[0], 58), Fixed(tr, 39));
@@ -1069,13 +1072,16 @@ TEST_F(KindReportsTest, GeotextileTablesMarkALayerTheCircleMisses)
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_EQ(restraint.size(), 2u);
     // The crossed layer: it leaves the circle at x = 20 + √(18² − 15²) =
-    // 20 + √99, so Le = 45 − (20 + √99); σv = γ·depth = 18·(10 − 5) = 90;
-    // Tp = 2·Le·σv·α1·tanφ = 2·15.05·90·(2/3)·tan30° = 1042.6, over TA, so
-    // Tavail = TA = 40; Tr = Tavail·y / (b·R) = 40·15 / (1·18).
-    const double le = 25 - std::sqrt(99.0);
+    // 20 + √99, so Le = 45 − (20 + √99); σv = the weight over it by its
+    // length, γ (5 Le − f² / 2) / Le with the sliver of the face f = 10 − √99
+    // at its start: 89.998; Tp = 2·Le·σv·α1·tanφ = 2·15.05·90.0·(2/3)·tan30°
+    // = 1042.6, over TA, so Tavail = TA = 40; Tr = Tavail·y / (b·R) =
+    // 40·15 / (1·18).
+    const double le = 25 - std::sqrt(99.0), f = 10 - std::sqrt(99.0);
+    const double sv = 18 * (5 * le - f * f / 2) / le;
     EXPECT_EQ(SlotOf(rows[0], 45), Fixed(le, 33));
-    EXPECT_EQ(SlotOf(rows[0], 46), Fixed(90, 38));
-    EXPECT_EQ(SlotOf(rows[0], 49), Fixed(2 * le * 90 * (2.0 / 3) * std::tan(30 * std::acos(-1.0) / 180), 38));
+    EXPECT_EQ(SlotOf(rows[0], 46), Fixed(sv, 38));
+    EXPECT_EQ(SlotOf(rows[0], 49), Fixed(2 * le * sv * (2.0 / 3) * std::tan(30 * std::acos(-1.0) / 180), 38));
     EXPECT_EQ(SlotOf(rows[0], 51), Fixed(40, 38));
     EXPECT_EQ(SlotOf(restraint[0], 58), Fixed(40.0 * 15 / 18, 39));
     // The missed layer.
@@ -2429,6 +2435,12 @@ TEST_F(KindReportsTest, GeotextileAnchorageForceTablesWeighTheSoilAboveEachLayer
     water->RemoveAll();
     water->Add(0, 7);
     water->Add(60, 7);
+    // A load on the crest the case computes with: the anchorage's σv does
+    // not count it while its surcharges are not counted.
+    auto& load = *static_cast<arn::CSpOverLoad*>(Cl().CreateShape(arn::kOverLoad, CString(u"上載")));
+    load.m_nKind = arn::CSpOverLoad::kBunpu;
+    load.m_x1 = 30, load.m_x2 = 60, load.m_q1 = load.m_q2 = 10;
+    m_case->SetActiveKaju({Cl().GetShapeSize(arn::kOverLoad) - 1});
     m_case->SetQuake(1);
     m_case->m_Kh = 0.1;
     arn::CAnchorData& data = MakeAnchoredGeotext(*m_works);
@@ -2462,7 +2474,9 @@ TEST_F(KindReportsTest, GeotextileAnchorageForceTablesWeighTheSoilAboveEachLayer
         if (data.GetArrayAnchor().GetAt(i)->m_y == 5)
             layer = data.GetArrayAnchor().GetAt(i);
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(SlotOf(heads[0].second, 53), Fixed(layer->m_geo[0].Sv, 38));
+    // σv is Wd over D, the one the calculation used.
+    EXPECT_NEAR(layer->m_geo[0].Sv, wd / dx, 1e-9);
+    EXPECT_EQ(SlotOf(heads[0].second, 53), Fixed(wd / dx, 38));
     int submerged = 0;
     for (const auto& [page, row] : AllOf(pages, "SliceDetailGeotext.gfm:2")) {
         EXPECT_NE(SlotOf(row, 1), QStringLiteral("(上載荷重)"));

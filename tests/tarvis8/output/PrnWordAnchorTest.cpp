@@ -953,6 +953,24 @@ TEST_F(PrnWordGeotextTest, ABlankFactorFailsAndABlankPartOfTheForceAddsNothing)
     }
 }
 
+// The σv the anchorage table prints is its own Wd over its own d, the one
+// the calculation used. By hand, for the circle about (20, 20) of radius
+// 16: the layer at y 5 leaves it at x = 20 + √31 and is anchored to x 45,
+// d = 25 − √31 = 19.432, under the face (cover growing from 0.568 to 5 m
+// up to x 30) and 5 m of crest: Wd = 18 (5 d − (10 − √31)² / 2) = 1572.10
+// and σv = 80.902, not the 90.000 at the middle of the anchorage.
+TEST_F(PrnWordGeotextTest, TheAnchorageTablePrintsTheWeightOverItsLengthAsSigmaV)
+{
+    static_cast<arn::CSpSlideFace*>(Cl().GetShape(arn::kSlideFace, 0))->SetOR(20, 20, 16);
+    ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, Geotext()), arn::kCalcOk);
+    const auto blocks = Write([](CPrnManager& m) { m.WordSliceDetailGeotext(false); });
+    const WordAnchorBlock* head = Find(blocks, QStringLiteral("ＶＰ＿ＳｌｉｃｅＤｅｔａｉｌＧｅｏｔｅｘｔ＿９"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->Field(u"Ｗｄ").trimmed(), QStringLiteral("1572.10"));
+    EXPECT_EQ(head->Field(u"ｄ").trimmed(), QStringLiteral("19.432"));
+    EXPECT_EQ(head->Field(u"Ｓｖ").trimmed(), QStringLiteral("80.902"));
+}
+
 TEST_F(PrnWordGeotextTest, TheAnchorageTableBreaksARowThatDoesNotFitAndRepeatsItsHead)
 {
     const auto blocks = Write([](CPrnManager& m) { m.WordSliceDetailGeotext(false); });
