@@ -798,8 +798,10 @@ QString FormulaText(QString text)
 // The layer at y 5 with a design strength of 2000 and a pull-out safety
 // factor of 1.5 in both states, so that its pull-out governs. It leaves the
 // circle (centre (20, 20), R 18) at x = 20 + √99: Le = 45 − (20 + √99);
-// σv = 18·(10 − 5) = 90 in the stratum of φ 30° with α1 2/3, so
-// Tp = 2·Le·σv·α1·tanφ = 1042.70 and Tavail = min(TA, Tp / Fs) = 695.13.
+// σv = Wd / D, the soil over the anchorage (5 m but for the sliver of the
+// face f = 10 − √99 at its start) by its length, 18·(5·Le − f²/2)/Le =
+// 89.998, in the stratum of φ 30° with α1 2/3, so Tp = 2·Le·σv·α1·tanφ =
+// 1042.68 and Tavail = min(TA, Tp / Fs) = 695.12.
 // Both outputs state that formula, and it gives their tabled Tp and Tavail
 // from the values they print beside them.
 TEST_F(PrnWordGeotextTest, BothOutputsStateTheTensileFormulaTheirTablesFollow)
@@ -812,7 +814,8 @@ TEST_F(PrnWordGeotextTest, BothOutputsStateTheTensileFormulaTheirTablesFollow)
         if (Geotext().GetArrayAnchor().GetAt(i)->m_y == 7)
             Geotext().GetArrayAnchor().GetAt(i)->m_nState = 1;
     ASSERT_EQ(arn::CAnchorDriver::KeisanGeotext(Cl(), *m_case, Geotext()), arn::kCalcOk);
-    const double le = 25 - std::sqrt(99.0), tp = 2 * le * 90 * (2.0 / 3) * std::tan(std::acos(-1.0) / 6);
+    const double le = 25 - std::sqrt(99.0), f = 10 - std::sqrt(99.0), sv = 18 * (5 * le - f * f / 2) / le;
+    const double tp = 2 * le * sv * (2.0 / 3) * std::tan(std::acos(-1.0) / 6);
     arn::CAnchorDriver::printFlag.stablePrint = 1;
     arn::CAnchorDriver::printFlag.sigmaVPrint = 0;
 
@@ -863,7 +866,7 @@ TEST_F(PrnWordGeotextTest, BothOutputsStateTheTensileFormulaTheirTablesFollow)
     for (const Printed& p : printed) {
         ASSERT_EQ(p.row.size(), 6) << p.output;
         EXPECT_EQ(p.row[0], Fixed(le, 33)) << p.output;
-        EXPECT_EQ(p.row[1], Fixed(90, 38)) << p.output;
+        EXPECT_EQ(p.row[1], Fixed(sv, 38)) << p.output;
         EXPECT_EQ(p.row[3], Fixed(tp, 38)) << p.output;
         EXPECT_EQ(p.row[5], Fixed(tp / 1.5, 38)) << p.output;
         // The chain from what is printed, to the rounding of its inputs.
@@ -875,7 +878,7 @@ TEST_F(PrnWordGeotextTest, BothOutputsStateTheTensileFormulaTheirTablesFollow)
         EXPECT_NEAR(std::min(p.row[4].toDouble(), p.row[3].toDouble() / fs), p.row[5].toDouble(), 0.01) << p.output;
         const QString text = FormulaText(p.text);
         for (const QString& formula : {QStringLiteral("Tp=2･Le･σv･α1･tanφ"), QStringLiteral("Tavail=min(TA,Tp/Fs)"),
-                 QStringLiteral("σv=Σ(γt･h)−γw･hw")})
+                 QStringLiteral("σv=Wd/D"), QStringLiteral("定着部上方の土塊重量を定着部の長さで除した値")})
             EXPECT_TRUE(text.contains(formula)) << p.output << " " << formula.toStdString() << "\n"
                                                 << p.text.toStdString();
         for (const QString& other : {QStringLiteral("tanφb"), QStringLiteral("T0"), QStringLiteral("min(TA,Tp)")})
