@@ -809,7 +809,7 @@ protected:
         KeepForALook(docx);
         QString fromWord;
         ASSERT_NO_FATAL_FAILURE(ConvertWord(docx, QStringLiteral("reverse-word"), fromWord));
-        const QRegularExpression planned(QStringLiteral("計画安全率(?:P\\.Fs=)?([0-9]+\\.[0-9]+)"));
+        const QRegularExpression planned(QStringLiteral("計画安全率(?:P\\.?Fs=)?([0-9]+\\.[0-9]+)"));
         const QRegularExpression pr(QStringLiteral("必要抑止力Pr=?(-?[0-9]+\\.[0-9]+)"));
         QStringList prs;
         for (const QString& file : {pdf, fromWord}) {
