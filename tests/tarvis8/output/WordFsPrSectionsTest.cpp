@@ -47,8 +47,8 @@ protected:
     }
     // Writes the section on the standard template; the blocks it inserted
     // without the common prefix, page breaks as "|", without spacing and
-    // slip totals.
-    QStringList Run(const std::function<void(CPrnManager&)>& section)
+    // slip totals. With a path the document is also saved there.
+    QStringList Run(const std::function<void(CPrnManager&)>& section, const QString& path = QString())
     {
         CPrnManager manager;
         manager.SetDocView(m_doc, &m_view, 0);
@@ -57,6 +57,9 @@ protected:
         CWordServer* word = manager.StartWord();
         word->Open(CPrnManager::FindPrnFolder() + CString(u"ARN_REPORT.docx"), TRUE);
         section(manager);
+        if (!path.isEmpty()) {
+            EXPECT_EQ(word->SaveAs(CString(path)), 1) << word->GetLastError().ToUtf8();
+        }
         m_log = word->GetLog();
         m_error = word->GetLastError().ToQString();
         // Kept for a look at the pages when asked.
@@ -221,16 +224,13 @@ TEST_F(WordFsPrSectionsTest, ThePondedPorePressureTermReadsWhole)
         m_case->m_nCalcType = 1;
         m_case->m_nTansuiMethod = r.ponding;
         m_case->SetQuake(0);
-        CPrnManager manager;
-        manager.SetDocView(m_doc, &m_view, 0);
-        manager.SetCase(m_case);
-        manager.m_nWordKind = 0;
-        CWordServer* word = manager.StartWord();
-        word->Open(CPrnManager::FindPrnFolder() + CString(u"ARN_REPORT.docx"), TRUE);
-        manager.WordFsPrRuBun();
-        word->InsertBlock(CString(u"Ｅｎｄ"));
         const QString docx = dir.filePath(QStringLiteral("u%1.docx").arg(r.ponding));
-        ASSERT_EQ(word->SaveAs(CString(docx)), 1) << word->GetLastError().ToUtf8();
+        Run(
+            [](CPrnManager& m) {
+                m.WordFsPrRuBun();
+                m.GetWord()->InsertBlock(CString(u"Ｅｎｄ"));
+            },
+            docx);
         const QString text = WordRunsText(WordDocumentXml(docx));
         EXPECT_TRUE(text.contains(QString::fromUtf8(r.term))) << r.ponding << "\n" << text.toStdString();
     }
