@@ -409,3 +409,34 @@ TEST_F(ViewTest, TheRecognisedTerrainIsShownAloneAndTheStratumNamesOnRequest)
     m_frame->SendMessage(WM_COMMAND, CMainFrame::ID_STRATUM_NAME, 0);
     EXPECT_FALSE(arn::CSpStratum::m_bShowName);
 }
+
+// On the screen the terrain's points keep their editing squares; the slice
+// numbers and the axis numbers drawn with them step aside, so that no
+// number stands on a square and none on another.
+TEST_F(ViewTest, TheScreensNumbersKeepClearOfTheTerrainsPointMarks)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSeismicTarget(1));
+    Cl().SetHilight(true);
+    Cl().SetEditable(arn::kTerrain, m_case->GetActive(arn::kTerrain));
+    Cl().m_gridMode = 1;
+    Cl().m_gridPitchX = Cl().m_gridPitchY = 5;
+    Cl().m_numPitchX = Cl().m_numPitchY = 5;
+    m_view->DrawOption().flag[0] = 1;
+    m_view->DrawOption().flag[arn::SHOWINFO::kNumber] = 1;
+    Paint p(m_view);
+    Cl().SetHilight(false);
+    std::vector<CRect> marks;
+    for (const DCRecord& r : p.rec.OfKind(DCRecord::Rectangle))
+        if (r.pen.color == kTerrain && r.rect.Width() == r.rect.Height() && r.rect.Width() < 20)
+            marks.push_back(r.rect);
+    const std::vector<DCRecord> texts = p.rec.OfKind(DCRecord::Text);
+    // The four points of the terrain are marked, and the slices and axes
+    // numbered.
+    ASSERT_GE(marks.size(), 4u);
+    ASSERT_GE(texts.size(), 6u);
+    for (const DCRecord& t : texts)
+        for (const CRect& m : marks)
+            EXPECT_FALSE(CRect().IntersectRect(t.rect, m))
+                << "\"" << t.text.toStdString() << "\" at " << t.rect.left << "," << t.rect.top << " over the mark at "
+                << m.left << "," << m.top;
+}
