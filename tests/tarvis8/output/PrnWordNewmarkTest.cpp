@@ -1,6 +1,7 @@
 // The Newmark displacement report written as a Word document.
 #include "KindReportSites.h"
 #include "PrnWordSectionProbe.h"
+#include "common/ReportPages.h"
 #include "common/TestSupport.h"
 #include "doc/ARNwinDoc.h"
 #include "app/ARNwinApp.h"
@@ -15,6 +16,8 @@
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/seepage/SauseDriver.h"
+#include "framework/ui/print/PrintInfo.h"
+#include "outside/printlayout/InsAll3.h"
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
 #include "tarvis8/frame/ShellFixture.h"
@@ -22,6 +25,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -730,6 +734,52 @@ TEST_F(WordSauseReportTest, TheConditionsOfAnUnsteadyAnalysisShowTheStabilityCal
     EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿ＤＡＴＡ＿１０"), nullptr);
     EXPECT_NE(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿Ｓｉｋｉ＿０"), nullptr);
     EXPECT_EQ(Find(log, u"ＶＰ＿ＳｈｉｎｔｏｕｒｙｕＪｏｕｋｅｎ４＿Ｓｉｋｉ＿１"), nullptr);
+}
+
+// The stability conditions of a seismic seepage case head the planned
+// factors alike on paper and in Word: PFs for both states, kh beside them.
+TEST_F(WordSauseReportTest, ThePlannedFactorsAreHeadedPFsOnPaperAsInWord)
+{
+    arn::CSauseDriver& d = Driver();
+    d.m_print = {0, 1, 0, 0};
+    d.m_bQuake = 1;
+    d.GetCase()->m_nCalcType = arn::CCase::kFellenius;
+    WriteSause(QStringLiteral("planned.docx"));
+    QString word;
+    int pages = 0;
+    ASSERT_TRUE(Rendered(QStringLiteral("planned.docx"), QStringLiteral("word-sause-planned.docx"), word, pages));
+
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    CPrintInfo info;
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 18);
+        manager.SetInsAll(&layout, &info);
+        manager.SetCase(m_case);
+        manager.Print();
+        layout.SetEnd();
+        EXPECT_TRUE(layout.GetLayoutErrors().empty());
+    }
+    const testsupport::PrintedReport printed
+        = testsupport::WriteReport(layout, m_dir.filePath(QStringLiteral("planned.pdf")), {});
+    layout.EndPrinting();
+    m_view.m_pReportLayout = nullptr;
+    testsupport::KeepReport(printed.pdf);
+    const QString paper = testsupport::PdfLayoutText(printed.pdf);
+
+    // The case's planned factors 1.2 and 1.0 and its kh 0.15.
+    const auto packed = [](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("[\\s\\x{3000}]")));
+        return text.replace(u'＝', u'=');
+    };
+    for (const QString* text : {&paper, static_cast<const QString*>(&word)}) {
+        const QString t = packed(*text);
+        EXPECT_TRUE(t.contains(QStringLiteral("常時PFs=1.200"))) << text->toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("地震時PFs=1.000"))) << text->toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("kh=0.150"))) << text->toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Fsp"))) << text->toStdString();
+    }
 }
 
 // Without seepage results every section still writes what it has: the
