@@ -7,6 +7,7 @@
 #include "framework/DC.h"
 #include "framework/File.h"
 #include "framework/GdiObject.h"
+#include "framework/String.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/DocVer.h"
@@ -102,6 +103,21 @@ std::unique_ptr<CShape> CTansuiArc::MakeDrawnWaterLine(const CConditionList& cl,
         return nullptr;
     const CTansui* t = (phase ? m_data.GetTansuiBase().m_down : m_data.GetTansuiBase().m_up).GetAt(step);
     return t ? m_data.MakeStepWaterLine(*t, cl, c) : nullptr;
+}
+
+CString CTansuiArc::GetDrawStepText() const
+{
+    int phase = 0, step = -1;
+    if (!GetDrawStep(phase, step))
+        return CString();
+    const CTansui* t = (phase ? m_data.GetTansuiBase().m_down : m_data.GetTansuiBase().m_up).GetAt(step);
+    CString text(phase ? u"下降時 湛水標高 WL=" : u"上昇時 湛水標高 WL=");
+    if (t && isvalids(t->m_WL)) {
+        CString level;
+        level.Format(u"%.3fm", t->m_WL);
+        text += level;
+    }
+    return text;
 }
 
 void CTansuiArc::Draw(CDC* dc, const ViewInf& view, bool rightUpper, const CShape* ground) const

@@ -83,6 +83,9 @@ public:
     // The phase (0 rising, 1 falling) and step Draw shows; false without
     // a computed step.
     bool GetCriticalStep(int& phase, int& step) const;
+    // The step Draw shows as the ponded dialog's rows name it, its phase
+    // and its level ("下降時 湛水標高 WL=11.000m"); empty without a step.
+    CString GetDrawStepText() const;
 
     void Serialize(CArchive& ar);
     // The step results of both phases alone (the ponded result file),

@@ -19,6 +19,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
+#include "outside/arnplan/TansuiStepWater.h"
 #include "outside/cadwriter/CadWriter.h"
 
 #include <cmath>
@@ -73,12 +74,23 @@ void CCadOutput::DrawSection()
             DrawSuberimenRepeat();
         else
             DrawSuberimenOfCase();
-        DrawSuii();
         // A ponded slope: the works' single arc, or the ponded-arc data's
-        // repeated arcs once they have a result.
+        // repeated arcs once they have a result; the step of these shows
+        // the water in the slope it was computed with.
+        const bool pondedArcs
+            = repeated && !anchorMesh && (kind == kSectionPonded || (m_pTansuiArc && m_pTansuiArc->IsResult() > 0));
+        const arn::CTansui* step = pondedArcs ? ShownTansuiStep() : nullptr;
+        {
+            const arn::CTansuiStepWater stepWater(
+                step ? m_pTansuiArc->GetTansuiData().MakeStepWaterLine(*step, *m_pCl, *m_pCase) : nullptr, *m_pCase,
+                *m_pCl);
+            DrawSuii();
+            if (stepWater.GetExtra())
+                DrawSuiiShape(stepWater.GetExtra(), arn::kBlank);
+        }
         if (kind == kSectionPonded && !repeated)
             DrawTansuiSuii();
-        else if (repeated && !anchorMesh && (kind == kSectionPonded || (m_pTansuiArc && m_pTansuiArc->IsResult() > 0)))
+        else if (pondedArcs)
             DrawTansuiSuiiRepeat();
         DrawKaju();
         DrawKiretu();

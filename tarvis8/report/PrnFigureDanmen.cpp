@@ -22,6 +22,7 @@
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
 #include "outside/arnplan/TansuiData.h"
+#include "outside/arnplan/TansuiStepWater.h"
 
 #include <algorithm>
 #include <memory>
@@ -152,60 +153,6 @@ private:
     bool m_kept;
 };
 
-// The ponded arcs' section shows, for the length of one drawing, the water
-// in the slope that the drawn step was computed with in place of the case's
-// own water level: a ponding level at or below the ground, which has no
-// water surface, still shows where it stands. A case without a water level
-// of its own gets the line drawn as one (Extra).
-class PrnFigureStepWater
-{
-public:
-    PrnFigureStepWater(const arn::CTansuiArc* ponded, const arn::CCase& c, arn::CConditionList& cl)
-    {
-        std::unique_ptr<arn::CShape> step = ponded ? ponded->MakeDrawnWaterLine(cl, c) : nullptr;
-        if (!step)
-            return;
-        m_shape = c.GetActiveShape(arn::kWaterLevel, cl);
-        if (!m_shape) {
-            m_extra = std::move(step);
-            return;
-        }
-        m_kept = m_shape->Clone();
-        CopyPoints(*step, *m_shape);
-    }
-    ~PrnFigureStepWater()
-    {
-        if (m_shape && m_kept)
-            CopyPoints(*m_kept, *m_shape);
-    }
-    PrnFigureStepWater(const PrnFigureStepWater&) = delete;
-    PrnFigureStepWater& operator=(const PrnFigureStepWater&) = delete;
-
-    void DrawExtra(CDC& dc, const arn::ViewInf& view) const
-    {
-        if (!m_extra || m_extra->GetSize() < 2)
-            return;
-        std::vector<CPoint> points;
-        for (int i = 0; i < m_extra->GetSize(); ++i)
-            points.push_back(view.DPtoLP(*m_extra->GetAt(i)));
-        // As the case's active water level is drawn.
-        CPen pen(PS_DASH, 3, RGB(0, 0, 255));
-        CPen* old = dc.SelectObject(&pen);
-        dc.Polyline(points.data(), int(points.size()));
-        dc.SelectObject(old);
-    }
-
-private:
-    static void CopyPoints(const arn::CShape& from, arn::CShape& to)
-    {
-        to.RemoveAll();
-        for (int i = 0; i < from.GetSize(); ++i)
-            to.Add(from.GetAt(i)->x, from.GetAt(i)->y);
-    }
-    arn::CShape* m_shape = nullptr;
-    std::unique_ptr<arn::CShape> m_kept, m_extra;
-};
-
 } // namespace
 
 int CPrnManager::FigurePage() const { return m_pPrintInfo ? int(m_pPrintInfo->m_nCurPage) : m_nPicturePage; }
@@ -280,7 +227,9 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
     }
     arn::CTansuiArc* ponded = m_pDoc->GetTansuiArc();
     const bool pondedShown = !worksDraw && ponded && ponded->IsResult() > 0 && m_pCase->IsRepeatCaseSetting();
-    const PrnFigureStepWater stepWater(pondedShown ? ponded : nullptr, *m_pCase, *cl);
+    // The section shows the water of the ponded step drawn over it.
+    const arn::CTansuiStepWater stepWater(
+        pondedShown ? ponded->MakeDrawnWaterLine(*cl, *m_pCase) : nullptr, *m_pCase, *cl);
     cl->Draw(dc, m_ViewInf, m_pCase);
     stepWater.DrawExtra(*dc, m_ViewInf);
     if (kind == 17)

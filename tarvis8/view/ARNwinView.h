@@ -163,6 +163,7 @@ public:
     int m_nLastScreenPrintKind = -1;
 
     void DrawStrataTable(CDC* dc);
+    void DrawPondedStepText(CDC* dc, const CString& text);
     void SaveAndResetDrawOption(arn::SHOWINFO* destination = nullptr);
     const arn::SHOWINFO& DrawOption() const { return m_drawOption; }
     arn::SHOWINFO& DrawOption() { return m_drawOption; }

@@ -12,6 +12,7 @@
 #include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/arnplan/TansuiArc.h"
+#include "outside/arnplan/TansuiStepWater.h"
 #include "view/ARNwinView.h"
 
 #include <algorithm>
@@ -45,10 +46,17 @@ void CARNwinView::OnDraw(CDC* dc)
         FitToClient();
     arn::CTaisakukou* works = GetTaisakukou();
     const bool countermeasure = IsCountermeasureDrawn();
-    if (countermeasure)
+    if (countermeasure) {
         works->Draw(dc, m_viewInf);
-    else
+    } else {
+        // A ponded step drawn over the section shows the water it was
+        // computed with, as its printed section does.
+        const arn::CTansuiArc* ponded = c->IsRepeatCaseSetting() ? GetTansuiArc() : nullptr;
+        const arn::CTansuiStepWater stepWater(
+            ponded && ponded->IsResult() > 0 ? ponded->MakeDrawnWaterLine(*cl, *c) : nullptr, *c, *cl);
         cl->Draw(dc, m_viewInf, c);
+        stepWater.DrawExtra(*dc, m_viewInf);
+    }
     DrawGrid(dc);
     const bool drawSlices = m_drawOption.flag[0] == 1;
     auto slices = [&] {
@@ -66,13 +74,37 @@ void CARNwinView::OnDraw(CDC* dc)
         slices();
         c->DrawSpecialSettings(dc, m_viewInf, *cl);
         if (c->IsRepeatCaseSetting())
-            if (const arn::CTansuiArc* ponded = GetTansuiArc())
+            if (const arn::CTansuiArc* ponded = GetTansuiArc()) {
                 ponded->Draw(dc, m_viewInf, cl->m_rightUpper != 0, c->GetActiveShape(arn::kTerrain, *cl));
+                DrawPondedStepText(dc, ponded->GetDrawStepText());
+            }
     } else if (works->IsTakuchi()) {
         slices();
     }
     if (m_bStrataTable)
         DrawStrataTable(dc);
+}
+
+void CARNwinView::DrawPondedStepText(CDC* dc, const CString& text)
+{
+    if (text.IsEmpty())
+        return;
+    // Which of the ponded dialog's rows the view draws, in the bottom-left
+    // corner of the window whatever its scroll.
+    CFont font;
+    font.CreatePointFont(100, CString(u"ＭＳ Ｐゴシック"));
+    CFont* oldFont = dc->SelectObject(&font);
+    CRect client;
+    GetClientRect(&client);
+    client.OffsetRect(GetDeviceScrollPosition());
+    const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 255));
+    const UINT oldAlign = dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    dc->TextOut(client.left + 10, client.bottom - 10, text);
+    dc->SetBkMode(oldMode);
+    dc->SetTextAlign(oldAlign);
+    dc->SetTextColor(oldColor);
+    dc->SelectObject(oldFont);
 }
 
 void CARNwinView::DrawStrataTable(CDC* dc)

@@ -1136,10 +1136,7 @@ TEST_F(ViewTest, TheRepeatedArcSectionCarriesTheLeastCircleInsideTheFrame)
 TEST_F(ViewTest, ThePondedRepeatedArcSectionShowsTheCriticalStepsLevelAndCircles)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
-    arn::CArcSetRadius* set = AddCentreRange();
-    arn::CTansuiArc* ponded = PondedThreeLevels(m_doc);
-    ponded->KeisanJouken(set, *m_case);
-    ponded->Keisan(Cl(), *m_case, *set, m_doc->GetArcCase());
+    arn::CTansuiArc* ponded = PondedThreeLevelsComputed(m_doc, *m_case, Cl(), *AddCentreRange());
     ASSERT_GT(ponded->IsResult(), 0);
     int phase = -1, step = -1;
     ASSERT_TRUE(ponded->GetDrawStep(phase, step));
@@ -1176,6 +1173,50 @@ TEST_F(ViewTest, ThePondedRepeatedArcSectionShowsTheCriticalStepsLevelAndCircles
     const std::map<QString, int> byLayer = SfcFeaturesByLayer(file);
     EXPECT_GT(byLayer.count(QStringLiteral("SLIP")) ? byLayer.at(QStringLiteral("SLIP")) : 0, 0);
     EXPECT_GE(byLayer.count(QStringLiteral("WATER")) ? byLayer.at(QStringLiteral("WATER")) : 0, 2);
+}
+
+// The ponded step drawn on the section carries the water it was computed
+// with: at the rising level of 12 m the fixture's water (14 m at x 0 down
+// to 2 m at x 60) is raised to 12 m where it lay lower, so that at x 20,
+// where the case's own line is at 10 m, the sheet's water stands at 12 m.
+TEST_F(ViewTest, ThePondedSectionDxfDrawsTheWaterOfTheStepShown)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    arn::CTansuiArc* ponded = PondedThreeLevelsComputed(m_doc, *m_case, Cl(), *AddCentreRange());
+    const int at12 = PondedStepAt(ponded->GetTansuiData().GetArrayUp(), 12);
+    ASSERT_GE(at12, 0);
+    ponded->SetDrawWaterLevel(at12, -1, 0);
+    const std::unique_ptr<arn::CShape> kept = m_case->GetActiveShape(arn::kWaterLevel, Cl())->Clone();
+
+    QTemporaryDir dir;
+    QString chosen = dir.filePath(QStringLiteral("step.dxf"));
+    const AnswerFileDialog answer(chosen);
+    EXPECT_EQ(RunCadExport(m_view, m_script, [](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); }), IDOK);
+    const QJsonObject dump = testsupport::DxfDump(chosen);
+    // The water line is the one that starts where the case's does.
+    std::vector<std::pair<double, double>> line;
+    for (const QJsonValue& v : dump[QStringLiteral("lines")].toArray()) {
+        const QJsonObject l = v.toObject();
+        const QJsonArray p = l[QStringLiteral("points")].toArray();
+        if (l[QStringLiteral("layer")].toString() != QStringLiteral("WATER") || p.size() < 2)
+            continue;
+        if (std::abs(p[0].toArray()[0].toDouble()) < 1e-6 && std::abs(p[0].toArray()[1].toDouble() - 14) < 1e-6)
+            for (const QJsonValue& q : p)
+                line.emplace_back(q.toArray()[0].toDouble(), q.toArray()[1].toDouble());
+    }
+    ASSERT_GE(line.size(), 2u);
+    double y20 = -1;
+    for (size_t i = 1; i < line.size(); ++i)
+        if (line[i - 1].first <= 20 && line[i].first >= 20 && line[i].first > line[i - 1].first)
+            y20 = line[i - 1].second
+                + (line[i].second - line[i - 1].second) * (20 - line[i - 1].first)
+                    / (line[i].first - line[i - 1].first);
+    EXPECT_NEAR(y20, 12, 1e-6);
+    // The case keeps its own water.
+    const arn::CShape* water = m_case->GetActiveShape(arn::kWaterLevel, Cl());
+    EXPECT_EQ(water->GetSize(), kept->GetSize());
+    for (int i = 0; i < std::min(water->GetSize(), kept->GetSize()); ++i)
+        EXPECT_EQ(water->GetAt(i)->y, kept->GetAt(i)->y) << i;
 }
 
 // The same sheet in "m単位" and in "mm単位": the unit chosen is the unit

@@ -1,5 +1,6 @@
 // The case view's paint: the order of its layers, the strata table, zoom
 // and grid.
+#include "PondedFixture.h"
 #include "ViewFixture.h"
 #include "framework/DC.h"
 #include "framework/DCRecorder.h"
@@ -8,6 +9,7 @@
 #include "framework/ui/WidgetPeer.h"
 #include "outside/arninput/SpSlideFace.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "outside/arnplan/TansuiArc.h"
 
 namespace {
 
@@ -439,4 +441,62 @@ TEST_F(ViewTest, TheScreensNumbersKeepClearOfTheTerrainsPointMarks)
             EXPECT_FALSE(CRect().IntersectRect(t.rect, m))
                 << "\"" << t.text.toStdString() << "\" at " << t.rect.left << "," << t.rect.top << " over the mark at "
                 << m.left << "," << m.top;
+}
+
+// The ponded step the view draws says which of the dialog's rows it is and
+// shows the water in the slope it was computed with: at the rising level
+// of 12 m the fixture's water (14 m at x 0 down to 2 m at x 60) is raised
+// to 12 m where it lay lower, so at x 20 (10 m on the case's own line) the
+// water drawn stands at 12 m. With no row chosen the view draws the row of
+// least Fs over both phases.
+TEST_F(ViewTest, ThePondedViewNamesItsStepAndDrawsThatStepsWater)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    arn::CTansuiArc* ponded = PondedThreeLevelsComputed(m_doc, *m_case, Cl(), *AddCentreRange());
+    ASSERT_GT(ponded->IsResult(), 0);
+    const arn::CTansuiBase& base = ponded->GetTansuiData().GetTansuiBase();
+    const auto texts = [&] {
+        std::vector<QString> found;
+        for (const DCRecord& r : Paint(m_view).rec.records)
+            if (r.kind == DCRecord::Text && r.text.contains(QStringLiteral("湛水標高")))
+                found.push_back(r.text);
+        return found;
+    };
+
+    // No row chosen: the least Fs of the rows of both phases.
+    int leastPhase = -1;
+    double least = 0, leastWL = 0;
+    for (int phase = 0; phase < 2; ++phase) {
+        const arn::CTansuiArray& rows = phase ? base.m_down : base.m_up;
+        for (int i = 0; i < rows.GetSize(); ++i)
+            if (const arn::CTansui* t = rows.GetAt(i); t && (leastPhase < 0 || t->m_RD[0] < least)) {
+                least = t->m_RD[0];
+                leastWL = t->m_WL;
+                leastPhase = phase;
+            }
+    }
+    ASSERT_GE(leastPhase, 0);
+    EXPECT_EQ(texts(),
+        std::vector<QString> {QString::asprintf("%s 湛水標高 WL=%.3fm", leastPhase ? "下降時" : "上昇時", leastWL)});
+
+    const int at12 = PondedStepAt(base.m_up, 12);
+    ASSERT_GE(at12, 0);
+    ponded->SetDrawWaterLevel(at12, -1, 0);
+    EXPECT_EQ(texts(), std::vector<QString> {QStringLiteral("上昇時 湛水標高 WL=12.000m")});
+
+    const CPoint start = At(m_view, 0, 14), x20 = At(m_view, 20, 12);
+    double y20 = -1;
+    for (const DCRecord& r : Paint(m_view).rec.records) {
+        if (r.kind != DCRecord::Polyline || r.points.size() < 2 || r.points.front() != start)
+            continue;
+        for (size_t i = 1; i < r.points.size(); ++i) {
+            const CPoint a = r.points[i - 1], b = r.points[i];
+            if (a.x <= x20.x && b.x >= x20.x && b.x > a.x)
+                y20 = a.y + double(b.y - a.y) * (x20.x - a.x) / (b.x - a.x);
+        }
+    }
+    EXPECT_NEAR(y20, x20.y, 1.5) << "the water at x 20 stands at 12 m";
+    Screenshot(m_view, QStringLiteral("ponded-step.png"));
+    // The case keeps its own water.
+    EXPECT_DOUBLE_EQ(m_case->GetActiveShape(arn::kWaterLevel, Cl())->GetAt(0)->y, 14);
 }

@@ -9,6 +9,7 @@
 
 #include <QTableWidget>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -23,6 +24,25 @@ inline arn::CTansuiArc* PondedThreeLevels(CARNwinDoc* doc)
     data.m_rows[4].WL = 6;
     data.m_rows[4].upP = 3;
     return ponded;
+}
+
+// The same computed on the case over the centre range.
+inline arn::CTansuiArc* PondedThreeLevelsComputed(
+    CARNwinDoc* doc, arn::CCase& c, arn::CConditionList& cl, arn::CArcSetRadius& set)
+{
+    arn::CTansuiArc* ponded = PondedThreeLevels(doc);
+    ponded->KeisanJouken(&set, c);
+    ponded->Keisan(cl, c, set, doc->GetArcCase());
+    return ponded;
+}
+
+// The index of the step at a level in a phase's steps; -1 when none.
+inline int PondedStepAt(const arn::CTansuiArray& steps, double wl)
+{
+    for (int i = 0; i < steps.GetSize(); ++i)
+        if (steps.GetAt(i) && std::abs(steps.GetAt(i)->m_WL - wl) < 1e-9)
+            return i;
+    return -1;
 }
 
 // The spreadsheet grid inside a dialog's control.
