@@ -80,6 +80,13 @@ CString CNewCaseDlg::Check(const CString& name, int terrain, int slip, bool arbi
         text.Format(u"”%s” はすでに使われています。\n違うケース名を入力してください", name);
         return text;
     }
+    // A longer name is refused, not cut: the case keeps the name the user
+    // sees. A case keeps its own name, however it came by it.
+    if (name.GetLength() > kMaxName && !(owner && owner == m_pCase)) {
+        CString text;
+        text.Format(u"ケース名は%d文字以内で入力してください。", kMaxName);
+        return text;
+    }
     if (terrain < 0)
         return CString(u"地形を選択してください。");
     if (slip < -1)
@@ -292,7 +299,6 @@ bool CNewCaseDlg::RowConsidered(int row) const
 void CNewCaseDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strName = m_strName.Left(kMaxName);
     const int terrainItem = m_terrain.GetCurSel();
     const int terrain = terrainItem < 0 ? -1 : int(m_terrain.GetItemData(terrainItem));
     const int slip = m_slip.GetCurSel() - 1;

@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 TEST(NewCaseDlgTest, NameRulesInTheThreeModes)
 {
@@ -50,6 +52,18 @@ TEST(NewCaseDlgTest, NameRulesInTheThreeModes)
     EXPECT_EQ(fresh.Check(CString(u"C"), 0, -1, true),
         CString(u"繰り返し円弧計算では、任意抑止力要素を含めることはできません。"));
     EXPECT_TRUE(fresh.Check(CString(u"C"), 0, -1, false).IsEmpty());
+
+    // Up to 40 characters, whatever their bytes; a case keeps its own
+    // longer name.
+    const CString forty(QString(40, QChar(u'湛'))), fortyOne(QString(41, QChar(u'湛')));
+    EXPECT_TRUE(fresh.Check(forty, 0, 0, false).IsEmpty());
+    EXPECT_EQ(fresh.Check(fortyOne, 0, 0, false), CString(u"ケース名は40文字以内で入力してください。"));
+    arn::CCase longName;
+    longName.SetCaseName(fortyOne);
+    const CCasePtrArray withLong {&a, &longName};
+    CNewCaseDlg keep;
+    keep.Init(nullptr, &withLong, &longName);
+    EXPECT_TRUE(keep.Check(fortyOne, 0, 0, false).IsEmpty());
 }
 
 TEST(NewCaseDlgTest, TerrainChoicesCarryTheirShapeIndex)
@@ -279,6 +293,46 @@ TEST_F(ShellTest, EnterInTheNameFieldMovesTheFocus)
     m_app->CreateCase();
     EXPECT_EQ(result, -1); // still open
     EXPECT_TRUE(focusMoved);
+}
+
+// A case name keeps every character however it came into the field: typed
+// key by key, or committed whole by an input method.
+TEST_F(ShellTest, ANewCaseNameTypedOrComposedIsKeptWhole)
+{
+    Start();
+    AddShapes();
+    const QString name = QStringLiteral("B-1湛水");
+    for (bool composed : {false, true}) {
+        m_script = [&](CDialog& d) {
+            testsupport::WindowDriver driver(d);
+            auto* edit = qobject_cast<QLineEdit*>(driver.Control(CNewCaseDlg::IDC_NAME));
+            ASSERT_NE(edit, nullptr);
+            edit->clear();
+            if (composed) {
+                driver.Focus(CNewCaseDlg::IDC_NAME);
+                QInputMethodEvent preedit(QStringLiteral("みず"), {});
+                QCoreApplication::sendEvent(edit, &preedit);
+                QInputMethodEvent commit;
+                commit.setCommitString(name);
+                QCoreApplication::sendEvent(edit, &commit);
+            } else {
+                driver.Type(CNewCaseDlg::IDC_NAME, name);
+            }
+            EXPECT_EQ(edit->text(), name) << composed;
+            driver.Choose(1000, 0);
+            driver.Choose(1001, 1);
+            driver.Focus(IDOK);
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            if (d.GetModalResult() < 0)
+                d.EndDialog(IDCANCEL);
+        };
+        arn::CCase* c = m_app->CreateCase();
+        ASSERT_NE(c, nullptr) << composed << m_boxes.LastText().ToQString().toStdString();
+        EXPECT_EQ(c->GetCaseName().ToQString(), name) << composed;
+        // The next round makes a case of the same name.
+        c->SetCaseName(CString(composed ? u"x2" : u"x1"));
+    }
+    m_script = nullptr;
 }
 
 TEST_F(ShellTest, NewCaseDialogGrowsOnlyTallerAndReopensAtItsHeight)
