@@ -343,6 +343,7 @@ void Complete(CDocxPackage& package, const CWordDocumentInfo& info)
 void CompleteWordPackage(CDocxPackage& package, const CWordDocumentInfo& info) { wordparts::Complete(package, info); }
 
 const char* const kWordHeaderRelationId = "rIdVelkoHeader";
+const char* const kWordCoverHeaderRelationId = "rIdVelkoCoverHeader";
 
 namespace wordparts {
 namespace {
@@ -395,6 +396,26 @@ QByteArray Header(const CWordPageHeader& header)
     return Save(doc);
 }
 
+// The header of the cover: one empty line.
+QByteArray CoverHeader()
+{
+    pugi::xml_document doc;
+    WordRoot(doc, "w:hdr").append_child("w:p");
+    return Save(doc);
+}
+
+// The package relates the header part by the id, as a header.
+void RelateHeader(pugi::xml_node root, const char* id, const char* target)
+{
+    for (pugi::xml_node r : root.children("Relationship"))
+        if (std::strcmp(r.attribute("Id").value(), id) == 0)
+            return;
+    pugi::xml_node r = root.append_child("Relationship");
+    r.append_attribute("Id") = id;
+    r.append_attribute("Type") = (std::string(kOfficeRelations) + "header").c_str();
+    r.append_attribute("Target") = target;
+}
+
 } // namespace
 } // namespace wordparts
 
@@ -409,19 +430,17 @@ void AddWordPageHeader(CDocxPackage& package, const CWordPageHeader& header)
     LoadOr(
         types, package, "[Content_Types].xml", "Types", "http://schemas.openxmlformats.org/package/2006/content-types");
     Override(types.child("Types"), "/word/velkoheader.xml", std::string(kWordTypes) + "header+xml");
+    if (header.cover) {
+        package.parts["word/velkocover.xml"] = CoverHeader();
+        Override(types.child("Types"), "/word/velkocover.xml", std::string(kWordTypes) + "header+xml");
+    }
     package.parts["[Content_Types].xml"] = Save(types);
 
     pugi::xml_document rels;
     LoadOr(rels, package, "word/_rels/document.xml.rels", "Relationships", kRelations);
     pugi::xml_node root = rels.child("Relationships");
-    bool related = false;
-    for (pugi::xml_node r : root.children("Relationship"))
-        related = related || std::strcmp(r.attribute("Id").value(), kWordHeaderRelationId) == 0;
-    if (!related) {
-        pugi::xml_node r = root.append_child("Relationship");
-        r.append_attribute("Id") = kWordHeaderRelationId;
-        r.append_attribute("Type") = (std::string(kOfficeRelations) + "header").c_str();
-        r.append_attribute("Target") = "velkoheader.xml";
-    }
+    RelateHeader(root, kWordHeaderRelationId, "velkoheader.xml");
+    if (header.cover)
+        RelateHeader(root, kWordCoverHeaderRelationId, "velkocover.xml");
     package.parts["word/_rels/document.xml.rels"] = Save(rels);
 }

@@ -30,11 +30,17 @@ struct CWordPageHeader
 {
     CString caseLine; // empty: no case line
     bool pageNumbers = false;
+    // The first page is the report's cover, which shows no header; the
+    // pages after it keep theirs, numbered as before from the cover on.
+    bool cover = false;
     bool Shown() const { return pageNumbers || !caseLine.IsEmpty(); }
 };
 
 // The relationship id by which each section names the header part.
 extern const char* const kWordHeaderRelationId;
+// The relationship id by which the first section names the empty header of
+// its first page, the cover.
+extern const char* const kWordCoverHeaderRelationId;
 // How far the header stands from the page's top edge (twips): near enough
 // that its two lines fit above the body, whose top margin stays as it is so
 // that the pages break where they were counted to.

@@ -230,6 +230,23 @@ void NameHeader(pugi::xml_node sectPr)
         distance = kWordHeaderDistance;
 }
 
+// The section opens with the cover, whose page shows the empty header.
+void NameCoverHeader(pugi::xml_node sectPr)
+{
+    pugi::xml_node ref = sectPr.prepend_child("w:headerReference");
+    ref.append_attribute("w:type") = "first";
+    ref.append_attribute("r:id") = kWordCoverHeaderRelationId;
+    if (sectPr.child("w:titlePg"))
+        return;
+    // The flag stands before what the schema puts after it.
+    for (const char* later : {"w:textDirection", "w:bidi", "w:rtlGutter", "w:docGrid", "w:printerSettings"})
+        if (pugi::xml_node next = sectPr.child(later)) {
+            sectPr.insert_child_before("w:titlePg", next);
+            return;
+        }
+    sectPr.append_child("w:titlePg");
+}
+
 void SetOrientation(pugi::xml_node sectPr, bool landscape)
 {
     pugi::xml_node size = sectPr.child("w:pgSz");
@@ -271,6 +288,7 @@ struct CWordServer::Impl
     bool templateLandscape = false;
     int pendingEnd = -1; // orientation of a section ended but not yet broken
     bool hasContent = false;
+    bool written = false; // a block has put something in the document
     std::map<std::string, Value> fields;
     std::map<std::string, std::map<long, Value>> cells;
     std::map<std::string, std::unique_ptr<QImage>> pictures;
@@ -294,7 +312,7 @@ struct CWordServer::Impl
         out.reset();
         body = pugi::xml_node();
         sectionProto.reset();
-        landscape = templateLandscape = hasContent = false;
+        landscape = templateLandscape = hasContent = written = false;
         pendingEnd = -1;
         fields.clear();
         cells.clear();
@@ -721,7 +739,7 @@ struct CWordServer::Impl
             if (!copy)
                 continue;
             copies.push_back(copy);
-            hasContent = true;
+            hasContent = written = true;
             lastPageBreak = pugi::xml_node();
             // A row itself is never a body child; tables and paragraphs are.
             const std::vector<pugi::xml_node> heads = WordHeadCells(copy);
@@ -758,9 +776,16 @@ struct CWordServer::Impl
         KeepHeadingsWithTables(body);
         pugi::xml_node sect = body.append_copy(sectionProto.first_child());
         SetOrientation(sect, lastLandscape);
-        if (header.Shown())
-            for (const pugi::xpath_node& n : body.select_nodes(".//w:sectPr"))
+        if (header.Shown()) {
+            // The first section in the document's order holds the cover.
+            bool first = true;
+            for (const pugi::xpath_node& n : body.select_nodes(".//w:sectPr")) {
                 NameHeader(n.node());
+                if (first && header.cover)
+                    NameCoverHeader(n.node());
+                first = false;
+            }
+        }
         StringWriter writer;
         out.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
         body.remove_child(sect);
@@ -832,6 +857,8 @@ void CWordServer::Open(const CString& templatePath, BOOL asNew)
     d.fields = std::move(fields);
     d.info = std::move(info);
     d.header = std::move(header);
+    // A cover is the page of one document.
+    d.header.cover = false;
     CString why;
     if (!d.tmpl.Load(templatePath, &why)) {
         d.Fail(why);
@@ -873,6 +900,12 @@ void CWordServer::SetPageHeader(const CString& caseLine, BOOL pageNumbers)
 {
     m_impl->header.caseLine = caseLine;
     m_impl->header.pageNumbers = pageNumbers != FALSE;
+}
+
+void CWordServer::SetCoverPage()
+{
+    if (!m_impl->written)
+        m_impl->header.cover = true;
 }
 
 CString CWordServer::GetPageHeaderCaseLine() const { return m_impl->header.caseLine; }

@@ -62,6 +62,10 @@ public:
     // under it the case line over a rule ("" for none). It stays, like the
     // document information, until it is set again or the server quits.
     void SetPageHeader(const CString& caseLine, BOOL pageNumbers);
+    // The page the document opens with is its cover, which shows no page
+    // header; the pages after it keep the header and their numbers. Only the
+    // first page can be one: once a block is written this changes nothing.
+    void SetCoverPage();
     // The case line the header shows ("" when none): a block need not repeat it.
     CString GetPageHeaderCaseLine() const;
     // Cell of a column in row `row` (0 first) of the table rows the next

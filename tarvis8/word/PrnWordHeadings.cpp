@@ -92,6 +92,9 @@ void CPrnManager::WordGenba(const CString& formulaName)
     if (m_pWord) {
         WordSiteFields(*m_pWord, m_pCase);
         m_pWord->SetField(CString(u"ＫｅｉｓａｎＳｉｋｉＮａｍｅ"), formulaName);
+        // The report opening with its cover: the printed report has no
+        // cover, and no page header stands on it.
+        m_pWord->SetCoverPage();
         m_pWord->InsertBlock(CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔ＿０"));
     }
     WordSetReturn();

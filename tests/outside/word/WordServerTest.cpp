@@ -823,3 +823,47 @@ TEST_F(Word, EveryPageCarriesItsNumberAndCaseLineWhenAskedFor)
     EXPECT_FALSE(Part(none, "word/document.xml").contains("headerReference"));
     EXPECT_FALSE(Part(none, "word/_rels/document.xml.rels").contains("/header\""));
 }
+
+// A report that opens with its cover shows no header on it; the pages
+// after it, of every section, keep their numbers counted from the cover
+// and the case line. Once a block is written no page is a cover any more.
+TEST_F(Word, TheCoverOfAReportShowsNoHeader)
+{
+    const auto pagesOf = [this](bool coverFirst, const QString& name) {
+        CWordServer w;
+        w.SetPageHeader(CString(u"B-1断面"), TRUE);
+        w.Open(CString(templ), TRUE);
+        w.SetField(CString("Ｔｉｔｌｅ"), CString("液状化判定"));
+        if (coverFirst)
+            w.SetCoverPage();
+        w.InsertBlock(CString("Ｔｉｔｌｅ"));
+        if (!coverFirst)
+            w.SetCoverPage();
+        w.InsertBlock(CString("ＳｅｔＲｅｔｕｒｎ"));
+        w.InsertBlock(CString("Ｔｉｔｌｅ"));
+        w.InsertBlock(CString("ＬＡＮＤ"));
+        w.InsertBlock(CString("ＰＯＲＴ"));
+        w.InsertBlock(CString("Ｅｎｄ"));
+        const QString out = dir.filePath(name + QStringLiteral(".docx"));
+        EXPECT_EQ(w.SaveAs(CString(out)), 1) << w.GetLastError().ToUtf8();
+        QByteArray output;
+        QString error;
+        EXPECT_TRUE(testsupport::OfficeToPdf(out, dir.path(), &output, &error)) << error.toStdString();
+        return testsupport::PdfLayoutText(dir.filePath(name + QStringLiteral(".pdf"))).split(u'\f', Qt::SkipEmptyParts);
+    };
+    const QStringList pages = pagesOf(true, QStringLiteral("cover"));
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("B-1断面"))) << pages[0].toStdString();
+    // Its first line is the title block's, no page number.
+    EXPECT_TRUE(pages[0].split(u'\n', Qt::SkipEmptyParts).first().contains(QStringLiteral("液状化判定")))
+        << pages[0].toStdString();
+    for (int i = 1; i < pages.size(); ++i) {
+        const QStringList lines = pages[i].split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 3) << i;
+        EXPECT_EQ(lines[0].trimmed(), QString::number(i + 1)) << pages[i].toStdString();
+        EXPECT_EQ(lines[1].simplified().remove(u' '), QStringLiteral("B-1断面")) << pages[i].toStdString();
+    }
+    const QStringList late = pagesOf(false, QStringLiteral("late"));
+    ASSERT_EQ(late.size(), 4);
+    EXPECT_EQ(late[0].split(u'\n', Qt::SkipEmptyParts).first().trimmed(), QStringLiteral("1"));
+}

@@ -293,8 +293,8 @@ TEST_F(StandardReportPagesTest, EachWordSurchargeLegendSharesThePageOfItsSection
 }
 
 // Asked to name the case and number the pages, the Word report does so at
-// the top of every page, as the printed one does, and its pages break
-// where they break without them.
+// the top of every page but its cover, which the printed report has not,
+// and its pages break where they break without them.
 TEST_F(StandardReportPagesTest, EveryWordPageNamesItsCaseAndNumberAsThePaperDoes)
 {
     const auto pagesOf = [](const QString& pdf) {
@@ -305,7 +305,12 @@ TEST_F(StandardReportPagesTest, EveryWordPageNamesItsCaseAndNumberAsThePaperDoes
     };
     const QStringList pages = pagesOf(WordKind(m_doc, &m_view, m_case, 0, QStringLiteral("standard-legends")));
     ASSERT_GT(pages.size(), 5);
-    for (qsizetype p = 0; p < pages.size(); ++p) {
+    // The cover shows its title alone; the pages after it are numbered
+    // from it on.
+    EXPECT_FALSE(pages.front().contains(QStringLiteral("断面B"))) << pages.front().toStdString();
+    EXPECT_TRUE(pages.front().simplified().remove(u' ').startsWith(QStringLiteral("安定計算書")))
+        << pages.front().toStdString();
+    for (qsizetype p = 1; p < pages.size(); ++p) {
         QStringList lines = pages[p].split(u'\n');
         for (QString& l : lines)
             l = l.simplified().remove(u' ');
