@@ -5,11 +5,13 @@
 // layer's force not computed adds nothing.
 #include "report/PrnManager.h"
 
+#include "doc/ARNwinDoc.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/word/WordServer.h"
+#include "report/GeotextLowerCircle.h"
 #include "report/kinds/PrnArcAnchor.h"
 
 #include <cmath>
@@ -39,6 +41,24 @@ CString GeotextSumText(double a, double b)
 }
 
 bool GeotextPasses(double afs, double pFs) { return !GeotextBlank(afs) && afs >= pFs; }
+
+// The note under a verdict of state q that rests on a circle other than the
+// state's least with the layers over the circles the document lists, as on
+// paper; none when it rests on that circle.
+std::optional<std::array<CString, 2>> GeotextLowerNote(
+    const CARNwinDoc* doc, const arn::CAnchorData* data, const arn::CArcAnchorResult* r, int q)
+{
+    const std::optional<GeotextLowerCircle> lower
+        = data && r ? FindGeotextLowerCircle(doc ? doc->GetArcCase() : nullptr, *r, q) : std::nullopt;
+    if (!lower)
+        return std::nullopt;
+    // Indented as the page's other lines; a note left out stays a blank
+    // line, which a page's end drops.
+    std::array<CString, 2> note = lower->Note(q, data->m_pFs[q ? 1 : 0]);
+    for (CString& line : note)
+        line = CString(u"　") + line;
+    return note;
+}
 
 const CString kGeoP1(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ１＿");
 const CString kGeoP2(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ２＿");
@@ -114,6 +134,17 @@ void CPrnManager::WordKaniReportGeotextOp1Body(int q)
             for (const char16_t* name : names)
                 word.SetField(CString(name), CString());
     }
+    // Under the verdicts, the note of a state whose verdict rests on a
+    // circle other than its least with the layers (four lines for two).
+    static const char16_t* const kNotes[4] = {u"Ｎｏｔｅ１", u"Ｎｏｔｅ２", u"Ｎｏｔｅ３", u"Ｎｏｔｅ４"};
+    int line = 0;
+    for (int s = 0; s < 2; ++s)
+        if (q == 1 || q == (s ? 2 : 0))
+            if (const auto note = GeotextLowerNote(m_pDoc, data, WordAnchorResult(), s))
+                for (const CString& text : *note)
+                    word.SetField(CString(kNotes[line++]), text);
+    while (line < 4)
+        word.SetField(CString(kNotes[line++]), CString());
     word.InsertBlock(kGeoP1 + ToFullWidthNum(q == 0 ? 1 : q == 2 ? 2 : 12));
 }
 
@@ -382,4 +413,10 @@ void CPrnManager::WordKaniReportGeotextOp3(bool seismic)
     m_nWordLine += 7;
     word.InsertBlock(kGeoP3 + CString(u"７"));
     m_nWordLine += 3;
+    if (const auto note = GeotextLowerNote(m_pDoc, data, WordAnchorResult(), seismic ? 1 : 0)) {
+        word.SetField(CString(u"Ｎｏｔｅ１"), (*note)[0]);
+        word.SetField(CString(u"Ｎｏｔｅ２"), (*note)[1]);
+        word.InsertBlock(CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＮｏｔｅ"));
+        m_nWordLine += 2;
+    }
 }

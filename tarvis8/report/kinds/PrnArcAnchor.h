@@ -146,4 +146,9 @@ private:
     CString Value(double x, int width, int code) const;
     bool PageBreakDue() const;
     int Quake() const;
+    // Under a verdict of state q that rests on a circle other than the
+    // state's least with the layers over the listed circles: the block with
+    // the note naming that circle in `slot` and the next.
+    void PrintLowerCircleNote(
+        const CString& form, const CString& block, int slot, const arn::CArcAnchorResult& r, int q);
 };

@@ -4,11 +4,14 @@
 #include "report/kinds/PrnArcAnchor.h"
 
 #include "app/ARNwinApp.h"
+#include "doc/ARNwinDoc.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
 #include "outside/arninput/Case.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
+#include "report/GeotextLowerCircle.h"
+
 #include <cmath>
 #include <optional>
 
@@ -118,6 +121,25 @@ void CPrnArcGeotext::PrintGeotextSummary(int quake)
     }
     const char16_t* block = quake == 0 ? u"1" : quake == 1 ? u"12" : quake == 2 ? u"2" : u"";
     PlaceBlock(form, CString(block));
+    if (const arn::CArcAnchorResult* r = ArcGeotextPrintedResult())
+        for (int q = 0; q < 2; ++q)
+            if (quake == 1 || quake == (q ? 2 : 0))
+                PrintLowerCircleNote(form, CString(u"13"), 86, *r, q);
+}
+
+void CPrnArcGeotext::PrintLowerCircleNote(
+    const CString& form, const CString& block, int slot, const arn::CArcAnchorResult& r, int q)
+{
+    const arn::CAnchorData* data = arn::CAnchorDriver::Get().GetData();
+    // The verdict is weighed against the circles the document lists.
+    const std::optional<GeotextLowerCircle> lower
+        = FindGeotextLowerCircle(m_pDoc ? m_pDoc->GetArcCase() : nullptr, r, q);
+    if (!data || !lower)
+        return;
+    const std::array<CString, 2> note = lower->Note(q, data->m_pFs[q ? 1 : 0]);
+    SetValue(slot, note[0]);
+    SetValue(slot + 1, note[1]);
+    PlaceBlock(form, block);
 }
 
 void CPrnArcGeotext::PrintGeotextRange()
@@ -347,4 +369,6 @@ void CPrnArcGeotext::PrintGeotextJudge(int q)
     PlaceBlock(form, CString(u"5"));
     PlaceBlock(form, CString(u"6"));
     PlaceBlock(form, CString(u"7"));
+    if (const arn::CArcAnchorResult* r = ArcGeotextPrintedResult())
+        PrintLowerCircleNote(form, CString(u"16"), 97, *r, q);
 }

@@ -788,7 +788,8 @@ namespace {
 // not count.
 QString FormulaText(QString text)
 {
-    text.replace(u'＝', u'=').replace(u'・', u'･').replace(u'·', u'･');
+    text.replace(u'＝', u'=').replace(u'＋', u'+').replace(u'・', u'･').replace(u'·', u'･');
+    text.replace(u'（', u'(').replace(u'）', u')');
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     return text;
 }
@@ -803,12 +804,15 @@ QString FormulaText(QString text)
 // 89.998, in the stratum of φ 30° with α1 2/3, so Tp = 2·Le·σv·α1·tanφ =
 // 1042.68 and Tavail = min(TA, Tp / Fs) = 695.12.
 // Both outputs state that formula, and it gives their tabled Tp and Tavail
-// from the values they print beside them.
+// from the values they print beside them. Neither α2 (here 0.5) nor the
+// stratum's c (5) enters it, and both outputs say so where they print them;
+// the factor with the layers goes by one symbol in both.
 TEST_F(PrnWordGeotextTest, BothOutputsStateTheTensileFormulaTheirTablesFollow)
 {
     for (int i = 0; i < Geotext().GetAreas().GetSize(); ++i)
         Geotext().GetAreas().GetAt(i)->m_TA = {2000, 2000};
     Geotext().m_HFs = {1.5, 1.5};
+    Geotext().m_alpha2 = 0.5;
     Geotext().MakeCalcAnchors();
     for (int i = 0; i < Geotext().GetArrayAnchor().GetSize(); ++i)
         if (Geotext().GetArrayAnchor().GetAt(i)->m_y == 7)
@@ -883,6 +887,12 @@ TEST_F(PrnWordGeotextTest, BothOutputsStateTheTensileFormulaTheirTablesFollow)
                                                 << p.text.toStdString();
         for (const QString& other : {QStringLiteral("tanφb"), QStringLiteral("T0"), QStringLiteral("min(TA,Tp)")})
             EXPECT_FALSE(text.contains(other)) << p.output << " " << other.toStdString();
+        static const QRegularExpression unusedAlpha2(QStringLiteral("α2\\(?=0\\.500\\)?\\(計算には用いない\\)"));
+        EXPECT_TRUE(text.contains(unusedAlpha2)) << p.output << "\n" << p.text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("粘着力"))) << p.output;
+        EXPECT_TRUE(text.contains(QStringLiteral("(Tpには含めない)"))) << p.output;
+        EXPECT_TRUE(text.contains(QStringLiteral("対策後Fs=(ΣS+ΣTr)/"))) << p.output << "\n" << p.text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Fsa"))) << p.output;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "report/PrnStable.h"
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
+#include "report/kinds/PrnArcAnchor.h"
 #include "report/kinds/PrnRepeatArc.h"
 #include "dialogs/print/ArcReversePrintDlg.h"
 #include "tarvis8/frame/ReportPdfSupport.h"
@@ -37,6 +38,32 @@ struct RepArcLaid
     const CPlacedBlock* placed = nullptr;
     QString Slot(int n) const { return placed->SlotText(n).ToQString().trimmed(); }
 };
+
+// Three circles of a geotextile search, the works' result kept on the
+// first: the least with the layers in the normal state (1.4), the state
+// the search's key reads. In the seismic state it gives 1.3, while the
+// second circle (centre (40, 30), R 25) gives `secondQ` there.
+const std::vector<std::array<double, 5>> kGeotextVerdictCircles
+    = {{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 45}, {45, 1.1, 20, 0.85, 45}};
+std::vector<std::array<double, 6>> GeotextVerdictWorks(double secondQ)
+{
+    return {{1.4, 1.3, 12, 14, 0, 0}, {1.5, secondQ, 20, 22, 0, 0}, {1.6, 1.35, 7, 8, 0, 0}};
+}
+void KeepGeotextVerdictOnTheFirstCircle(arn::CAnchorData& data)
+{
+    data.m_pFs = {1.2, 1.0};
+    arn::CArcAnchorResult& r = data.GetResult();
+    r = arn::CArcAnchorResult();
+    r.m_nStatus = 0;
+    r.m_Fs = {1.2, 0.9};
+    r.m_AFs = {1.4, 1.3};
+    r.m_S = {120, 100};
+    r.m_T = {100, 111};
+    r.m_Pcos = {12, 14};
+    r.m_xc = 35;
+    r.m_yc = 30;
+    r.m_r = 25;
+}
 
 class RepeatArcReportTest : public KindReportFixture
 {
@@ -295,70 +322,93 @@ double TableRight(const CPlacedBlock& b)
     return right;
 }
 
+// A list of circles as laid: its head names each column's unit in a units
+// row inside the table, nothing of the head stands beside the table, and
+// under the table a line says what the boxes mark (each of `boxed` named),
+// the boxes themselves (the form's `markers`) inside the table too.
+struct UnitsCheck
+{
+    const char *form, *head, *tail;
+    std::vector<std::pair<QString, QString>> units; // column name, its unit
+    QStringList boxed, markers;
+};
+
+void ExpectUnitsInsideTheTable(const std::vector<RepArcLaid>& laid, const UnitsCheck& c)
+{
+    const QString form = QString::fromLatin1(c.form);
+    std::vector<const RepArcLaid*> heads, tails;
+    for (const RepArcLaid& b : laid)
+        if (b.form == form && b.block == QString::fromLatin1(c.head))
+            heads.push_back(&b);
+        else if (b.form == form && b.block == QString::fromLatin1(c.tail))
+            tails.push_back(&b);
+    ASSERT_EQ(heads.size(), 1u);
+    ASSERT_EQ(tails.size(), 1u);
+    const double right = TableRight(*heads[0]->placed);
+    const std::vector<LaidText> texts = TextsOf(*heads[0]->placed);
+    // Nothing of the head, the unit least of all, stands beside the table.
+    for (const LaidText& t : texts)
+        EXPECT_TRUE(t.left >= 0 && t.right <= right + 1e-9)
+            << "\"" << t.text.toStdString() << "\" " << t.left << "-" << t.right << " mm, table to " << right;
+    for (const LaidText& t : texts)
+        EXPECT_FALSE(t.text.startsWith(QStringLiteral("単位"))) << t.text.toStdString();
+    // Each column's name has its unit under it, in the units row.
+    for (const auto& [name, unit] : c.units) {
+        const auto named = std::find_if(texts.begin(), texts.end(), [&](const LaidText& t) { return t.text == name; });
+        ASSERT_NE(named, texts.end()) << name.toStdString();
+        const auto under = std::find_if(texts.begin(), texts.end(), [&](const LaidText& t) {
+            return t.y > named->y && std::abs(t.left - named->left) < 1e-9 && std::abs(t.right - named->right) < 1e-9;
+        });
+        ASSERT_NE(under, texts.end()) << name.toStdString() << ": no units row";
+        EXPECT_EQ(under->text, unit) << name.toStdString();
+    }
+    // Under the table, inside its width, a line says what the boxes mark.
+    const std::vector<LaidText> note = TextsOf(*tails[0]->placed);
+    ASSERT_EQ(note.size(), 1u);
+    EXPECT_TRUE(note[0].text.startsWith(QStringLiteral("枠で囲んだ値："))) << note[0].text.toStdString();
+    for (const QString& boxed : c.boxed)
+        EXPECT_TRUE(note[0].text.contains(boxed)) << note[0].text.toStdString() << " lacks " << boxed.toStdString();
+    EXPECT_LE(note[0].right, right + 1e-9);
+    EXPECT_GE(tails[0]->placed->y, heads[0]->placed->y);
+    // The boxes over the rows keep inside the table too, with nothing
+    // written beside it.
+    for (const RepArcLaid& b : laid)
+        if (b.form == form && c.markers.contains(b.block))
+            for (const CFormItem& item : b.placed->Block().items)
+                EXPECT_TRUE(item.kind == FormItemKind::Rect && item.x + item.w <= right + 1e-9)
+                    << " marker " << b.block.toStdString() << " to " << item.x + item.w << " mm";
+}
+
+// Lengths in metres, deterrent forces per metre of slope, safety factors
+// without a unit.
+const QString kListForce = QStringLiteral("(kN/m)"), kListMetre = QStringLiteral("(m)");
+
 } // namespace
 
 TEST_F(RepeatArcReportTest, TheListNamesEachColumnsUnitInsideItsTableAndSaysWhatABoxMarks)
 {
     HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 40}});
-    // Lengths in metres, deterrent forces per metre of slope, safety
-    // factors without a unit.
-    const QString force = QStringLiteral("(kN/m)"), metre = QStringLiteral("(m)");
-    struct Case
-    {
-        int quake;
-        const char *head, *tail;
-        std::vector<std::pair<QString, QString>> units; // column name, its unit
+    const QString& force = kListForce;
+    const QString& metre = kListMetre;
+    const QStringList boxed {QStringLiteral("最小の安全率Fs"), QStringLiteral("最大の抑止力Pr")};
+    const QStringList markers {"10", "11", "12", "13"};
+    const std::pair<int, UnitsCheck> cases[] = {
+        {0,
+            {"EnkoKekka.gfm", "3", "5",
+                {{"No", ""}, {"中心X", metre}, {"中心Y", metre}, {"半径R", metre}, {"安全率Fs", ""},
+                    {"抑止力Pr", force}, {"深さ", metre}},
+                boxed, markers}},
+        {1,
+            {"EnkoKekka.gfm", "6", "8",
+                {{"No", ""}, {"中心X", metre}, {"半径R", metre}, {"Fs常時", ""}, {"Pr常時", force}, {"Fs地震時", ""},
+                    {"Pr地震時", force}, {"深さ", metre}},
+                boxed, markers}},
     };
-    const Case cases[] = {
-        {0, "3", "5",
-            {{"No", ""}, {"中心X", metre}, {"中心Y", metre}, {"半径R", metre}, {"安全率Fs", ""}, {"抑止力Pr", force},
-                {"深さ", metre}}},
-        {1, "6", "8",
-            {{"No", ""}, {"中心X", metre}, {"半径R", metre}, {"Fs常時", ""}, {"Pr常時", force}, {"Fs地震時", ""},
-                {"Pr地震時", force}, {"深さ", metre}}},
-    };
-    for (const Case& c : cases) {
-        m_case->m_nQuake = c.quake;
-        m_arc->GetKey().m_nQuake = c.quake;
-        const std::vector<RepArcLaid> laid = Lay();
-        const std::vector<RepArcLaid> heads = Blocks(laid, "EnkoKekka.gfm", c.head);
-        const std::vector<RepArcLaid> tails = Blocks(laid, "EnkoKekka.gfm", c.tail);
-        ASSERT_EQ(heads.size(), 1u) << c.quake;
-        ASSERT_EQ(tails.size(), 1u) << c.quake;
-        const double right = TableRight(*heads[0].placed);
-        const std::vector<LaidText> texts = TextsOf(*heads[0].placed);
-        // Nothing of the head, the unit least of all, stands beside the table.
-        for (const LaidText& t : texts)
-            EXPECT_TRUE(t.left >= 0 && t.right <= right + 1e-9)
-                << c.quake << " \"" << t.text.toStdString() << "\" " << t.left << "-" << t.right << " mm, table to "
-                << right;
-        // Each column's name has its unit under it, in the units row.
-        for (const auto& [name, unit] : c.units) {
-            const auto named
-                = std::find_if(texts.begin(), texts.end(), [&](const LaidText& t) { return t.text == name; });
-            ASSERT_NE(named, texts.end()) << name.toStdString();
-            const auto under = std::find_if(texts.begin(), texts.end(), [&](const LaidText& t) {
-                return t.y > named->y && std::abs(t.left - named->left) < 1e-9
-                    && std::abs(t.right - named->right) < 1e-9;
-            });
-            ASSERT_NE(under, texts.end()) << name.toStdString() << ": no units row";
-            EXPECT_EQ(under->text, unit) << name.toStdString();
-        }
-        // Under the table, inside its width, a line says what the boxes mark.
-        const std::vector<LaidText> note = TextsOf(*tails[0].placed);
-        ASSERT_EQ(note.size(), 1u) << c.quake;
-        EXPECT_TRUE(note[0].text.startsWith(QStringLiteral("枠で囲んだ値：")) && note[0].text.contains("最小の安全率Fs")
-            && note[0].text.contains("最大の抑止力Pr"))
-            << note[0].text.toStdString();
-        EXPECT_LE(note[0].right, right + 1e-9);
-        EXPECT_GE(tails[0].placed->y, heads[0].placed->y);
-        // The boxes over the rows keep inside the table too, with nothing
-        // written beside it.
-        for (const RepArcLaid& b : laid)
-            if (b.form == QStringLiteral("EnkoKekka.gfm") && QStringList {"10", "11", "12", "13"}.contains(b.block))
-                for (const CFormItem& item : b.placed->Block().items)
-                    EXPECT_TRUE(item.kind == FormItemKind::Rect && item.x + item.w <= right + 1e-9)
-                        << c.quake << " marker " << b.block.toStdString() << " to " << item.x + item.w << " mm";
+    for (const auto& [quake, check] : cases) {
+        SCOPED_TRACE(quake);
+        m_case->m_nQuake = quake;
+        m_arc->GetKey().m_nQuake = quake;
+        ExpectUnitsInsideTheTable(Lay(), check);
     }
 }
 
@@ -658,6 +708,92 @@ TEST_F(RepeatArcOptionTest, GeotextileListsEachStateWithTheLayersForce)
     m_arc->GetKey().m_bContour = 0;
     again = Lay();
     EXPECT_EQ(again.back().form + again.back().block, QStringLiteral("EnkoKekkaAnchor.gfm5"));
+}
+
+// The geotextile list of each state, as the plain list: its units in a
+// units row inside the table, the boxes told under it.
+TEST_F(RepeatArcOptionTest, TheGeotextileListNamesEachColumnsUnitInsideItsTable)
+{
+    HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 45}});
+    WorksValues({{1.4, 1.1, 12, 14, 3, 4}, {1.3, 1.0, 20, 22, -9e32, 6}});
+    Works(24, arn::CAnchorDriver::kGeotext);
+    const UnitsCheck check {"EnkoKekkaGeotext.gfm", "3", "5",
+        {{"No", ""}, {"中心X", kListMetre}, {"中心Y", kListMetre}, {"半径R", kListMetre}, {"安全率Fs", ""},
+            {"抑止力Pr", kListForce}, {"深さ", kListMetre}, {"対策後Fs", ""}, {"引張力T", kListForce}},
+        {QStringLiteral("最大の抑止力Pr"), QStringLiteral("最小の対策後Fs")}, {"2", "11"}};
+    for (int quake : {0, 2}) {
+        SCOPED_TRACE(quake);
+        m_case->m_nQuake = quake;
+        m_arc->GetKey().m_nQuake = quake ? 1 : 0;
+        ExpectUnitsInsideTheTable(Lay(), check);
+    }
+}
+
+// The search keeps one circle for both states. Where another listed circle
+// is lower with the layers in the seismic state, each seismic verdict (the
+// summary's and its own page's) names that circle with its factor and its
+// verdict; the normal verdict, on that state's least circle, has no note,
+// and neither has a seismic one whose factor prints as the least's.
+TEST_F(RepeatArcOptionTest, AVerdictNamesTheStatesLeastCircleWhenItRestsOnAnother)
+{
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 0;
+    arn::CAnchorData& data = Works(24, arn::CAnchorDriver::kGeotext);
+    KeepGeotextVerdictOnTheFirstCircle(data);
+    HandResult(kGeotextVerdictCircles);
+    const auto lay = [this] {
+        if (m_layout)
+            m_layout->EndPrinting();
+        m_layout = std::make_unique<CInsAll3>();
+        EXPECT_TRUE(m_layout->BeginPrinting());
+        m_view.m_pReportLayout = m_layout.get();
+        CPrnArcGeotext report;
+        report.SetView(&m_view);
+        report.SetCase(m_case);
+        m_layout->SetSpace(1200, 0);
+        m_layout->SetStart(&m_doc->GetPrnValues(), report.GetPrnFilePath(CString()));
+        report.PrintGeotextTitle();
+        report.PrintGeotextEffect();
+        m_layout->SetEnd();
+        std::vector<RepArcLaid> laid;
+        for (int n = 1; n <= m_layout->GetPageCount(); ++n)
+            for (const CPlacedBlock& b : m_layout->GetPage(n)->m_blocks)
+                laid.push_back({b.form->name.ToQString(), b.Block().name.ToQString(), n, &b});
+        return laid;
+    };
+    const QString head = QStringLiteral("※ 地震時の対策後 Fs が最小の円弧は、上の判定の円弧と異なる。");
+    const auto circle = [](double afs, bool ok) {
+        return QStringLiteral("中心 X = %1、Y = %2、半径 R = %3：対策後 Fs = %4 %5 %6 … %7")
+            .arg(Fixed(40, 33), Fixed(30, 33), Fixed(25, 33), Fixed(afs, 13), ok ? "≧" : "＜", Fixed(1, 13),
+                ok ? "OK" : "OUT");
+    };
+    WorksValues(GeotextVerdictWorks(1.15));
+    std::vector<RepArcLaid> laid = lay();
+    const std::vector<RepArcLaid> summary = Blocks(laid, "KaniReportGeotextOp1.gfm", "13");
+    const std::vector<RepArcLaid> judged = Blocks(laid, "KaniReportGeotextOp3.gfm", "16");
+    ASSERT_EQ(summary.size(), 1u);
+    ASSERT_EQ(judged.size(), 1u);
+    EXPECT_EQ(summary[0].Slot(86), head);
+    EXPECT_EQ(summary[0].Slot(87), circle(1.15, true));
+    EXPECT_EQ(judged[0].Slot(97), head);
+    EXPECT_EQ(judged[0].Slot(98), summary[0].Slot(87));
+    // It follows the seismic judgement page, not the normal one.
+    const std::vector<RepArcLaid> pages = Blocks(laid, "KaniReportGeotextOp3.gfm", "4");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1].Slot(9), QStringLiteral("(地震時)"));
+    EXPECT_EQ(judged[0].page, pages[1].page);
+
+    // The lower circle fails where the kept one passes.
+    WorksValues(GeotextVerdictWorks(0.95));
+    laid = lay();
+    ASSERT_EQ(Blocks(laid, "KaniReportGeotextOp1.gfm", "13").size(), 1u);
+    EXPECT_EQ(Blocks(laid, "KaniReportGeotextOp1.gfm", "13")[0].Slot(87), circle(0.95, false));
+
+    // Equal to the printed decimals: no note.
+    WorksValues(GeotextVerdictWorks(1.3004));
+    laid = lay();
+    EXPECT_TRUE(Blocks(laid, "KaniReportGeotextOp1.gfm", "13").empty());
+    EXPECT_TRUE(Blocks(laid, "KaniReportGeotextOp3.gfm", "16").empty());
 }
 
 TEST_F(RepeatArcOptionTest, EachGeotextileListMarksItsOwnComputedExtremes)
@@ -1320,7 +1456,7 @@ TEST_F(RepeatArcWordWorksTest, GeotextileTablesFollowTheSeismicMode)
     // row between them.
     const QStringList head
         = testsupport::WordTableRows(m_dir.filePath(QStringLiteral("geo1.docx")), QStringLiteral("引張力T"));
-    EXPECT_EQ(head.join(u'|').toStdString(), "No中心 X中心 Y半径 RFsPr補強Fs引張力T深さ|(m)(m)(m)(kN/m)(kN/m)(m)");
+    EXPECT_EQ(head.join(u'|').toStdString(), "No中心 X中心 Y半径 RFsPr対策後Fs引張力T深さ|(m)(m)(m)(kN/m)(kN/m)(m)");
     auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＧｅｏｔｅｘｔ＿ＤＡＴＡ＿");
     ASSERT_EQ(rows.size(), 6u);
     // Normal: the P cos column holds P cos + P sin; a blank P sin counts as
@@ -1372,6 +1508,51 @@ TEST_F(RepeatArcWordWorksTest, GeotextileTablesFollowTheSeismicMode)
             Starting(log, m.quake ? "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１３" : "ＶＰ＿ＥｎｋｏＫｅｋｋａ４＿１２").size(),
             1u);
     }
+}
+
+// In Word as on paper: the seismic verdicts of the summary and of their
+// own page name the seismic state's least circle with the layers; the
+// summary's note stands in its block, under its verdicts.
+TEST_F(RepeatArcWordWorksTest, AVerdictNamesTheStatesLeastCircleWhenItRestsOnAnother)
+{
+    // The fixture's circles are those of the paper test.
+    arn::CAnchorData& data = WordWorks(24, arn::CAnchorDriver::kGeotext, GeotextVerdictWorks(1.15));
+    KeepGeotextVerdictOnTheFirstCircle(data);
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    arn::CAnchorDriver::printFlag.repeatListPrint = 0;
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 0;
+    // Each line indented by a full-width blank, as the page's others.
+    const std::string head = "　※ 地震時の対策後 Fs が最小の円弧は、上の判定の円弧と異なる。";
+    const std::string circle = QStringLiteral("　　 中心 X = %1、Y = %2、半径 R = %3：対策後 Fs = %4 ≧ %5 … OK")
+                                   .arg(Fixed(40, 33), Fixed(30, 33), Fixed(25, 33), Fixed(1.15, 13), Fixed(1, 13))
+                                   .toStdString();
+    const char* const summaryBlock = "ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ１＿１２";
+    const char* const noteBlock = "ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＮｏｔｅ";
+    std::vector<CWordLogEntry> log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("note.docx"));
+    std::vector<const CWordLogEntry*> summary = Starting(log, summaryBlock);
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(Field(*summary[0], u"Ｎｏｔｅ１"), head);
+    EXPECT_EQ(Field(*summary[0], u"Ｎｏｔｅ２"), circle);
+    EXPECT_EQ(Field(*summary[0], u"Ｎｏｔｅ３"), "");
+    // The judgement page's note follows the seismic page's last block.
+    const std::vector<std::string> names = Names(log);
+    const auto note = std::find(names.begin(), names.end(), noteBlock);
+    ASSERT_NE(note, names.end());
+    EXPECT_EQ(std::count(names.begin(), names.end(), noteBlock), 1);
+    EXPECT_EQ(*(note - 1), "ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ３＿７");
+    EXPECT_EQ(std::count(names.begin(), note, "ＶＰ＿ＫａｎｉＲｅｐｏｒｔＧｅｏｔｅｘｔＯｐ３＿４"), 2);
+    const CWordLogEntry& judged = log[size_t(note - names.begin())];
+    EXPECT_EQ(Field(judged, u"Ｎｏｔｅ１"), head);
+    EXPECT_EQ(Field(judged, u"Ｎｏｔｅ２"), circle);
+
+    // Equal to the printed decimals: no note.
+    WorksValues(GeotextVerdictWorks(1.3004));
+    log = WriteWord(10, {CCalcRepeatPrint::IDC_LIST}, QStringLiteral("nonote.docx"));
+    summary = Starting(log, summaryBlock);
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(Field(*summary[0], u"Ｎｏｔｅ１"), "");
+    EXPECT_TRUE(Starting(log, noteBlock).empty());
 }
 
 TEST_F(RepeatArcWordWorksTest, AGeotextileStateNotComputedMarksNoRow)

@@ -563,8 +563,9 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
             {u"表示条件", u"安全率Fs", u"対策後Fs", u"抑止力Pr", u"半径 R (m)"}, kArcs,
             [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(false, read); }, kBareForceUnit},
         {"repeated-arc-geotextile", 10, 24, [this](arn::CTaisakukou& works, arn::CCase&) { GeotextileOption(works); },
-            // One tensile force a layer, as the paper lists it.
-            {u"単位: 長さ m、Pr・T kN/m", u"(kN/m2)", u"(kN/m)"}, {u"引張力T"}, kArcs,
+            // One tensile force a layer, as the paper lists it, its unit in
+            // the list's units row.
+            {u"(kN/m2)", u"(kN/m)"}, {u"引張力T"}, kArcs,
             [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(true, read); }, kBareForceUnit},
         // The repeated arcs under the ponding levels of the ponding report,
         // computed and printed from their dialog.
@@ -809,8 +810,8 @@ TEST_F(SampleKindReports, EachStatesEffectCheckDividesByItsOwnSlidingForces)
     const Option options[] = {
         {"anchor-states", false, u"アンカー効果の判定", u"AFs＝(ΣS＋ΣPs＋ΣPh)/", u"アンカー効果の検討",
             u"AFs＝(ΣS＋ΣPh＋ΣPs)/"},
-        {"geotextile-states", true, u"ジオテキスタイル効果の判定", u"Fs=(ΣS+ΣTr)/", u"ジオテキスタイルの効果の判定",
-            u"Fsa＝(ΣS＋ΣTr)/"},
+        {"geotextile-states", true, u"ジオテキスタイル効果の判定", u"対策後Fs=(ΣS+ΣTr)/",
+            u"ジオテキスタイルの効果の判定", u"対策後Fs＝(ΣS＋ΣTr)/"},
     };
     const QRegularExpression spaces(QStringLiteral("\\s"));
     for (const Option& o : options) {
