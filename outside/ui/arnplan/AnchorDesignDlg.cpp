@@ -130,9 +130,11 @@ bool CAnchorDesignDlg::Apply(const Entry& e, CAnchorData& data, CString& message
 void CAnchorDesignDlg::LayoutDialog(CDialogTemplate& t)
 {
     t.SetCaption(CString(u"設計条件"));
-    t.SetSize(330, 251);
-    const auto label = [&t](const char16_t* text, int x, int y, int w) {
-        t.Add(0, ControlKind::Static, CString(text), SS_LEFT, x, y + 2, w, 10);
+    t.SetSize(330, 257);
+    // Each value's label carries the unit it is typed in, the force in the
+    // site's unit, as the anchor grids' columns do.
+    const auto label = [&t](const char16_t* text, const char16_t* unit, int x, int y, int w) {
+        t.Add(0, ControlKind::Static, PlanUnitTitle(text, unit), SS_LEFT, x, y + 2, w, 10);
     };
     const auto edit
         = [&t](int id, int x, int y, int w) { t.Add(id, ControlKind::Edit, CString(), WS_TABSTOP, x, y, w, 13); };
@@ -140,47 +142,47 @@ void CAnchorDesignDlg::LayoutDialog(CDialogTemplate& t)
     t.Add(IDC_GIVEN, ControlKind::RadioButton, CString(u"設計アンカー力を与える"), WS_TABSTOP | WS_GROUP, 14, 19, 110,
         10);
     t.Add(IDC_ALLOWABLE, ControlKind::RadioButton, CString(u"許容アンカー力を求める"), 0, 14, 32, 110, 10);
-    label(u"Td", 150, 18, 16);
-    edit(IDC_TD, 170, 18, 50);
+    label(u"Td", u"F", 150, 18, 34);
+    edit(IDC_TD, 186, 18, 50);
     t.Add(0, ControlKind::GroupBox, CString(u"アンカー"), 0, 7, 51, 316, 44);
-    label(u"a", 14, 62, 20);
-    edit(IDC_A, 36, 62, 45);
-    label(u"La", 90, 62, 20);
-    edit(IDC_LA, 112, 62, 45);
-    label(u"すべり面からの離れ", 170, 62, 80);
-    edit(IDC_DIST_SLIDE, 252, 62, 45);
-    label(u"角度", 14, 78, 20);
-    t.Add(IDC_ANGLE, ControlKind::ComboBox, CString(), WS_TABSTOP | CBS_DROPDOWNLIST, 36, 78, 121, 60);
-    label(u"種別", 170, 78, 24);
-    t.Add(IDC_ANC_TYPE, ControlKind::ComboBox, CString(), WS_TABSTOP | CBS_DROPDOWNLIST, 196, 78, 101, 60);
-    t.Add(0, ControlKind::GroupBox, CString(u"テンドン"), 0, 7, 99, 316, 76);
-    label(u"材料名", 14, 110, 30);
+    label(u"a", u"m", 14, 62, 24);
+    edit(IDC_A, 40, 62, 40);
+    label(u"La", u"m", 86, 62, 28);
+    edit(IDC_LA, 116, 62, 40);
+    label(u"すべり面からの離れ", u"m", 162, 62, 94);
+    edit(IDC_DIST_SLIDE, 258, 62, 45);
+    label(u"角度", u"", 14, 78, 20);
+    t.Add(IDC_ANGLE, ControlKind::ComboBox, CString(), WS_TABSTOP | CBS_DROPDOWNLIST, 40, 78, 116, 60);
+    label(u"種別", u"", 162, 78, 24);
+    t.Add(IDC_ANC_TYPE, ControlKind::ComboBox, CString(), WS_TABSTOP | CBS_DROPDOWNLIST, 188, 78, 115, 60);
+    t.Add(0, ControlKind::GroupBox, CString(u"テンドン"), 0, 7, 99, 316, 82);
+    label(u"材料名", u"", 14, 110, 30);
     edit(IDC_NAME, 46, 110, 90);
-    label(u"種類", 142, 110, 22);
+    label(u"種類", u"", 142, 110, 22);
     edit(IDC_TYPE, 166, 110, 60);
-    label(u"規格", 232, 110, 22);
+    label(u"規格", u"", 232, 110, 22);
     edit(IDC_STANDARD, 256, 110, 60);
-    label(u"Tus", 14, 127, 20);
-    edit(IDC_TUS, 36, 127, 45);
-    label(u"Tys", 90, 127, 20);
-    edit(IDC_TYS, 112, 127, 45);
-    label(u"低減係数", 170, 127, 40);
-    edit(IDC_REDUCTION, 212, 127, 45);
-    label(u"周長U", 14, 144, 24);
-    edit(IDC_U, 40, 144, 41);
-    label(u"τb", 90, 144, 20);
-    edit(IDC_TAUB, 112, 144, 45);
-    label(u"τ", 170, 144, 12);
-    edit(IDC_TAU, 184, 144, 45);
-    label(u"径dA", 236, 144, 22);
-    edit(IDC_DA, 260, 144, 45);
-    t.Add(0, ControlKind::GroupBox, CString(u"報告書"), 0, 7, 179, 316, 44);
-    t.Add(IDC_DECREASE, ControlKind::CheckBox, CString(u"滑動力の増分を減少として示す"), WS_TABSTOP, 14, 191, 140, 10);
-    t.Add(IDC_NO_BETA, ControlKind::CheckBox, CString(u"βを用いない様式"), WS_TABSTOP, 170, 191, 140, 10);
-    t.Add(IDC_SHEET, ControlKind::CheckBox, CString(u"設計計算書を印刷する"), WS_TABSTOP, 14, 206, 140, 10);
-    t.Add(IDC_TABLES, ControlKind::CheckBox, CString(u"施工段階の照査表を印刷する"), WS_TABSTOP, 170, 206, 140, 10);
-    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 209, 230, 54, 14);
-    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 269, 230, 54, 14);
+    label(u"Tus", u"F", 14, 127, 44);
+    edit(IDC_TUS, 60, 127, 45);
+    label(u"Tys", u"F", 120, 127, 46);
+    edit(IDC_TYS, 168, 127, 45);
+    label(u"低減係数", u"", 222, 127, 36);
+    edit(IDC_REDUCTION, 260, 127, 45);
+    label(u"周長U", u"mm", 14, 144, 44);
+    edit(IDC_U, 60, 144, 45);
+    label(u"τb", u"N/mm²", 120, 144, 46);
+    edit(IDC_TAUB, 168, 144, 45);
+    label(u"τ", u"N/mm²", 14, 161, 44);
+    edit(IDC_TAU, 60, 161, 45);
+    label(u"径dA", u"mm", 120, 161, 46);
+    edit(IDC_DA, 168, 161, 45);
+    t.Add(0, ControlKind::GroupBox, CString(u"報告書"), 0, 7, 185, 316, 44);
+    t.Add(IDC_DECREASE, ControlKind::CheckBox, CString(u"滑動力の増分を減少として示す"), WS_TABSTOP, 14, 197, 140, 10);
+    t.Add(IDC_NO_BETA, ControlKind::CheckBox, CString(u"βを用いない様式"), WS_TABSTOP, 170, 197, 140, 10);
+    t.Add(IDC_SHEET, ControlKind::CheckBox, CString(u"設計計算書を印刷する"), WS_TABSTOP, 14, 212, 140, 10);
+    t.Add(IDC_TABLES, ControlKind::CheckBox, CString(u"施工段階の照査表を印刷する"), WS_TABSTOP, 170, 212, 140, 10);
+    t.Add(IDOK, ControlKind::PushButton, CString(u"OK"), DWORD(BS_DEFPUSHBUTTON) | WS_TABSTOP, 209, 236, 54, 14);
+    t.Add(IDCANCEL, ControlKind::PushButton, CString(u"ｷｬﾝｾﾙ"), WS_TABSTOP, 269, 236, 54, 14);
 }
 
 BOOL CAnchorDesignDlg::OnInitDialog()

@@ -9,7 +9,6 @@
 #include "outside/arninput/Case.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Shape.h"
-#include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/TaisakuFlow.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arninput/GridCell.h"
@@ -132,15 +131,7 @@ int CAnchorFlowDlg::ColumnCount(bool geotext)
 CString CAnchorFlowDlg::ColumnTitle(bool geotext, int col)
 {
     const AnchorFlowColumn& c = (geotext ? kGeotextFlowColumns : kAnchorFlowColumns)[col];
-    CString unit(c.unit);
-    if (unit.IsEmpty())
-        return CString(c.title);
-    const CString force(CUnitFilter::IsEnableSIUnit() ? u"kN" : u"tf");
-    if (unit == CString(u"F"))
-        unit = force;
-    else if (unit == CString(u"F/m"))
-        unit = force + CString(u"/m");
-    return CString(c.title) + CString(u" (") + unit + CString(u")");
+    return PlanUnitTitle(c.title, c.unit);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // entry is no number) and written with their decimals (blank: empty).
 #include "outside/arncalc/anchor/ArcAnchorResult.h"
 #include "outside/arninput/Helpers.h"
+#include "outside/arninput/UnitFilter.h"
 
 #include <initializer_list>
 #include <utility>
@@ -42,6 +43,22 @@ inline bool KeepPlanNumbers(std::initializer_list<std::pair<const CString*, doub
 }
 
 inline CString PlanNumberText(double v, int decimals) { return GetFormatStr(v, 0, decimals, CString()); }
+
+// A title with its unit in brackets, "Td (kN)": the unit "F" stands for the
+// site's force unit (kN or tf), "F/m" for it per metre; without a unit the
+// title alone.
+inline CString PlanUnitTitle(const char16_t* title, const char16_t* unit)
+{
+    CString u(unit);
+    if (u.IsEmpty())
+        return CString(title);
+    const CString force(CUnitFilter::IsEnableSIUnit() ? u"kN" : u"tf");
+    if (u == CString(u"F"))
+        u = force;
+    else if (u == CString(u"F/m"))
+        u = force + CString(u"/m");
+    return CString(title) + CString(u" (") + u + CString(u")");
+}
 
 // The safety factor of an anchor step in a state: with the anchors
 // installed by then, or without when none is (the step before any anchor).

@@ -6,12 +6,14 @@
 #include "framework/ui/controls/ComboBox.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arnplan/PlanSlope.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/ui/arnplan/AnchorDesignDlg.h"
 #include "outside/ui/arnplan/AnchorFlowDlg.h"
 #include "outside/ui/arnplan/TaisakuFlows.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -141,6 +143,35 @@ TEST(AnchorDesign, TheDrivingOrderFlowOpensTheDesignConditions)
     EXPECT_EQ(data.GetTextAncType(), CString(u"仮設アンカー"));
     EXPECT_EQ(data.m_bDesignSheet, 1);
     EXPECT_TRUE(works.IsModified());
+}
+
+// Each value's label names the unit it is typed in, the forces in the
+// site's unit, as the anchor grids' column heads do.
+TEST(AnchorDesign, TheLabelsCarryTheUnitsOfTheirValues)
+{
+    const int si = CUnitFilter::IsEnableSIUnit();
+    for (const bool tf : {false, true}) {
+        CUnitFilter::EnableSIUnit(tf ? 0 : 1);
+        CAnchorData data;
+        QStringList labels;
+        const CDialog::Runner previous = CDialog::SetRunner([&](CDialog& d) {
+            for (const QLabel* l : d.Widget()->findChildren<QLabel*>())
+                labels << l->text();
+            if (const QByteArray dir = qgetenv("VELKO_GRAB_DIR"); !dir.isEmpty())
+                d.Widget()->grab().toImage().save(QString::fromLocal8Bit(dir)
+                    + QStringLiteral("/anchor-design-units-%1.png").arg(QLatin1String(tf ? "tf" : "kN")));
+            testsupport::WindowDriver(d).Click(IDCANCEL);
+        });
+        CAnchorDesignDlg(data).DoModal();
+        CDialog::SetRunner(previous);
+        const QString force = QLatin1String(tf ? "(tf)" : "(kN)");
+        for (const char* label : {"Td (F)", "a (m)", "La (m)", "すべり面からの離れ (m)", "Tus (F)", "Tys (F)",
+                 "周長U (mm)", "τb (N/mm²)", "τ (N/mm²)", "径dA (mm)", "低減係数"}) {
+            const QString want = QString::fromUtf8(label).replace(QStringLiteral("(F)"), force);
+            EXPECT_TRUE(labels.contains(want)) << want.toStdString() << " in " << labels.join(u'|').toStdString();
+        }
+    }
+    CUnitFilter::EnableSIUnit(si);
 }
 
 } // namespace
