@@ -100,7 +100,7 @@ void CPrnManager::WordKaniReportAnchorOp1()
     // Anchors over their allowable force make the judgement NG and are
     // named under it.
     const CString over = data->GetOverAllowableText();
-    word.SetField(CString(u"ＴａＮｏｔｅ"), over.IsEmpty() ? over : CString(u"※ ") + over);
+    word.SetField(CString(u"ＴａＮｏｔｅ"), AnchorOverNote(over));
     // One summary per state the anchors were computed in.
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
     for (const int q : states) {
@@ -124,7 +124,7 @@ void CPrnManager::WordKaniReportAnchorOp1()
             word.SetField(CString(u"ＡｎｃＦｓ"), KaniAnchorFs(afs));
             const bool ok = KaniAnchorPasses(afs, pFs);
             word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
-            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(!ok ? u"OUT" : over.IsEmpty() ? u"OK" : u"NG"));
+            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(arn::CAnchorData::Judgement(ok, over)));
         } else {
             // Without a result no earlier section's values may show.
             word.SetField(CString(u"ｓｔｒＴ"), ArcReportSlidingSum(0));
@@ -150,7 +150,7 @@ void CPrnManager::WordKaniReportAnchorOp3()
     const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
     const arn::CArcAnchorResult* r = WordAnchorResult();
     const CString over = data->GetOverAllowableText();
-    word.SetField(CString(u"ＴａＮｏｔｅ"), over.IsEmpty() ? over : CString(u"※ ") + over);
+    word.SetField(CString(u"ＴａＮｏｔｅ"), AnchorOverNote(over));
     // The check of each state the anchors were computed in, each on a page
     // of its own.
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
@@ -184,7 +184,7 @@ void CPrnManager::WordKaniReportAnchorOp3()
             word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
             // Anchors that cannot carry their design force leave the planned
             // factor unmet.
-            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(!ok ? u"OUT" : over.IsEmpty() ? u"OK" : u"NG"));
+            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(arn::CAnchorData::Judgement(ok, over)));
             word.SetField(CString(u"Ｊｕｄｇｅ２"), CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
         } else {
             WordClearFields({u"ＮＱ", u"ｐＦｓ", u"Ｓ", u"Ｔ", u"Ｐｃｏｓ", u"Ｐｃｏｓ０", u"Ｐｓｉｎ", u"Ｐｓｉｎ０",

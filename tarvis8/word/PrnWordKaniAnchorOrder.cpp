@@ -122,7 +122,7 @@ void CPrnManager::WordAnchorOrderTable(const arn::CAnchorData& data, bool order)
         CString afs, judgement;
         if (result) {
             afs = excluded ? CString(u"-") : AnchorOrderNum(fs, 13);
-            judgement = CString(excluded ? u"-" : fs >= data.m_pFs[0] ? u"OK" : u"OUT");
+            judgement = CString(excluded ? u"-" : AnchorOrderJudgement(data, i, fs));
         }
         word.SetField(CString(u"ＡｎｃＦｓ"), afs);
         word.SetField(CString(u"ｓｔｒＪｕｄｇｅ"), judgement);
@@ -150,6 +150,12 @@ void CPrnManager::WordAnchorOrderTable(const arn::CAnchorData& data, bool order)
             WordAnchorOrderRange(h, u"～");
         }
         word.InsertBlock(row);
+        m_nWordLine += 1;
+    }
+    // Anchors that cannot carry their design force make their steps NG.
+    if (const CString note = AnchorOrderOverNote(data); !note.IsEmpty()) {
+        word.SetField(CString(u"ＴａＮｏｔｅ"), note);
+        word.InsertBlock(kAnchorOrderOp0 + CString(u"１６"));
         m_nWordLine += 1;
     }
 }

@@ -13,6 +13,7 @@
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
+#include "report/kinds/PrnArcAnchor.h"
 #include "word/WordKeikakuShapes.h"
 
 #include <climits>
@@ -194,7 +195,6 @@ void CPrnManager::WordKeikakuAnchorKekka2()
     int n = 8;
     const std::vector<arn::CAnchorStep>& steps = data.GetSteps();
     const int count = int(steps.size());
-    const double pFs = data.m_pFs[0];
     for (int i = 0; i < count; ++i) {
         if (i == 0 || n % 26 == 0) {
             if (i > 0) {
@@ -225,7 +225,7 @@ void CPrnManager::WordKeikakuAnchorKekka2()
             word.SetField(CString(u"β"), FormatNum(beta, 39, true, none));
         if (arn::isvalids(fs))
             word.SetField(CString(u"Ｆｓ"), FormatNum(fs, 13, true, none));
-        word.SetField(CString(u"判定"), CString(s.m_bCalc == 0 ? u"-" : (fs >= pFs ? u"OK" : u"OUT")));
+        word.SetField(CString(u"判定"), CString(s.m_bCalc == 0 ? u"-" : AnchorOrderJudgement(data, i, fs)));
         if (s.m_remark == CString(u"当初状態")) {
             word.SetField(CString(u"Ｄａｎ"), CString(u"-"));
         } else if (s.m_remark == CString(u"切土末端")) {
@@ -246,6 +246,10 @@ void CPrnManager::WordKeikakuAnchorKekka2()
     }
     if (count > 0)
         word.InsertBlock(foot);
+    if (const CString note = AnchorOrderOverNote(data); !note.IsEmpty()) {
+        word.SetField(CString(u"ＴａＮｏｔｅ"), note);
+        word.InsertBlock(stem + CString(u"１６"));
+    }
     word.InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１"));
     if (data.m_nCurrentStep >= 0 && data.m_bDesignSheet) {
         WordKeikakuAnchor1();

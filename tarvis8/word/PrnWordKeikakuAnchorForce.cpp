@@ -11,6 +11,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
 #include "outside/word/WordServer.h"
+#include "report/kinds/PrnArcAnchor.h"
 
 namespace {
 
@@ -131,8 +132,12 @@ void CPrnManager::WordKeikakuAnchor1()
     set(u"Ｔｄ２", num(data.Get_MinTdForLa(), 41));
     set(u"ＦｓＮ", num(fs, 13));
     const bool ok = fs >= pFs;
+    // The sheet's anchor or one the step has installed that cannot carry
+    // its design force leaves the step NG, and is named.
+    const CString over = data.GetDesignOverAllowableText();
     set(u"≧", num(fs, 13) + CString(ok ? u" ≧" : u" ＜"));
-    set(u"判定", num(pFs, 13) + CString(ok ? u" … OK" : u" … OUT"));
+    set(u"判定", num(pFs, 13) + CString(u" … ") + arn::CAnchorData::Judgement(ok, over));
+    set(u"ＴａＮｏｔｅ", AnchorOverNote(over));
     const CString a1(u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ１＿");
     const bool allowable = data.m_nForceKind == 1;
     if (allowable) {
@@ -236,11 +241,14 @@ void CPrnManager::WordKeikakuAnchor4()
     set(u"≧", CString());
     set(u"判定", CString(u"-"));
     set(u"ｓｔｒＭａｎｚｏｋｕ", CString());
+    set(u"ＴａＮｏｔｅ", CString());
     if (arn::isvalids(pFs) && arn::isvalids(fs)) {
         const bool ok = fs >= pFs;
+        const CString over = data.GetDesignOverAllowableText();
         set(u"≧", CString(ok ? u"≧" : u"＜"));
-        set(u"判定", CString(ok ? u"OK" : u"OUT"));
-        set(u"ｓｔｒＭａｎｚｏｋｕ", CString(ok ? u"いる。" : u"いない。"));
+        set(u"判定", CString(arn::CAnchorData::Judgement(ok, over)));
+        set(u"ｓｔｒＭａｎｚｏｋｕ", CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
+        set(u"ＴａＮｏｔｅ", AnchorOverNote(over));
     }
     const int k = (data.IsSameHorizonSpace(i) ? 0 : 2) + (data.m_nForceKind == 0 ? 1 : 0);
     const CString a4(u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４＿");

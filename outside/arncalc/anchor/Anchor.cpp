@@ -13,6 +13,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/Record.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arninput/UnitFilter.h"
 
 #include <cmath>
 #include <numbers>
@@ -126,10 +127,13 @@ void CAnchor::CalcAllowable(const CAnchorRates& rates)
     if (isvalids(tendon))
         m_Ta1 = (isvalids(t.m_lambda) ? t.m_lambda : 1.0) * tendon;
     if (isvalids(m_La)) {
+        // mm·m·N/mm² is kN: the bond forces are turned into the site's force
+        // unit, that Tus and Tys and the design force are given in.
+        const double force = CUnitFilter::IsEnableSIUnit() ? 1.0 : 1.0 / CUnitFilter::GetCoefValue();
         if (!t.m_bBt && isvalids(t.m_U) && isvalids(t.m_taub))
-            m_Tab = t.m_U * m_La * t.m_taub;
+            m_Tab = t.m_U * m_La * t.m_taub * force;
         if (isvalids(t.m_da) && isvalids(t.m_tau) && isvalids(rates.hiki) && rates.hiki > 0)
-            m_Tag = std::numbers::pi * t.m_da * m_La * t.m_tau / rates.hiki;
+            m_Tag = std::numbers::pi * t.m_da * m_La * t.m_tau / rates.hiki * force;
     }
     m_Ta2 = AnchorLesser(m_Tab, m_Tag);
     m_Ta = AnchorLesser(m_Ta1, m_Ta2);

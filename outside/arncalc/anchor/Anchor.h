@@ -42,9 +42,11 @@ struct CAnchorRates
 };
 
 // The tendon and bond of an anchor whose design force is checked. Forces in
-// kN, the tendon perimeter U and the body diameter da in mm, the bond
-// stresses τb (tendon to grout, allowable) and τ (body to ground, ultimate)
-// in N/mm², so that U·La·τb and π·da·La·τ come out in kN for La in m.
+// the site's force unit (kN or tf), the tendon perimeter U and the body
+// diameter da in mm, the bond stresses τb (tendon to grout, allowable) and
+// τ (body to ground, ultimate) in N/mm², so that U·La·τb and π·da·La·τ come
+// out in kN for La in m (CalcAllowable turns them into tf where the site
+// counts in tf).
 struct CAnchorTendon
 {
     int m_bTdCalc = 0; // 1: the design force of the anchor is checked

@@ -36,6 +36,8 @@ namespace {
 constexpr int kTextLimit = 1024;
 // More anchors than this on one line is a damaged or mistyped area.
 constexpr int kMaxAnchorsPerArea = 1000;
+// What the lines naming the anchors over their allowable force start with.
+constexpr const char16_t* kOverAllowableHead = u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: ";
 
 bool AnchorSameMesh(const std::shared_ptr<CRepMesh>& a, const std::shared_ptr<CRepMesh>& b)
 {
@@ -201,13 +203,19 @@ CAnchorData::AllowableVerdict CAnchorData::GetAllowableVerdict(const CAnchor& pl
     return force > ta + 1e-9 * std::max(1.0, std::fabs(ta)) ? kOver : kWithin;
 }
 
-CString CAnchorData::GetOverAllowableNumbers() const
+CString CAnchorData::GetOverAllowableNumbers(int installed) const
 {
     CAnchorArray placed;
     m_areas.GetFullAreaAnchor(placed);
     CString numbers;
     for (int k = 0; k < placed.GetSize(); ++k) {
-        if (GetAllowableVerdict(*placed.GetAt(k)) != kOver)
+        const CAnchor& a = *placed.GetAt(k);
+        if (installed >= 0) {
+            const int i = m_anchors.SearchAnchorIndexID(a.m_nArea, a.m_x, a.m_y);
+            if (i < 0 || i >= installed)
+                continue;
+        }
+        if (GetAllowableVerdict(a) != kOver)
             continue;
         if (!numbers.IsEmpty())
             numbers += CString(u", ");
@@ -216,12 +224,40 @@ CString CAnchorData::GetOverAllowableNumbers() const
     return numbers;
 }
 
-CString CAnchorData::GetOverAllowableText() const
+CString CAnchorData::GetOverAllowableText(int installed) const
 {
-    const CString numbers = GetOverAllowableNumbers();
+    const CString numbers = GetOverAllowableNumbers(installed);
     if (numbers.IsEmpty())
         return numbers;
-    return CString(u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. ") + numbers;
+    return CString(kOverAllowableHead) + CString(u"No. ") + numbers;
+}
+
+int CAnchorData::StepInstalled(int i) const
+{
+    return i >= 0 && i < int(m_steps.size()) ? std::max(m_steps[size_t(i)].m_nInstalled, 0) : 0;
+}
+
+CString CAnchorData::GetStepOverAllowableText(int i) const { return GetOverAllowableText(StepInstalled(i)); }
+
+CAnchorData::AllowableVerdict CAnchorData::GetDesignVerdict() const
+{
+    if (m_nForceKind != 0)
+        return kNotJudged;
+    return GetAllowableVerdict(SheetAnchor());
+}
+
+CString CAnchorData::GetDesignOverAllowableText() const
+{
+    CString names(GetDesignVerdict() == kOver ? u"設計計算書のアンカー" : u"");
+    const CString numbers = GetOverAllowableNumbers(StepInstalled(m_nCurrentStep));
+    if (!numbers.IsEmpty())
+        names += CString(names.IsEmpty() ? u"No. " : u", No. ") + numbers;
+    return names.IsEmpty() ? names : CString(kOverAllowableHead) + names;
+}
+
+const char16_t* CAnchorData::Judgement(bool fsMet, const CString& over)
+{
+    return !fsMet ? u"OUT" : over.IsEmpty() ? u"OK" : u"NG";
 }
 
 double CAnchorStep::GetFs() const
@@ -298,14 +334,23 @@ CString CAnchorData::GetTextYokusi() const
 
 CString CAnchorData::GetTextYokusiGeotext() const { return CString(u"引張り補強"); }
 
-void CAnchorData::CalcDesign()
+CAnchor CAnchorData::SheetAnchor() const
 {
-    // The sheet's anchor is checked as any anchor of the areas is.
+    // The sheet's anchor is checked as any anchor of the areas is; it is no
+    // placed one (no area), so its own force is judged.
     CAnchor design;
+    design.m_nArea = -1;
     design.m_tendon = m_design;
     design.m_tendon.m_bTdCalc = 1;
     design.m_La = m_La;
+    design.m_Td = m_Td;
     design.CalcAllowable(m_areas.m_rates);
+    return design;
+}
+
+void CAnchorData::CalcDesign()
+{
+    const CAnchor design = SheetAnchor();
     m_resTd1 = design.GetkTus();
     m_resTd2 = design.GetkTys();
     m_Td1 = design.GetTa1();

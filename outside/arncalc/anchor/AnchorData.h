@@ -229,10 +229,27 @@ public:
     AllowableVerdict GetAllowableVerdict(const CAnchor& placed, double* td = nullptr) const;
     // The numbers (1-based, in the arrangement's order, as the tables print
     // them) of the anchors over their allowable force, "1, 2, 3"; empty
-    // when there is none.
-    CString GetOverAllowableNumbers() const;
+    // when there is none. With `installed` not negative only the first
+    // that many anchors of the driving order count (those a step has put
+    // in).
+    CString GetOverAllowableNumbers(int installed = -1) const;
     // The line the reports and the dialog state them with; empty when none.
-    CString GetOverAllowableText() const;
+    CString GetOverAllowableText(int installed = -1) const;
+    // That line for the anchors driving step i has installed (empty outside
+    // the steps).
+    CString GetStepOverAllowableText(int i) const;
+    // The design sheet's anchor: its given design force (force kind 0)
+    // against the allowable force of its tendon and body; kNotJudged when
+    // the allowable force is what the sheet computes as the design force.
+    AllowableVerdict GetDesignVerdict() const;
+    // What the design sheet states: its own anchor when over, and the
+    // anchors over their allowable force that the current step has
+    // installed; empty when none.
+    CString GetDesignOverAllowableText() const;
+    // The verdict of a check that met its planned factor or not (fsMet),
+    // with the anchors over their allowable force (over, empty when none):
+    // "OUT", else "NG" while any anchor is over, else "OK".
+    static const char16_t* Judgement(bool fsMet, const CString& over);
 
     CArcAnchorResult& GetResult() { return m_result; }
     const CArcAnchorResult& GetResult() const { return m_result; }
@@ -256,6 +273,11 @@ public:
     void Serialize(CArchive& ar);
 
 private:
+    // The design sheet's anchor with its allowable forces.
+    CAnchor SheetAnchor() const;
+    // The anchors driving step i has installed (0 outside the steps).
+    int StepInstalled(int i) const;
+
     CAnchorHaitiAreaArray m_areas;
     CAnchorArray m_anchors;
     CArcAnchorResult m_result;

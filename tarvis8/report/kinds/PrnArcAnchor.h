@@ -47,6 +47,16 @@ CString ArcReportSlidingSum(int q);
 const arn::CConstructionHeight* AnchorOrderHeight(const arn::CAnchorData& data, int i);
 int AnchorOrderRange(const arn::CConstructionHeight* h, int& first);
 bool AnchorOrderStepFs(const arn::CAnchorData& data, int i, double& fs, bool& excluded);
+// The judgement of step i with its Fs: "OUT" below the planned factor,
+// "NG" while an anchor the step has installed is over its allowable force,
+// else "OK".
+const char16_t* AnchorOrderJudgement(const arn::CAnchorData& data, int i, double fs);
+// The note under a step table naming the anchors over their allowable
+// force that its steps install; empty when none is.
+CString AnchorOrderOverNote(const arn::CAnchorData& data);
+// A line of anchors over their allowable force as a report's note ("※ "
+// before it); empty stays empty.
+CString AnchorOverNote(const CString& over);
 // The name of the case's active shape of a kind, `none` without one.
 CString AnchorOrderShapeName(const arn::CCase* c, int kind, const char16_t* none);
 

@@ -131,7 +131,7 @@ void CPrnArcAnchor::PrintAnchorTitle()
                 + CString(!ok            ? u" … OUT"
                         : over.IsEmpty() ? u" … OK"
                                          : u" … NG"));
-        SetValue(82, over.IsEmpty() ? over : CString(u"※ ") + over);
+        SetValue(82, AnchorOverNote(over));
         PlaceFitting(form, block);
     }
 }
@@ -322,9 +322,9 @@ void CPrnArcAnchor::PrintAnchorEffect()
             SetValue(11, CString(ok ? u"≧" : u"＜"));
             // Anchors over their allowable force do not carry the restraint
             // counted: the works do not meet the planned factor.
-            SetValue(13, CString(!ok ? u"OUT" : over.IsEmpty() ? u"OK" : u"NG"));
+            SetValue(13, CString(arn::CAnchorData::Judgement(ok, over)));
             SetValue(14, CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
-            SetValue(15, over.IsEmpty() ? CString() : CString(u"※ ") + over);
+            SetValue(15, AnchorOverNote(over));
         }
         PlaceBlock(form, CString(janbu ? u"11" : u"0"));
         if (data->m_nBlockVariant == 0)

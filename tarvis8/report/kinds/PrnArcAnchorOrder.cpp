@@ -46,6 +46,19 @@ bool AnchorOrderStepFs(const arn::CAnchorData& data, int i, double& fs, bool& ex
     return true;
 }
 
+const char16_t* AnchorOrderJudgement(const arn::CAnchorData& data, int i, double fs)
+{
+    return arn::CAnchorData::Judgement(fs >= data.m_pFs[0], data.GetStepOverAllowableText(i));
+}
+
+CString AnchorOrderOverNote(const arn::CAnchorData& data)
+{
+    // The steps install more anchors as they go: the last has them all.
+    return AnchorOverNote(data.GetStepOverAllowableText(int(data.GetSteps().size()) - 1));
+}
+
+CString AnchorOverNote(const CString& over) { return over.IsEmpty() ? over : CString(u"※ ") + over; }
+
 void CPrnArcAnchor::StepValues(int i, CString& fs, CString& judgement, int width) const
 {
     fs = judgement = CString();
@@ -60,7 +73,7 @@ void CPrnArcAnchor::StepValues(int i, CString& fs, CString& judgement, int width
         return;
     }
     fs = Round(v, width, 13);
-    judgement = CString(v >= data->m_pFs[0] ? u"OK" : u"OUT");
+    judgement = CString(AnchorOrderJudgement(*data, i, v));
 }
 
 void CPrnArcAnchor::PrintOrderTitle()
@@ -179,6 +192,11 @@ void CPrnArcAnchor::PrintOrderKekka()
         m_dLineCount += 1;
     }
     PlaceBlock(form, foot);
+    if (const CString note = AnchorOrderOverNote(*data); !note.IsEmpty()) {
+        SetValue(11, note);
+        PlaceBlock(form, CString(u"16"));
+        m_dLineCount += 1;
+    }
 }
 
 void CPrnArcAnchor::PrintOrderDraw(int first, int last)

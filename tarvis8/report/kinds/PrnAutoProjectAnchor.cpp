@@ -11,6 +11,7 @@
 #include "outside/arnplan/ProjectLineData.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/printlayout/InsAll3.h"
+#include "report/kinds/PrnArcAnchor.h"
 #include "report/kinds/PrnRowPager.h"
 
 using arn::isvalids;
@@ -187,7 +188,6 @@ void CPrnAutoProjectAnchor::PrintKekka()
     const arn::CAnchorData& data = *m_pAnchor;
     NewPage(true, 0);
     m_nWidePage1First = AncPage(*this);
-    static const char16_t* const judgements[] = {u"OUT", u"OK", u"-"};
     const bool cut = m_nKind == 15;
     const CString head(cut ? u"13" : u"9"), row(cut ? u"14" : u"10"), foot(cut ? u"15" : u"11");
     if (!cut)
@@ -197,7 +197,6 @@ void CPrnAutoProjectAnchor::PrintKekka()
     int rows = 8;
     const std::vector<arn::CAnchorStep>& steps = data.GetSteps();
     const int n = int(steps.size());
-    const double pFs = data.m_pFs[0];
     for (int k = 0; k < n; ++k) {
         if (k == 0 || rows % 26 == 0) {
             if (k > 0) {
@@ -229,7 +228,7 @@ void CPrnAutoProjectAnchor::PrintKekka()
             SetValue(26, AncRound(beta, 6, 39));
         if (isvalids(fs))
             SetValue(27, AncPlain(fs, 8, 13));
-        SetValue(28, CString(judgements[s.m_bCalc == 0 ? 2 : (pFs <= fs ? 1 : 0)]));
+        SetValue(28, CString(s.m_bCalc == 0 ? u"-" : AnchorOrderJudgement(data, k, fs)));
         if (s.m_remark == CString(u"当初状態")) {
             SetValue(21, CString(u"-"));
         } else if (s.m_remark == CString(u"切土末端")) {
@@ -252,6 +251,11 @@ void CPrnAutoProjectAnchor::PrintKekka()
     }
     if (n > 0)
         PlaceBlock(form, foot);
+    // Anchors that cannot carry their design force make their steps NG.
+    if (const CString note = AnchorOrderOverNote(data); !note.IsEmpty()) {
+        SetValue(34, note);
+        PlaceBlock(form, CString(u"16"));
+    }
     m_nWidePage1Last = AncPage(*this);
     if (data.m_nCurrentStep >= 0 && data.m_bDesignSheet) {
         NewPage(false, 0);

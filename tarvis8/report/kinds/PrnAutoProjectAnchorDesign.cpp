@@ -11,6 +11,7 @@
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/UnitFilter.h"
+#include "report/kinds/PrnArcAnchor.h"
 #include "report/kinds/PrnRowPager.h"
 
 #include <cmath>
@@ -139,8 +140,12 @@ void CPrnAutoProjectAnchor::PrintAnchorDesign()
     SetValue(23, DesignRound(data.Get_MinTdForLa(), 13, 41));
     SetValue(24, DesignRound(fs, d + 11, 13));
     const bool ok = fs >= pFs;
+    // The sheet's anchor or one the step has installed that cannot carry
+    // its design force leaves the step NG, and is named.
+    const CString over = data.GetDesignOverAllowableText();
     SetValue(80, arn::GetFormatStr(fs, d + 2, d, CString()) + CString(ok ? u" ≧" : u" ＜"));
-    SetValue(81, arn::GetFormatStr(pFs, d + 2, d, CString()) + CString(ok ? u" … OK" : u" … OUT"));
+    SetValue(81, arn::GetFormatStr(pFs, d + 2, d, CString()) + CString(u" … ") + arn::CAnchorData::Judgement(ok, over));
+    SetValue(82, AnchorOverNote(over));
     const bool allowable = data.m_nForceKind == 1;
     const CString first(u"KeikakuAnchor1.gfm");
     PlaceBlock(first, CString(allowable ? u"0" : u"3"));
@@ -231,11 +236,14 @@ void CPrnAutoProjectAnchor::PrintAnchorCheck()
     SetValue(74, CString());
     SetValue(76, CString(u"-"));
     SetValue(77, CString());
+    SetValue(78, CString());
     if (isvalids(pFs) && isvalids(fs)) {
         const bool ok = fs >= pFs;
+        const CString over = data.GetDesignOverAllowableText();
         SetValue(74, CString(ok ? u"≧" : u"＜"));
-        SetValue(76, CString(ok ? u"OK" : u"OUT"));
-        SetValue(77, CString(ok ? u"いる。" : u"いない。"));
+        SetValue(76, CString(arn::CAnchorData::Judgement(ok, over)));
+        SetValue(77, CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
+        SetValue(78, AnchorOverNote(over));
     }
     PlaceBlock(form, DesignCheckBlocks(data.IsSameHorizonSpace(i), data.m_nForceKind, data.m_nSign, data.m_nEffect));
 }

@@ -7,6 +7,7 @@
 #include "outside/arninput/Helpers.h"
 #include "outside/arninput/SpOverLoad.h"
 #include "outside/arninput/Shape.h"
+#include "outside/arninput/UnitFilter.h"
 #include "outside/arnplan/Taisakukou.h"
 
 #include <algorithm>
@@ -729,6 +730,26 @@ TEST(AnchorDesign, AllowableForcesOfEachAnchorByHand)
     EXPECT_FALSE(none.IsExistTdCalc());
 }
 
+// A line from (20, 13.75) to (30, 21.25) of `count` anchors 3 m apart with
+// the design force td, the tendon below checked on their 6 m anchorage
+// behind 8 m of free length.
+CAnchorHaitiArea* AddTendonLine(CAnchorData& data, int count, double td)
+{
+    CAnchorHaitiArea* area = data.GetAreas().AddNew();
+    area->m_x1 = 20;
+    area->m_y1 = 13.75;
+    area->m_x2 = 30;
+    area->m_y2 = 21.25;
+    area->m_nCount = count;
+    area->m_hanare = 2;
+    area->m_tate = 3;
+    area->m_Td = td;
+    area->m_La = 6;
+    area->m_Lf = 8;
+    area->m_tendon = {1, 0, 0, 1.0, 1000, 850, 55, 135, 0.8, 0.3};
+    return area;
+}
+
 // Three anchors on one line with tendon Tus 1000 kN, Tys 850 kN, U 55 mm,
 // da 135 mm, τb 0.8 N/mm², τ 0.3 N/mm², La 6 m: kTus 650, kTys 680,
 // Tab = 55·6·0.8 = 264, Tag = π·135·6·0.3/2.5 = 305.36, so Ta = 264 kN.
@@ -752,18 +773,8 @@ TEST(AnchorDesign, DesignForceAgainstTheAllowableForceByHand)
     };
     for (const Case& k : cases) {
         CAnchorData data;
-        CAnchorHaitiArea* area = data.GetAreas().AddNew();
-        area->m_x1 = 20;
-        area->m_y1 = 13.75;
-        area->m_x2 = 30;
-        area->m_y2 = 21.25;
-        area->m_nCount = 3;
-        area->m_hanare = 2;
-        area->m_tate = 3;
-        area->m_Td = k.td;
-        area->m_La = 6;
-        area->m_Lf = 8;
-        area->m_tendon = {k.tdCalc, 0, 0, 1.0, 1000, 850, 55, 135, 0.8, 0.3};
+        CAnchorHaitiArea* area = AddTendonLine(data, 3, k.td);
+        area->m_tendon.m_bTdCalc = k.tdCalc;
         data.MakeCalcAnchors();
         CAnchorArray placed;
         data.GetAreas().GetFullAreaAnchor(placed);
@@ -781,6 +792,90 @@ TEST(AnchorDesign, DesignForceAgainstTheAllowableForceByHand)
         EXPECT_EQ(data.GetOverAllowableNumbers(), CString(k.numbers)) << k.what;
         EXPECT_EQ(data.GetOverAllowableText().IsEmpty(), CString(k.numbers).IsEmpty()) << k.what;
     }
+}
+
+// The same tendon typed in tf (1 tf = 9.80665 kN): Tus 1000 / 9.80665 =
+// 101.972 tf, Tys 86.676 tf give kTus 66.282 and kTys 69.341 tf, while the
+// bond forces 264 kN and 305.36 kN are 26.921 and 31.138 tf: Ta is 26.921 tf,
+// the 264 kN it is in SI, and a design force of 27 tf is over it.
+TEST(AnchorDesign, AllowableForceIsTheSamePhysicalForceInTf)
+{
+    const int si = CUnitFilter::IsEnableSIUnit();
+    CUnitFilter::EnableSIUnit(0);
+    const double g = 9.80665;
+    CAnchorData data;
+    CAnchorHaitiArea* area = AddTendonLine(data, 1, 27);
+    area->m_tendon.m_Tus = 1000 / g;
+    area->m_tendon.m_Tys = 850 / g;
+    data.MakeCalcAnchors();
+    CAnchorArray placed;
+    data.GetAreas().GetFullAreaAnchor(placed);
+    ASSERT_EQ(placed.GetSize(), 1);
+    const CAnchor& a = *placed.GetAt(0);
+    EXPECT_NEAR(a.GetTab(), 264 / g, 1e-9);
+    EXPECT_NEAR(a.GetTag(), std::numbers::pi * 135 * 6 * 0.3 / 2.5 / g, 1e-9);
+    EXPECT_NEAR(a.GetTa1(), 650 / g, 1e-9);
+    EXPECT_NEAR(a.GetTa(), 264 / g, 1e-9);
+    EXPECT_EQ(data.GetAllowableVerdict(a), CAnchorData::kOver);
+    // The design sheet's anchor is the same one.
+    data.m_La = 6;
+    data.m_design = area->m_tendon;
+    data.m_Td = 27;
+    data.CalcDesign();
+    EXPECT_NEAR(data.Get_MinTdForLa(), 264 / g, 1e-9);
+    EXPECT_EQ(data.GetDesignVerdict(), CAnchorData::kOver);
+    CUnitFilter::EnableSIUnit(si);
+}
+
+// Three anchors over their allowable force driven from the lowest: a step
+// names only those it has installed, by their numbers in the arrangement
+// (counted from the upper end), and the design sheet its own anchor too.
+TEST(AnchorDesign, StepsAndTheDesignSheetNameTheAnchorsOverTheirAllowableForce)
+{
+    CAnchorData data;
+    data.m_nOrder = 1;
+    const CAnchorHaitiArea* area = AddTendonLine(data, 3, 300);
+    data.MakeCalcAnchors();
+    data.GetSteps().resize(3);
+    data.GetSteps()[1].m_nInstalled = 1;
+    data.GetSteps()[2].m_nInstalled = 3;
+    const CString head(u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. ");
+    EXPECT_EQ(data.GetOverAllowableNumbers(0), CString());
+    EXPECT_EQ(data.GetStepOverAllowableText(0), CString());
+    EXPECT_EQ(data.GetStepOverAllowableText(1), head + CString(u"3"));
+    EXPECT_EQ(data.GetStepOverAllowableText(2), head + CString(u"1, 2, 3"));
+    EXPECT_EQ(data.GetStepOverAllowableText(3), CString());
+    // The sheet's anchor: a given 300 kN over its 264 kN, 264 kN within,
+    // the computed force not judged against itself, a tendon not given not
+    // judged.
+    data.m_nCurrentStep = 1;
+    data.m_La = 6;
+    data.m_design = area->m_tendon;
+    const struct
+    {
+        int forceKind;
+        double td;
+        bool tendon;
+        CAnchorData::AllowableVerdict verdict;
+    } sheets[] = {{0, 300, true, CAnchorData::kOver}, {0, 264, true, CAnchorData::kWithin},
+        {1, 300, true, CAnchorData::kNotJudged}, {0, 300, false, CAnchorData::kNotJudged}};
+    for (const auto& k : sheets) {
+        data.m_nForceKind = k.forceKind;
+        data.m_Td = k.td;
+        data.m_design = k.tendon ? area->m_tendon : CAnchorTendon();
+        EXPECT_EQ(data.GetDesignVerdict(), k.verdict) << k.forceKind << " " << k.td;
+    }
+    data.m_nForceKind = 0;
+    data.m_Td = 300;
+    data.m_design = area->m_tendon;
+    EXPECT_EQ(data.GetDesignOverAllowableText(),
+        CString(u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: 設計計算書のアンカー, No. 3"));
+    data.m_nCurrentStep = 0;
+    EXPECT_EQ(data.GetDesignOverAllowableText(),
+        CString(u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: 設計計算書のアンカー"));
+    data.m_nCurrentStep = 1;
+    data.m_Td = 264;
+    EXPECT_EQ(data.GetDesignOverAllowableText(), head + CString(u"3"));
 }
 
 TEST(AnchorDesign, DesignSheetForcesByHand)

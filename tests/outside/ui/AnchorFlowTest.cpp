@@ -90,8 +90,22 @@ protected:
     }
     void TearDown() override
     {
+        anchorDriver.reset();
+        anchorView.reset();
         works.reset();
         SetTaisakuFlows(nullptr);
+    }
+    // The anchor check opened from a view of the works, with a driver of
+    // its window; null when it did not open.
+    std::unique_ptr<FlowView> anchorView;
+    std::unique_ptr<testsupport::WindowDriver> anchorDriver;
+    CAnchorFlowDlg* OpenAnchorCheck()
+    {
+        anchorView = std::make_unique<FlowView>(*works);
+        CAnchorFlowDlg* dlg = Open(anchorView.get(), false) ? Flow(false) : nullptr;
+        if (dlg)
+            anchorDriver = std::make_unique<testsupport::WindowDriver>(*dlg);
+        return dlg;
     }
     bool Open(CWnd* view, bool geotext)
     {
@@ -113,6 +127,15 @@ protected:
     {
         Fill(Grid(d, CAnchorFlowDlg::IDC_AREAS), 1,
             {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", u"200", u"2", lf, u"6"});
+    }
+    // Those anchors with a free length of 30 m, the design force td and the
+    // tendon F100 of strengths tus and tys, U 55 mm, da 135 mm, τb 0.8 N/mm²
+    // and τ 0.3 N/mm².
+    static void FillTendonRow(CDialog& d, const char16_t* td, const char16_t* tus, const char16_t* tys)
+    {
+        Fill(Grid(d, CAnchorFlowDlg::IDC_AREAS), 1,
+            {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", td, u"2", u"30", u"6", u"", u"F100", u"1", tus, tys,
+                u"55", u"135", u"0.8", u"0.3"});
     }
     // Three anchors in rows 3 m apart on the face.
     static void FillOrderRows(CDialog& d)
@@ -476,15 +499,12 @@ TEST_F(AnchorFlow, AnchorCheckComputesAsksTheViewAndEndsThroughItsReply)
 TEST_F(AnchorFlow, AnchorsTheSlipMeetsBeforeTheirAnchorageAreListedAndAddNothing)
 {
     CMessageBoxRecorder boxes;
-    FlowView view(*works);
-    ASSERT_TRUE(Open(&view, false));
-    CAnchorFlowDlg* dlg = Flow(false);
+    CAnchorFlowDlg* dlg = OpenAnchorCheck();
     ASSERT_NE(dlg, nullptr);
-    testsupport::WindowDriver driver(*dlg);
     // Without a free length every anchorage starts at its head, inside the
     // sliding mass.
     FillAnchorRow(*dlg, u"0");
-    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    anchorDriver->Click(CAnchorFlowDlg::IDC_CALC);
     EXPECT_EQ(boxes.Count(), 0) << boxes.LastText().ToQString().toStdString();
     const CArcAnchorResult& r = works->GetAnchor().GetResult();
     ASSERT_TRUE(r.IsValid());
@@ -495,11 +515,11 @@ TEST_F(AnchorFlow, AnchorsTheSlipMeetsBeforeTheirAnchorageAreListedAndAddNothing
     Save(*dlg, "anchor-flow-short.png");
     // A free length of 30 m takes every anchorage past the slip.
     FillAnchorRow(*dlg, u"30");
-    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    anchorDriver->Click(CAnchorFlowDlg::IDC_CALC);
     EXPECT_GT(works->GetAnchor().GetResult().m_AFs[0], r.m_Fs[0]);
     dlg->GetDlgItemText(CAnchorFlowDlg::IDC_SHORT_ANCHORAGE, text);
     EXPECT_EQ(text, CString());
-    driver.Click(IDCANCEL);
+    anchorDriver->Click(IDCANCEL);
     QCoreApplication::processEvents();
 }
 
@@ -510,18 +530,11 @@ TEST_F(AnchorFlow, AnchorsTheSlipMeetsBeforeTheirAnchorageAreListedAndAddNothing
 TEST_F(AnchorFlow, AnchorsOverTheirAllowableForceAreWarnedOfAndListed)
 {
     CMessageBoxRecorder boxes;
-    FlowView view(*works);
-    ASSERT_TRUE(Open(&view, false));
-    CAnchorFlowDlg* dlg = Flow(false);
+    CAnchorFlowDlg* dlg = OpenAnchorCheck();
     ASSERT_NE(dlg, nullptr);
-    testsupport::WindowDriver driver(*dlg);
-    const auto fill = [&](const char16_t* td) {
-        Fill(Grid(*dlg, CAnchorFlowDlg::IDC_AREAS), 1,
-            {u"22", u"2", u"28", u"8", u"", u"2", u"", u"20", td, u"2", u"30", u"6", u"", u"F100", u"1", u"1000",
-                u"850", u"55", u"135", u"0.8", u"0.3"});
-    };
+    const auto fill = [&](const char16_t* td) { FillTendonRow(*dlg, td, u"1000", u"850"); };
     fill(u"300");
-    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    anchorDriver->Click(CAnchorFlowDlg::IDC_CALC);
     ASSERT_TRUE(works->GetAnchor().GetResult().IsValid());
     const CString over(u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1, 2, 3, 4, 5");
     ASSERT_EQ(boxes.Count(), 1);
@@ -532,12 +545,41 @@ TEST_F(AnchorFlow, AnchorsOverTheirAllowableForceAreWarnedOfAndListed)
     Save(*dlg, "anchor-flow-over-allowable.png");
     // 264 kN is what they carry: no warning.
     fill(u"264");
-    driver.Click(CAnchorFlowDlg::IDC_CALC);
+    anchorDriver->Click(CAnchorFlowDlg::IDC_CALC);
     EXPECT_EQ(boxes.Count(), 1) << boxes.LastText().ToUtf8();
     dlg->GetDlgItemText(CAnchorFlowDlg::IDC_OVER_ALLOWABLE, text);
     EXPECT_EQ(text, CString());
-    driver.Click(IDCANCEL);
+    anchorDriver->Click(IDCANCEL);
     QCoreApplication::processEvents();
+}
+
+// The same tendon typed under the tf setting (1 tf = 9.80665 kN): Tus
+// 101.97 tf and Tys 86.68 tf with the bond of U 55 mm, τb 0.8 N/mm², τ 0.3
+// N/mm² over 6 m allow Ta = 264 kN = 26.92 tf, so 27 tf is over it and
+// 26.9 tf is not.
+TEST_F(AnchorFlow, AnchorsOverTheirAllowableForceInTfAreWarnedOf)
+{
+    const int si = CUnitFilter::IsEnableSIUnit();
+    CUnitFilter::EnableSIUnit(0);
+    CMessageBoxRecorder boxes;
+    CAnchorFlowDlg* dlg = OpenAnchorCheck();
+    ASSERT_NE(dlg, nullptr);
+    const auto fill = [&](const char16_t* td) { FillTendonRow(*dlg, td, u"101.97", u"86.68"); };
+    fill(u"27");
+    anchorDriver->Click(CAnchorFlowDlg::IDC_CALC);
+    ASSERT_TRUE(works->GetAnchor().GetResult().IsValid());
+    EXPECT_EQ(boxes.Count(), 1) << boxes.LastText().ToUtf8();
+    CString text;
+    dlg->GetDlgItemText(CAnchorFlowDlg::IDC_OVER_ALLOWABLE, text);
+    EXPECT_EQ(text, CString(u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1, 2, 3, 4, 5"));
+    fill(u"26.9");
+    anchorDriver->Click(CAnchorFlowDlg::IDC_CALC);
+    EXPECT_EQ(boxes.Count(), 1) << boxes.LastText().ToUtf8();
+    dlg->GetDlgItemText(CAnchorFlowDlg::IDC_OVER_ALLOWABLE, text);
+    EXPECT_EQ(text, CString());
+    anchorDriver->Click(IDCANCEL);
+    QCoreApplication::processEvents();
+    CUnitFilter::EnableSIUnit(si);
 }
 
 // A case of one state shows that state only: the other has neither a

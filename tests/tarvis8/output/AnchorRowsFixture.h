@@ -13,6 +13,20 @@
 
 #include <functional>
 
+// An arrangement line of `count` anchors or layers along the slope face,
+// counted from its toe (20, 0) to its crest (30, 10).
+inline arn::CAnchorHaitiArea* FaceArea(arn::CAnchorData& data, int count)
+{
+    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
+    area->m_x1 = 20;
+    area->m_y1 = 0;
+    area->m_x2 = 30;
+    area->m_y2 = 10;
+    area->m_nRefEnd = 1;
+    area->m_nCount = count;
+    return area;
+}
+
 inline void AddTwoAnchorRows(arn::CAnchorData& data, const arn::CShape& ground)
 {
     for (double t : {0.45, 0.6}) {

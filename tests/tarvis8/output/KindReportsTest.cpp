@@ -39,6 +39,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include "tarvis8/output/AnchorRowsFixture.h"
 #include "tarvis8/output/GeotextSlopeFixture.h"
 #include "tarvis8/output/TablePageTitles.h"
 #include "tarvis8/output/KindReportFixture.h"
@@ -59,19 +60,6 @@ protected:
                 if (b.first == QLatin1String(name))
                     found.push_back(b.second);
         return found;
-    }
-    // A layout of `count` layers laid along the slope face from its toe
-    // (20, 0) to its crest (30, 10).
-    static arn::CAnchorHaitiArea* FaceArea(arn::CAnchorData& data, int count)
-    {
-        arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
-        area->m_x1 = 20;
-        area->m_y1 = 0;
-        area->m_x2 = 30;
-        area->m_y2 = 10;
-        area->m_nRefEnd = 1;
-        area->m_nCount = count;
-        return area;
     }
     // That layout of level geotextile layers 20 m long, of design strength
     // `ta` in the normal and the seismic state.
@@ -1360,8 +1348,9 @@ TEST_F(KindReportsTest, ComputedPileRangesPrintToPdf)
     EXPECT_TRUE(all.contains(Fixed(pile.m_teikou.m_Fs, 13))) << all.toStdString();
     EXPECT_TRUE(all.contains(Fixed(pile.m_teikou.m_Pr, 25))) << all.toStdString();
     for (double x : {pile.m_teikou.m_x1, pile.m_teikou.m_x2, pile.m_teikou.m_x1r, pile.m_teikou.m_x2r})
-        if (arn::isvalids(x))
+        if (arn::isvalids(x)) {
             EXPECT_TRUE(all.contains(Fixed(x, 33))) << x << all.toStdString();
+        }
 
     pile.m_nMode = 0;
     arn::CKuiRange& range = pile.m_range[0];
@@ -1377,12 +1366,15 @@ TEST_F(KindReportsTest, ComputedPileRangesPrintToPdf)
     for (int i = 0; i < range.m_results.GetSize(); ++i) {
         const arn::CPlanStep* step = range.m_results.GetAt(i);
         ASSERT_NE(step, nullptr);
-        if (arn::isvalids(step->m_x))
+        if (arn::isvalids(step->m_x)) {
             EXPECT_TRUE(all.contains(Fixed(step->m_x, 33))) << i << all.toStdString();
-        if (arn::isvalids(step->m_Fs[0]))
+        }
+        if (arn::isvalids(step->m_Fs[0])) {
             EXPECT_TRUE(all.contains(Fixed(step->m_Fs[0], 13))) << i << all.toStdString();
-        if (arn::isvalids(step->m_Fs2[0]))
+        }
+        if (arn::isvalids(step->m_Fs2[0])) {
             EXPECT_TRUE(all.contains(Fixed(step->m_Fs2[0], 13))) << i << all.toStdString();
+        }
     }
 }
 
@@ -2121,13 +2113,7 @@ namespace {
 // Three anchors up the slope face of the computable slope, 3 m apart.
 void AddFaceAnchors(arn::CAnchorData& data, double pitch)
 {
-    arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
-    area->m_x1 = 20;
-    area->m_y1 = 0;
-    area->m_x2 = 30;
-    area->m_y2 = 10;
-    area->m_nRefEnd = 1;
-    area->m_nCount = 3;
+    arn::CAnchorHaitiArea* area = FaceArea(data, 3);
     area->m_hanare = 2;
     area->m_tate = 3;
     area->m_theta = 20;
@@ -2384,6 +2370,70 @@ TEST_F(KindReportsTest, AnchorDesignSheetPagesAndTheCheckPageName)
     EXPECT_EQ(SlotOf(formula, 91), QStringLiteral("0.0"));
     EXPECT_EQ(SlotOf(FindBlock(pages, "KeikakuAnchor1.gfm:3"), 8), QStringLiteral("-"));
     data.m_nLayout = 0;
+    data.GetSteps().clear();
+}
+
+// The face's three anchors with the tendon Tus 1000 kN, Tys 850 kN, U 55
+// mm, da 135 mm, τb 0.8 N/mm², τ 0.3 N/mm² on their 4 m anchorage: Tab =
+// 55·4·0.8 = 176 kN, Tag = π·135·4·0.3/2.5 = 203.6 kN, so Ta = 176 kN. The
+// second anchor driven (the middle one, No. 2 from the toe) counts 200 kN,
+// more than it carries: the stages from the one that installs it, and a
+// design sheet of a stage with it, are NG and name it, as is a sheet whose
+// own anchor is given more than its tendon and body allow.
+TEST_F(KindReportsTest, AnchorStagesAndTheDesignSheetAreNgWhileAnAnchorExceedsItsAllowableForce)
+{
+    m_works->SetMode(12);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    AddFaceAnchors(data, 2);
+    const arn::CAnchorTendon tendon {1, 0, 0, 1.0, 1000, 850, 55, 135, 0.8, 0.3};
+    data.GetAreas().GetAt(0)->m_tendon = tendon;
+    data.MakeCalcAnchors();
+    data.GetArrayAnchor().GetAt(1)->m_Td = 200;
+    FillStageSteps(data, 4);
+    for (int k = 1; k < 4; ++k)
+        data.GetSteps()[size_t(k)].m_nInstalled = k;
+    data.m_pFs = {1.0, 1.0};
+    data.m_bStageTables = 1;
+    data.m_bDesignSheet = 1;
+    data.m_nForceKind = 0;
+    data.m_design = tendon;
+    data.m_La = 4;
+    const QString head = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: ");
+    struct Case
+    {
+        int step; // the design sheet's
+        double sheetTd;
+        const char* verdict;
+        const char* named; // after the head; empty: no note
+    };
+    for (const Case& c :
+        {Case {1, 150, "OK", ""}, Case {1, 200, "NG", "設計計算書のアンカー"}, Case {3, 150, "NG", "No. 2"}}) {
+        const QString what = QString::number(c.step) + QLatin1Char(' ') + QString::number(c.sheetTd);
+        data.m_nCurrentStep = c.step;
+        data.m_Td = c.sheetTd;
+        const auto pages = Lay(14);
+        std::vector<QString> verdicts;
+        for (const auto& [page, b] : AllOf(pages, "KeikakuAnchorKekka2.gfm:10"))
+            verdicts.push_back(SlotOf(b, 28));
+        EXPECT_EQ(verdicts, (std::vector<QString> {"OK", "OK", "NG", "NG"})) << what.toStdString();
+        const CPlacedBlock* stageNote = FindBlock(pages, "KeikakuAnchorKekka2.gfm:16");
+        ASSERT_NE(stageNote, nullptr);
+        EXPECT_EQ(SlotOf(stageNote, 34), head + QStringLiteral("No. 2"));
+        const QString note = *c.named ? head + QString::fromUtf8(c.named) : QString();
+        const CPlacedBlock* force = FindBlock(pages, "KeikakuAnchor1.gfm:4");
+        ASSERT_NE(force, nullptr);
+        EXPECT_EQ(SlotOf(force, 81), Fixed(1.0, 13) + " … " + c.verdict) << what.toStdString();
+        EXPECT_EQ(SlotOf(force, 82), note) << what.toStdString();
+        const CPlacedBlock* judge = FindBlock(pages, "KeikakuAnchor4.gfm:11");
+        ASSERT_NE(judge, nullptr);
+        EXPECT_EQ(SlotOf(judge, 76), QString::fromLatin1(c.verdict)) << what.toStdString();
+        EXPECT_EQ(SlotOf(judge, 77), QString::fromUtf8(*c.named ? "いない。" : "いる。")) << what.toStdString();
+        EXPECT_EQ(SlotOf(judge, 78), note) << what.toStdString();
+    }
+    // On paper each note stands under its verdict: the stage table's, the
+    // design force's and the check page's.
+    const QString all = PrintToPdfText(QStringLiteral("anchor-stages-allowable.pdf"));
+    EXPECT_EQ(all.count(QStringLiteral("を超えるアンカー: No. 2")), 3) << all.toStdString();
     data.GetSteps().clear();
 }
 
@@ -2678,10 +2728,11 @@ TEST(EarthworkConditionFigure, NoLabelOfTheSketchLiesOnItsLines)
                 const double l = label.x, r = label.x + text.size() * em;
                 const double t = label.y + label.h / 2 - em / 2, b = t + em;
                 for (const CFormItem& line : block.items)
-                    if (line.kind == FormItemKind::Line)
+                    if (line.kind == FormItemKind::Line) {
                         EXPECT_FALSE(!text.isEmpty() && SegmentCrossesBox(line, l, t, r, b))
                             << name << " block " << block.name.ToUtf8() << " " << text.toStdString() << " on ("
                             << line.x << "," << line.y << ")-(" << line.x2 << "," << line.y2 << ")";
+                    }
             }
     }
 }

@@ -1,9 +1,11 @@
 // The construction-stage sections of the countermeasure Word report, read
 // from the Word server's log: their blocks, page breaks and fields.
+#include "common/ReportPages.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
+#include "tarvis8/output/AnchorRowsFixture.h"
 #include "tarvis8/output/KindReportFixture.h"
 
 #include <gtest/gtest.h>
@@ -315,13 +317,7 @@ TEST_F(PrnWordKeikakuTest, AnchorRangesListOnlyFilledRangesWithTheirTotal)
     EXPECT_EQ(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＪｏｕｋｅｎ＿７").size(), 1u);
     EXPECT_TRUE(Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿ＨＥＡＤ＿９").empty());
     for (int count : {3, 0, 2}) {
-        arn::CAnchorHaitiArea* area = data.GetAreas().AddNew();
-        area->m_x1 = 20;
-        area->m_y1 = 0;
-        area->m_x2 = 30;
-        area->m_y2 = 10;
-        area->m_nRefEnd = 1;
-        area->m_nCount = count;
+        arn::CAnchorHaitiArea* area = FaceArea(data, count);
         area->m_hanare = 1;
         area->m_tate = 3;
         area->m_theta = 20;
@@ -428,4 +424,59 @@ TEST_F(PrnWordKeikakuTest, AnchorForceDetailBlocksFollowTheForceKindAndEffect)
         EXPECT_EQ(Field(*judge[0], u"≧"), QStringLiteral("≧")) << tag;
         EXPECT_EQ(Field(*judge[0], u"ｓｔｒＭａｎｚｏｋｕ"), QStringLiteral("いる。")) << tag;
     }
+}
+
+// Two anchors 5 m apart up the face from its toe, their tendon allowing Ta
+// = U·La·τb = 55·4·0.8 = 176 kN (the body 203.6 kN, the tendon 650 kN); the
+// second one driven from the top (No. 1, at the toe) counts 200 kN: the
+// step that installs it is NG, the table names it, and so do the design
+// sheet's verdicts of that step.
+TEST_F(PrnWordKeikakuTest, AnchorStagesAndTheDesignSheetAreNgWhileAnAnchorExceedsItsAllowableForce)
+{
+    m_works->SetMode(12);
+    arn::CAnchorData& data = m_works->GetAnchor();
+    const arn::CAnchorTendon tendon {1, 0, 0, 1.0, 1000, 850, 55, 135, 0.8, 0.3};
+    arn::CAnchorHaitiArea* area = FaceArea(data, 2);
+    area->m_tate = 5;
+    area->m_Td = 150;
+    area->m_La = 4;
+    area->m_tendon = tendon;
+    data.MakeCalcAnchors();
+    ASSERT_EQ(data.GetSizeAllAnchor(), 2);
+    data.GetArrayAnchor().GetAt(1)->m_Td = 200;
+    for (int k = 0; k < 3; ++k) {
+        arn::CAnchorStep& s = data.GetSteps().emplace_back();
+        s.m_nStep = k;
+        s.m_bCalc = 1;
+        s.m_nInstalled = k;
+        s.m_result.m_AFs = {1.1, -9e32};
+        s.m_remark = k == 0 ? CString(u"当初状態") : CString(u"施工Step");
+    }
+    data.m_pFs = {1.0, 1.0};
+    data.m_bStageTables = 1;
+    data.m_bDesignSheet = 1;
+    data.m_nCurrentStep = 2;
+    data.m_nForceKind = 0;
+    data.m_Td = 150;
+    data.m_La = 4;
+    data.m_design = tendon;
+    const auto log = Write([](CPrnManager& m) { m.WordKeikakuAnchor(); });
+    testsupport::KeepReport(m_dir.filePath(QStringLiteral("stage.docx")));
+    QStringList verdicts;
+    for (const CWordLogEntry* row : Blocks(log, kAnchorStageRow))
+        verdicts << Field(*row, u"判定");
+    EXPECT_EQ(verdicts, (QStringList {"OK", "OK", "NG"}));
+    const QString note = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1");
+    const auto stageNote = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿１６");
+    ASSERT_EQ(stageNote.size(), 1u);
+    EXPECT_EQ(Field(*stageNote[0], u"ＴａＮｏｔｅ"), note);
+    const auto force = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ１＿４");
+    ASSERT_EQ(force.size(), 1u);
+    EXPECT_EQ(Field(*force[0], u"判定"), Fixed(1.0, 13) + QStringLiteral(" … NG"));
+    EXPECT_EQ(Field(*force[0], u"ＴａＮｏｔｅ"), note);
+    const auto judge = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４＿１１＿Ｊｕｄｇｅ");
+    ASSERT_EQ(judge.size(), 1u);
+    EXPECT_EQ(Field(*judge[0], u"判定"), QStringLiteral("NG"));
+    EXPECT_EQ(Field(*judge[0], u"ｓｔｒＭａｎｚｏｋｕ"), QStringLiteral("いない。"));
+    EXPECT_EQ(Field(*judge[0], u"ＴａＮｏｔｅ"), note);
 }

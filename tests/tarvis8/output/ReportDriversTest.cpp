@@ -1547,8 +1547,9 @@ TEST_F(AnchorReportTest, EveryPageOfTheLongAnchorTablesNamesTheCaseAndItsTable)
     QStringList titles;
     for (size_t i = 1; i < log.size(); ++i) {
         const QString name = log[i].block.ToQString();
-        if (name.contains(QStringLiteral("ＨＥＡＤ")))
+        if (name.contains(QStringLiteral("ＨＥＡＤ"))) {
             EXPECT_NE(log[i - 1].block, CString(u"ＳｅｔＲｅｔｕｒｎ")) << name.toStdString();
+        }
         if (name == QStringLiteral("ＶＰ＿ＴａｂｌｅＴｉｔｌｅ")) {
             EXPECT_EQ(log[i - 1].block, CString(u"ＳｅｔＲｅｔｕｒｎ"));
             titles << log[i].fields.at(CString(u"ＴａｂｌｅＴｉｔｌｅ")).ToQString();
@@ -1655,8 +1656,72 @@ TEST_F(AnchorReportTest, AnAnchorWhoseDesignForceExceedsItsAllowableForceIsJudge
             text.contains(QStringLiteral("計画安全率を満足して") + QString::fromUtf8(row.effect).section(u'|', 1)))
             << text.toStdString();
         for (const QString& line : text.split(u'\n'))
-            if (line.contains(QStringLiteral("引抜き安全率")))
+            if (line.contains(QStringLiteral("引抜き安全率"))) {
                 EXPECT_FALSE(line.contains(QStringLiteral("kN"))) << line.toStdString();
+            }
         EXPECT_TRUE(text.contains(QStringLiteral("引抜き安全率")));
     }
+}
+
+// The checked anchor of the two rows (No. 1, the upper one) given 200 kN,
+// more than the 195 kN its tendon allows, and the rows driven from the
+// lower one: the step that installs it and those after are NG, on paper
+// and in Word, and the table names it.
+TEST_F(AnchorReportTest, DrivingOrderStepsAreNgFromTheStepThatInstallsAnAnchorOverItsAllowableForce)
+{
+    ComputeTwoAnchorRows();
+    if (HasFatalFailure())
+        return;
+    arn::CAnchorData& data = m_doc->GetTaisakukou()->GetAnchor();
+    ASSERT_EQ(data.GetAreas().GetSize(), 2);
+    ASSERT_EQ(data.GetAreas().GetAt(0)->m_tendon.m_bTdCalc, 1);
+    data.GetAreas().GetAt(0)->m_Td = 200;
+    data.m_nOrder = 1;
+    data.MakeCalcAnchors();
+    arn::CAnchorDriver& driver = arn::CAnchorDriver::Get();
+    driver.m_nKind = arn::CAnchorDriver::kOrder;
+    driver.SetData(&data, m_case, &Cl());
+    ASSERT_EQ(arn::CAnchorDriver::KeisanOrder(Cl(), *m_case, data), arn::kCalcOk);
+    ASSERT_EQ(data.GetSteps().size(), 3u);
+    // Every step meets the planned factor: only the anchor decides.
+    data.m_pFs[0] = data.GetSteps()[0].GetFs() - 0.01;
+    Flag().orderMode = Flag().orderPrint = 1;
+    Flag().orderFirst20 = 0;
+    Flag().orderLast20 = 0;
+    const QString note = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1");
+
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    PrintAnchorReport(layout);
+    EXPECT_TRUE(layout.GetLayoutErrors().empty());
+    const QString form = QStringLiteral("KaniReportAnchorOp0.gfm");
+    EXPECT_EQ(AnchorReportSlots(layout, form, QStringLiteral("1"), {1, 5}), (QStringList {"-|OK", "1|OK", "2|NG"}));
+    EXPECT_EQ(AnchorReportSlots(layout, form, QStringLiteral("16"), {11}), QStringList {note});
+    const testsupport::PrintedReport printed
+        = testsupport::WriteReport(layout, m_dir.filePath(QStringLiteral("order-allowable.pdf")), {});
+    layout.EndPrinting();
+    m_view.m_pReportLayout = nullptr;
+    EXPECT_TRUE(testsupport::PdfLayoutText(printed.bare).contains(note));
+
+    m_doc->GetArcCase()->m_bOtherCalc = 1;
+    std::vector<CWordLogEntry> log;
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetCase(m_case);
+        const QString docx = m_dir.filePath(QStringLiteral("order-allowable.docx"));
+        ASSERT_EQ(manager.PrintWord(CString(docx)), 1);
+        log = manager.GetLastWordLog();
+        testsupport::KeepReport(docx);
+    }
+    m_doc->GetArcCase()->m_bOtherCalc = 0;
+    QStringList judgements, notes;
+    for (const CWordLogEntry& e : log) {
+        if (e.block == CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐ０＿ＤＡＴＡ＿１"))
+            judgements << e.fields.at(CString(u"ｓｔｒＪｕｄｇｅ")).ToQString();
+        if (e.block == CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐ０＿１６"))
+            notes << e.fields.at(CString(u"ＴａＮｏｔｅ")).ToQString();
+    }
+    EXPECT_EQ(judgements, (QStringList {"OK", "OK", "NG"}));
+    EXPECT_EQ(notes, QStringList {note});
 }
