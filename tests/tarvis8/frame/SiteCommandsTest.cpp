@@ -9,12 +9,14 @@
 #include "outside/arncalc/RepMesh.h"
 #include "outside/arninput/DocVer.h"
 #include "outside/arnplan/Taisakukou.h"
+#include "workspace/WsComposView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTreeWidgetItem>
 #include <QtEndian>
 
 #include <deque>
@@ -535,3 +537,29 @@ TEST_F(SiteCommandsTest, ReorderingSavesAndReadsTheSiteBackInTheNewOrder)
 }
 
 } // namespace
+
+// A site saved and opened again shows each case's own shapes as the case
+// uses them: the slip face a designated-slip case computes with is its
+// active one, while the repeated-arc case that found the circle shows it
+// only.
+TEST_F(ShellTest, AReopenedSiteShowsTheDesignatedSlipActiveInItsCase)
+{
+    Start();
+    AddShapes();
+    ASSERT_NE(NewCase(CString(u"繰返し"), 0, 0, 1), nullptr);
+    ASSERT_NE(NewCase(CString(u"指定"), 0, 2, 1), nullptr);
+    const QString path = m_dir.filePath(QStringLiteral("再.tv8"));
+    ASSERT_TRUE(m_app->SaveSiteFile(CString(path), arn::kCurrentDocVer));
+    ASSERT_EQ(m_app->OpenSitePath(CString(path)), 1);
+    const struct
+    {
+        const char16_t* name;
+        const char16_t* slip2; // the state of "すべり2"
+    } rows[] = {{u"指定", u"【ｱｸﾃｨﾌﾞ】"}, {u"繰返し", u"【表示】"}, {u"指定", u"【ｱｸﾃｨﾌﾞ】"}};
+    for (const auto& row : rows) {
+        ASSERT_NE(m_frame->OnActivateCaseByName(CString(row.name)), nullptr);
+        const QTreeWidgetItem* item = m_frame->GetWorkspaceWnd().ComposView().Item(3, 1);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(1), QString::fromUtf16(row.slip2)) << QString::fromUtf16(row.name).toStdString();
+    }
+}
