@@ -116,25 +116,29 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
             return kNoCrossing;
         LineCrossings(ground, slip.line, e);
     }
-    if (e.size() < 2)
+    // The mass lies between the outermost crossings that have the slip line
+    // below the ground on their inner side: where a circle touches the
+    // ground, or runs above it, beyond the soil it cuts, it bounds nothing.
+    std::sort(e.begin(), e.end());
+    const auto below = [&](double a, double b) {
+        const double x = (a + b) / 2;
+        return SlipY(slip, x) < ground.At(x);
+    };
+    size_t lo = 0, hi = e.empty() ? 0 : e.size() - 1;
+    while (lo < hi && !below(e[lo], e[lo + 1]))
+        ++lo;
+    while (hi > lo && !below(e[hi - 1], e[hi]))
+        --hi;
+    if (lo >= hi)
         return kNoCrossing;
-    const auto [mn, mx] = std::minmax_element(e.begin(), e.end());
-    const int direction = ground.At(*mx) >= ground.At(*mn) ? 1 : -1;
-    const double x0 = std::max(*mn, slip.xFrom), x1 = std::min(*mx, slip.xTo);
+    // Crossings inside the mass stay slice edges, so that no slice reaches
+    // from soil into a stretch where the slip line runs above the ground.
+    const std::vector<double> crossings(e.begin() + std::ptrdiff_t(lo), e.begin() + std::ptrdiff_t(hi) + 1);
+    const double xa = crossings.front(), xb = crossings.back();
+    const int direction = ground.At(xb) >= ground.At(xa) ? 1 : -1;
+    const double x0 = std::max(xa, slip.xFrom), x1 = std::min(xb, slip.xTo);
     if (x1 - x0 < std::max(minWidth, 1e-9))
         return kTooNarrow;
-    const double xm = (x0 + x1) / 2;
-    if (SlipY(slip, xm) >= ground.At(xm)) {
-        // The line runs above the ground between its outer crossings: look
-        // for any stretch below the ground before giving up.
-        bool below = false;
-        for (int i = 1; i < 16 && !below; ++i) {
-            const double x = x0 + (x1 - x0) * i / 16;
-            below = SlipY(slip, x) < ground.At(x);
-        }
-        if (!below)
-            return kNoCrossing;
-    }
     // The model holds no soil below its bottom: the mass cannot be computed
     // as though its lowest stratum went on down.
     if (s.bottom > -1e299 && LowestSlip(slip, x0, x1) < s.bottom - 1e-9)
@@ -149,6 +153,9 @@ int MakeSlices(const Section& s, const Slip& slip, double maxWidth, double minWi
     e.clear();
     e.push_back(x0);
     e.push_back(x1);
+    for (double x : crossings)
+        if (x > x0 && x < x1)
+            e.push_back(x);
     for (const Profile& p : s.bounds) {
         NodesInside(p, x0, x1, e);
         if (&p != &ground) {

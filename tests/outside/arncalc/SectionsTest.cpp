@@ -123,3 +123,38 @@ TEST(SlipSections, ACrownCrackThroughASlicesMiddleLeavesThatSliceToTheNextSectio
         EXPECT_EQ(mirror ? first : last, mirror ? list.GetCrackSlice() : list.GetCrackLastSlice()) << mirror;
     }
 }
+
+// A circle that touches the ground at its lowest point and runs above the
+// level bench beside it cuts soil only from where it passes under the
+// slope: the mass, its first slice and its section start there, on the
+// ground. Hand: on the slope y = x - 12 the circle (26, 27) r 11 gives
+// x² - 65x + 1038 = 0, x = (65 - √73) / 2; at the crest y = 22,
+// x = 26 + √96.
+TEST(SlipSections, ACircleTouchingTheGroundBeforeItCutsItStartsWhereItEntersTheSoil)
+{
+    CConditionList cl;
+    CCase c;
+    slopefixture::Homogeneous(cl, c, {{-5, 10}, {20, 10}, {26, 16}, {28, 16}, {34, 22}, {65, 22}}, 5, 25);
+    slopefixture::SetCircle(cl, c, 26, 27, 11);
+    CSliceList list;
+    ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
+    const double entry = (65 - std::sqrt(73.0)) / 2, exit = 26 + std::sqrt(96.0);
+    ASSERT_GT(list.GetSize(), 0);
+    EXPECT_NEAR(list.GetSlicePtr(0)->GetLeftX(), entry, 1e-6);
+    EXPECT_NEAR(list.GetSlicePtr(list.GetSize() - 1)->GetRightX(), exit, 1e-6);
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CSlice& s = *list.GetSlicePtr(i);
+        EXPECT_GE(s.GetDepthLeft(), -1e-9) << "slice " << i + 1;
+        EXPECT_GE(s.GetDepthRight(), -1e-9) << "slice " << i + 1;
+    }
+    int first = 0, last = 0;
+    CDPoint s, e;
+    bool isArc = false;
+    CArc arc;
+    ASSERT_EQ(list.GetKukanSize(), 1);
+    ASSERT_TRUE(list.GetKukanInfo(0, first, last, s, e, isArc, arc));
+    EXPECT_NEAR(s.x, entry, 1e-6);
+    EXPECT_NEAR(s.y, entry - 12, 1e-6);
+    EXPECT_NEAR(e.x, exit, 1e-6);
+    EXPECT_NEAR(e.y, 22, 1e-6);
+}

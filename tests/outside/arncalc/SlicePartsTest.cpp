@@ -105,26 +105,40 @@ TEST(SliceParts, ALayerIsDividedAtTheWaterLine)
 TEST(SliceParts, PartsAddUpToTheSliceOnEverySlice)
 {
     // The slices at the ends cut the layers and the water line at a slant:
-    // there the parts still make up the slice's area and weight.
-    CConditionList cl;
-    CCase c;
-    SlicePartsSection(cl, c);
-    CSliceList list;
-    ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
-    for (int i = 0; i < list.GetSize(); ++i) {
-        SCOPED_TRACE(i);
-        const CSlice& s = *list.GetSlicePtr(i);
-        double area = 0, weight = 0, hl = 0, hr = 0;
-        for (int j = 0; j < s.GetTisoCount(); ++j) {
-            area += s.GetArea(j);
-            weight += s.GetWeight(&c, j);
-            hl += s.GetTisoHtLeft(j);
-            hr += s.GetTisoHtRight(j);
+    // there the parts still make up the slice's area and weight. So they
+    // do beside a stretch where a circle runs above the ground (a bench it
+    // touches at its lowest point before it cuts the slope).
+    const auto expectParts = [](const CConditionList& cl, const CCase& c) {
+        CSliceList list;
+        ASSERT_EQ(list.SetSliceArray(cl, c), kCalcOk);
+        for (int i = 0; i < list.GetSize(); ++i) {
+            SCOPED_TRACE(i);
+            const CSlice& s = *list.GetSlicePtr(i);
+            double area = 0, weight = 0, hl = 0, hr = 0;
+            for (int j = 0; j < s.GetTisoCount(); ++j) {
+                area += s.GetArea(j);
+                weight += s.GetWeight(&c, j);
+                hl += s.GetTisoHtLeft(j);
+                hr += s.GetTisoHtRight(j);
+            }
+            EXPECT_NEAR(area, s.GetArea(-1), 1e-9);
+            EXPECT_NEAR(weight, s.GetWeight(&c, -1), 1e-9);
+            EXPECT_NEAR(hl, s.GetDepthLeft(), 1e-9);
+            EXPECT_NEAR(hr, s.GetDepthRight(), 1e-9);
         }
-        EXPECT_NEAR(area, s.GetArea(-1), 1e-9);
-        EXPECT_NEAR(weight, s.GetWeight(&c, -1), 1e-9);
-        EXPECT_NEAR(hl, s.GetDepthLeft(), 1e-9);
-        EXPECT_NEAR(hr, s.GetDepthRight(), 1e-9);
+    };
+    {
+        CConditionList cl;
+        CCase c;
+        SlicePartsSection(cl, c);
+        expectParts(cl, c);
+    }
+    {
+        CConditionList cl;
+        CCase c;
+        slopefixture::Homogeneous(cl, c, {{-5, 10}, {20, 10}, {26, 16}, {28, 16}, {34, 22}, {65, 22}}, 5, 25);
+        slopefixture::SetCircle(cl, c, 26, 27, 11);
+        expectParts(cl, c);
     }
 }
 

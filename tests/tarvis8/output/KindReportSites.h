@@ -97,6 +97,36 @@ inline void SliceTableSite(arn::CConditionList& cl, arn::CCase& c)
     arn::CSliceList::m_regDist = 5;
 }
 
+// The cut site: a bench at y 16 from x 26 to 28 between slopes of 1:1,
+// ground (-5, 10) (20, 10) (26, 16) (28, 16) (34, 22) (65, 22), no water
+// level, one stratum (γ 18, c 5, φ 25) and the circle (26, 27) r 11 that
+// touches the bench at its lowest point and cuts the upper slope from x
+// 28.228 to 35.798 (its ends, as the face keeps them). Both states, Kh
+// 0.15, planned Fs 1.2 and 1.0.
+inline void BenchCircleSite(arn::CConditionList& cl, arn::CCase& c, int kind)
+{
+    arn::CShape* terrain = c.GetActiveShape(arn::kTerrain, cl);
+    auto* face = dynamic_cast<arn::CSpSlideFace*>(c.GetActiveShape(arn::kSlideFace, cl));
+    ASSERT_TRUE(terrain && face);
+    terrain->RemoveAll();
+    for (auto [x, y] : {std::pair {-5.0, 10.0}, {20.0, 10.0}, {26.0, 16.0}, {28.0, 16.0}, {34.0, 22.0}, {65.0, 22.0}})
+        terrain->Add(x, y);
+    face->RemoveAll();
+    face->Add(28.228, 16.228);
+    face->Add(35.798, 22.0);
+    face->SetOR(26, 27, 11);
+    c.SetActive(arn::kWaterLevel, -1, true);
+    arn::CStratumProp* soil = cl.GetStratumProp(0);
+    ASSERT_NE(soil, nullptr);
+    soil->m_gammaT = soil->m_gammaSat = 18;
+    soil->m_c = 5;
+    soil->m_phi = 25;
+    c.m_nCalcType = kind;
+    c.SetQuake(1);
+    c.m_Kh = 0.15;
+    c.m_PFs = {1.2, 1.0};
+}
+
 // The case made one over repeated arcs whose circle, centre (15, 20) and
 // R 14, is the one the search left: its two ends, centre and radius, and
 // no name of its own (it is no shape of the site).

@@ -294,6 +294,27 @@ TEST_F(SummaryReportTest, ASectionThroughTwoStrataListsEachPartWithItsOwnStrengt
     }
 }
 
+// A circle that touches the ground at its lowest point before it cuts the
+// slope gives the slip's ends where it enters and leaves the soil: x =
+// (65 - √73) / 2 = 28.228 on the slope y = x - 12, and 26 + √96 = 35.798 at
+// the crest y = 22; not its lowest point (26, 16).
+TEST_F(SummaryReportTest, TheArcsRowGivesTheEndsWhereTheSlipCutsTheGround)
+{
+    BenchCircleSite(Cl(), *m_case, arn::CCase::kModifiedFellenius);
+    const std::array<int, 12> items = CalcPrintItems();
+    CalcPrintItems().fill(0);
+    CalcPrintItems()[0] = 1;
+    const std::vector<SummaryLaid> laid = Lay(0);
+    CalcPrintItems() = items;
+    const auto rows = Named(laid, QStringLiteral("KaniReport.gfm:2"));
+    ASSERT_EQ(rows.size(), 1u);
+    QStringList got;
+    for (int slot = 4; slot <= 8; ++slot)
+        got << rows[0]->Slot(slot).trimmed();
+    EXPECT_EQ(got, (QStringList {"1", "28.228", "16.228", "35.798", "22.000"}));
+    EXPECT_EQ(rows[0]->Slot(40), QStringLiteral("円弧"));
+}
+
 TEST_F(SummaryReportTest, TheSavedResultListChoosesItsBlocksPagesAndNumbers)
 {
     // C-φ sets 0 and 1 in the list; a case carries number 5, beyond them.
