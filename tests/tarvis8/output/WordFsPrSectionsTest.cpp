@@ -28,6 +28,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -585,4 +586,51 @@ TEST_F(WordFsPrSectionsTest, ACaseWithoutLoadsPrintsNoSurchargeLegend)
             EXPECT_TRUE(blocks.filter(QStringLiteral("ＬｅｇｅｎｄＯｖｅｒＬｏａｄ")).isEmpty())
                 << kind << " " << quake << ": " << blocks.join(u' ').toStdString();
         }
+}
+
+// The cut site's Bishop lines in Word compute as on paper: the Fs line
+// with the resistance at the solved Fs, the Pr line with the one at the
+// planned Fs (hand values as in the paper report's test: ΣS 133.70 at Fs
+// 1.044 and 138.26 at PFs 1.2, seismic 125.68 at Fs 0.833 and 132.21 at
+// PFs 1.0).
+TEST_F(WordFsPrSectionsTest, BishopsWordLinesTakeTheResistanceAtTheFactorTheyDivideBy)
+{
+    BenchCircleSite(Cl(), *m_case, arn::CCase::kBishop);
+    Run([](CPrnManager& m) { m.WordFsPrRuBun(); });
+    EXPECT_EQ(m_error, QString());
+    // The values of the block's fields; its resistance under "S".
+    const auto fields = [this](const char* block) {
+        std::map<QString, double> v;
+        for (const CWordLogEntry& e : m_log)
+            if (e.block.ToQString() == QStringLiteral("ＶＰ＿") + QString::fromUtf8(block)) {
+                for (const auto& [name, text] : e.fields) {
+                    const QString n = name.ToQString();
+                    const bool resistance = n.startsWith(QStringLiteral("ΣＳ"));
+                    v[resistance ? QStringLiteral("S") : n] = text.ToQString().trimmed().toDouble();
+                }
+                break;
+            }
+        return v;
+    };
+    struct Line
+    {
+        const char *fs, *pr, *T, *F, *P, *PFs;
+        double sAtFs, sAtPfs;
+    };
+    for (const Line& l : {Line {"ＫａｎｉＢｉｓｈｏｐ＿０", "ＰｒＫａｎｉＢｉｓｈｏｐ＿０", "ΣＴ", "ＦｓＮ", "ＰｒＮ",
+                              "ｐＦｓＮ", 133.70, 138.26},
+             Line {"ＫａｎｉＢｉｓｈｏｐ＿１", "ＰｒＫａｎｉＢｉｓｈｏｐ＿１", "ΣＴＴｅ", "ＦｓＱ", "ＰｒＱ",
+                 "ｐＦｓＱ", 125.68, 132.21}}) {
+        SCOPED_TRACE(l.fs);
+        std::map<QString, double> f = fields(l.fs);
+        ASSERT_TRUE(f.count(QStringLiteral("S")) && f.count(QString::fromUtf8(l.T)) && f.count(QString::fromUtf8(l.F)));
+        EXPECT_NEAR(f[QStringLiteral("S")], l.sAtFs, 0.5);
+        EXPECT_NEAR(f[QStringLiteral("S")] / f[QString::fromUtf8(l.T)], f[QString::fromUtf8(l.F)], 0.0006);
+        std::map<QString, double> p = fields(l.pr);
+        ASSERT_TRUE(
+            p.count(QStringLiteral("S")) && p.count(QString::fromUtf8(l.P)) && p.count(QString::fromUtf8(l.PFs)));
+        EXPECT_NEAR(p[QStringLiteral("S")], l.sAtPfs, 0.5);
+        EXPECT_NEAR(p[QString::fromUtf8(l.PFs)] * p[QString::fromUtf8(l.T)] - p[QStringLiteral("S")],
+            p[QString::fromUtf8(l.P)], 0.015);
+    }
 }
