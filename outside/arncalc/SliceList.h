@@ -37,6 +37,7 @@ enum CalcCheck {
     kCalcLineRule = 12, // a repeated arc missing its pass lines or crossing a no-pass line
     kCalcArcSetting = 13, // a repeated-arc case without a centre range it can compute
     kCalcBelowBottom = 14, // the slip line goes below the model's bottom (the lowest stratum's)
+    kCalcFillShape = 15, // a planned fill whose shape cannot be laid on the ground
 };
 
 // The section of a case as the slice kernel computes it (strata, water,

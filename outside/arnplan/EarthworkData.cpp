@@ -153,8 +153,13 @@ void CHaidoData::Run(const CConditionList& cl, const CCase& c, const CFillMateri
             // then flat; the other way the slope runs on.
             pts = SteppedSlope(cond.m_x, cond.m_y, -into, -sy, steps, 0, level, reach);
             front = pts[pts.size() - 2].first;
-            const auto back = SteppedSlope(cond.m_x, cond.m_y, into, sy, plain, rise, -9e32, 0);
-            pts.insert(pts.end(), back.begin() + 1, back.end());
+            // Beyond its shoulder a cut slope runs on into the ground; a
+            // fill ends at its toe, so its surface begins there and the
+            // ground below the toe stays as it is.
+            if (!fill) {
+                const auto back = SteppedSlope(cond.m_x, cond.m_y, into, sy, plain, rise, -9e32, 0);
+                pts.insert(pts.end(), back.begin() + 1, back.end());
+            }
         } else {
             double edge = 0;
             // The base begins where the ground, walked from uphill, falls
@@ -167,6 +172,11 @@ void CHaidoData::Run(const CConditionList& cl, const CCase& c, const CFillMateri
             pts.emplace_back(edge - into * reach, level);
         }
         const Profile surface = ProfileFrom(pts);
+        double crest = -9e32;
+        if (fill && !FillFits(ground, surface, ref == 0 ? cond.m_x : -9e32, up, level, front, crest)) {
+            step->m_nStatus = kCalcFillShape;
+            continue;
+        }
         const Profile after = fill ? FillGround(ground, surface) : CutGround(ground, surface);
         double cut = 0, added = 0;
         EarthVolumes(ground, after, cut, added);
@@ -180,7 +190,9 @@ void CHaidoData::Run(const CConditionList& cl, const CCase& c, const CFillMateri
         if (ref == 0) {
             step->m_x = cond.m_x;
             step->m_y = cond.m_y;
-            if (changed)
+            if (fill)
+                step->m_width = crest;
+            else if (changed)
                 step->m_width = std::abs(front - near);
         } else if (changed) {
             step->m_x = far;

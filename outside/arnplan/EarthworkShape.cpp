@@ -94,6 +94,55 @@ std::vector<double> Nodes(const Profile& a, const Profile& b)
 
 } // namespace
 
+bool FillFits(
+    const Profile& ground, const Profile& surface, double toeX, int up, double level, double front, double& crest)
+{
+    constexpr double tol = 1e-6;
+    if (ground.Empty() || surface.Empty())
+        return false;
+    const double start = isvalids(toeX) ? toeX : up > 0 ? ground.Left() : ground.Right();
+    if (!ground.Covers(start))
+        return false;
+    // Where the surface is not given the ground stands as it is.
+    auto rise = [&](double x) { return (surface.Covers(x) ? surface.At(x) : ground.At(x)) - ground.At(x); };
+    std::vector<double> xs = Nodes(ground, surface);
+    xs.push_back(start);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    if (up < 0)
+        std::reverse(xs.begin(), xs.end());
+    // The first point past the start where the ground reaches the crest level.
+    double end = -9e32, prev = start;
+    for (double x : xs) {
+        if ((x - start) * up < 0)
+            continue;
+        if (ground.At(x) >= level - tol) {
+            const double ya = ground.At(prev), yb = ground.At(x);
+            end = yb - ya > tol ? prev + (x - prev) * (level - ya) / (yb - ya) : x;
+            break;
+        }
+        prev = x;
+    }
+    if (!isvalids(end))
+        return false;
+    crest = (end - front) * up;
+    if (crest < -tol || rise(start) > tol)
+        return false;
+    // Between nodes both lines are straight, so the nodes tell where the
+    // surface is over the ground.
+    bool over = false;
+    for (double x : xs) {
+        if ((x - start) * up < 0 || (x - end) * up > 0)
+            continue;
+        const double d = rise(x);
+        if (d > tol)
+            over = true;
+        else if (over && d < -tol)
+            return false;
+    }
+    return true;
+}
+
 void EarthVolumes(const Profile& before, const Profile& after, double& cut, double& fill)
 {
     cut = fill = 0;

@@ -37,6 +37,17 @@ slicekernel::Profile ProfileFrom(std::vector<std::pair<double, double>> pts);
 slicekernel::Profile CutGround(const slicekernel::Profile& ground, const slicekernel::Profile& surface);
 slicekernel::Profile FillGround(const slicekernel::Profile& ground, const slicekernel::Profile& surface);
 
+// Whether a fill's surface can be laid on the ground. Walked uphill (up +1
+// towards +x) from the toe, or from the ground's downhill end when the toe
+// is a result (toeX blank), the surface starts on or under the ground,
+// leaves it at most once and stays over it up to where the ground rises to
+// the crest level; the crest runs back to the ground there. `crest` gets
+// the crest width, from `front` (where the slope reaches the crest level)
+// to that point; false too when it is negative, the slope reaching the
+// crest level only inside the ground.
+bool FillFits(const slicekernel::Profile& ground, const slicekernel::Profile& surface, double toeX, int up,
+    double level, double front, double& crest);
+
 // Areas per metre between the old and the new ground: cut below the old,
 // fill above it.
 void EarthVolumes(const slicekernel::Profile& before, const slicekernel::Profile& after, double& cut, double& fill);

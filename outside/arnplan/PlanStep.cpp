@@ -26,6 +26,8 @@ CString CPlanStep::StatusText(int status)
         return CString(u"この計算は円弧すべり面でのみ行えます。");
     case kCalcArcSetting:
         return CString(u"円弧中心範囲の設定が十分ではありません。");
+    case kCalcFillShape:
+        return CString(u"盛土の形状が地盤に収まりません。法尻、法勾配、法高、小段と天端高を見直してください。");
     case kCalcBelowBottom:
         return CString(u"すべり面が最下層の下端より深い位置を通ります。");
     default:

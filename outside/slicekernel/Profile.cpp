@@ -78,19 +78,74 @@ Profile LowerEnvelope(const Profile& upper, const Profile& line)
     return r;
 }
 
+namespace {
+
+double MeanHeight(const Profile& p)
+{
+    double s = 0;
+    for (size_t i = 0; i + 1 < p.x.size(); ++i)
+        s += (p.y[i] + p.y[i + 1]) / 2 * (p.x[i + 1] - p.x[i]);
+    return p.Empty() ? 0.0 : s / (p.Right() - p.Left());
+}
+
+// How far a lies above b on average where both are given (the difference
+// is straight between their nodes); false when they share no range.
+bool MeanGap(const Profile& a, const Profile& b, double& gap)
+{
+    const double left = std::max(a.Left(), b.Left()), right = std::min(a.Right(), b.Right());
+    if (!(right > left))
+        return false;
+    std::vector<double> xs {left, right};
+    for (const Profile* p : {&a, &b})
+        for (double v : p->x)
+            if (v > left && v < right)
+                xs.push_back(v);
+    std::sort(xs.begin(), xs.end());
+    double s = 0;
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        s += ((a.At(xs[i]) - b.At(xs[i])) + (a.At(xs[i + 1]) - b.At(xs[i + 1]))) / 2 * (xs[i + 1] - xs[i]);
+    gap = s / (right - left);
+    return true;
+}
+
+} // namespace
+
 std::vector<Profile> StrataBoundaries(const Profile& terrain, std::vector<Profile> lines)
 {
-    auto mean = [](const Profile& p) {
-        double s = 0;
-        for (size_t i = 0; i + 1 < p.x.size(); ++i)
-            s += (p.y[i] + p.y[i + 1]) / 2 * (p.x[i + 1] - p.x[i]);
-        return p.Empty() ? 0.0 : s / (p.Right() - p.Left());
-    };
     lines.erase(std::remove_if(lines.begin(), lines.end(), [](const Profile& p) { return p.Empty(); }), lines.end());
-    std::stable_sort(lines.begin(), lines.end(), [&](const Profile& a, const Profile& b) { return mean(a) > mean(b); });
+    // Lines are ordered from the top down by where they overlap: a line
+    // spanning the whole section may lie over a short one whose own mean is
+    // higher. The next line is the first given that lies over every other
+    // left (where they overlap, else by their own means); the highest by
+    // its own mean when none does.
+    std::vector<Profile> ordered;
+    while (!lines.empty()) {
+        size_t pick = lines.size();
+        for (size_t i = 0; i < lines.size() && pick == lines.size(); ++i) {
+            bool over = true;
+            for (size_t j = 0; j < lines.size() && over; ++j) {
+                double gap = 0;
+                if (j == i)
+                    continue;
+                if (!MeanGap(lines[i], lines[j], gap))
+                    gap = MeanHeight(lines[i]) - MeanHeight(lines[j]);
+                over = gap >= 0;
+            }
+            if (over)
+                pick = i;
+        }
+        if (pick == lines.size()) {
+            pick = 0;
+            for (size_t i = 1; i < lines.size(); ++i)
+                if (MeanHeight(lines[i]) > MeanHeight(lines[pick]))
+                    pick = i;
+        }
+        ordered.push_back(std::move(lines[pick]));
+        lines.erase(lines.begin() + std::ptrdiff_t(pick));
+    }
     std::vector<Profile> out;
     out.push_back(terrain);
-    for (const Profile& l : lines)
+    for (const Profile& l : ordered)
         out.push_back(LowerEnvelope(out.back(), l));
     return out;
 }

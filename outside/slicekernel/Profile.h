@@ -30,8 +30,9 @@ Profile MakeProfile(const std::vector<double>& xs, const std::vector<double>& ys
 Profile LowerEnvelope(const Profile& upper, const Profile& line);
 
 // The boundaries of the strata from the terrain down: the terrain first, then
-// each stratum line clipped under the boundary above it, ordered by their
-// mean height (highest first).
+// each stratum line clipped under the boundary above it, ordered from the
+// top down by how they lie over each other where they overlap (by their
+// mean heights where they do not).
 std::vector<Profile> StrataBoundaries(const Profile& terrain, std::vector<Profile> lines);
 
 } // namespace slicekernel

@@ -237,4 +237,23 @@ bool TellAngledFillWithoutFs(const CFillMaterial& m, const CPlanStepArray& steps
     return false;
 }
 
+bool TellUnfitFill(const CPlanStepArray& steps)
+{
+    CString rows;
+    for (int i = 0; i < steps.GetSize(); ++i)
+        if (const CPlanStep* s = steps.GetAt(i); s && s->m_nStatus == kCalcFillShape) {
+            CString no;
+            no.Format(u"No %d", i + 1);
+            rows += (rows.IsEmpty() ? CString() : CString(u", ")) + no;
+        }
+    if (rows.IsEmpty())
+        return false;
+    AfxMessageBox(CString(u"盛土の形状が地盤に収まらない段階は計算していません（") + rows
+            + CString(u"）。\n盛土の法面が天端高に達する前に地盤の中に入る（天端幅が負になる）か、"
+                      u"法尻が地表面から離れているか、天端や法面が地表面に届きません。\n"
+                      u"法尻、法勾配、法高、小段と天端高（標高）を見直してください。"),
+        MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
 } // namespace arn

@@ -40,5 +40,10 @@ bool KeepFillMaterial(const CFillMaterialEntry& e, CFillMaterial& m, CString& me
 // takes single arcs only. The user is told why rather than left with blank
 // results. True when told.
 bool TellAngledFillWithoutFs(const CFillMaterial& m, const CPlanStepArray& steps);
+// Steps whose fill cannot be laid on the ground as planned (the slope
+// reaching the crest level inside the ground, a toe off the ground, a crest
+// that never meets it) are not computed; the user is told which, by row
+// number. True when told.
+bool TellUnfitFill(const CPlanStepArray& steps);
 
 } // namespace arn

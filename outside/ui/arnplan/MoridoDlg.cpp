@@ -65,7 +65,8 @@ bool CMoridoDlg::KeepEntries(CString& message)
 void CMoridoDlg::Compute()
 {
     m_fillPlan->Keisan(*m_cl, *m_case);
-    if (!TellNoEarthwork(m_fillPlan->GetCondition().m_results, true))
+    if (!TellUnfitFill(m_fillPlan->GetCondition().m_results)
+        && !TellNoEarthwork(m_fillPlan->GetCondition().m_results, true))
         TellAngledFillWithoutFs(m_fillPlan->m_material, m_fillPlan->GetCondition().m_results);
 }
 

@@ -210,6 +210,9 @@ TEST_F(TaisakuFlow, CounterweightFillTakesItsMaterialAndTheAngleOfTheSlipAtTheTo
             {{CHaidoDlg::IDC_LEVEL, u"3"}, {CHaidoDlg::IDC_MIN, u"5"}, {CHaidoDlg::IDC_MAX, u"5"}}, nullptr, 15.75},
         {CHaidoDlg::IDC_LEVEL_STEPS, 0, {{CHaidoDlg::IDC_MIN, u"-5"}, {CHaidoDlg::IDC_MAX, u"-1"}}, u"盛土ができません",
             -9e32},
+        // A crest over the top of the ground (10) never meets it.
+        {CHaidoDlg::IDC_LEVEL_STEPS, 0, {{CHaidoDlg::IDC_MIN, u"11"}, {CHaidoDlg::IDC_MAX, u"12"}},
+            u"地盤に収まらない段階は計算していません（No 1, No 2）", -9e32},
     };
     const auto* k = std::begin(cases);
     CMessageBoxRecorder boxes;
