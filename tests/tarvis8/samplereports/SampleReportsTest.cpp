@@ -376,6 +376,10 @@ TEST_F(SlopeSampleReports, TheWordReportHeadsItsQuantitiesAsThePaperDoes)
         {"segment symbols", QStringLiteral("幅b\\s+l\\s+W\\+Q\\s+N\\s+U\\s+S\\s+T\\s+N'\\s+S'\\s+T'"), false},
         {"segment units", QStringLiteral("\\(m\\)\\s+\\(m\\)(\\s+\\(kN/m\\)){8}"), false},
         {"slice columns", QStringLiteral("hL\\s+hR\\s+b\\s+l\\s+α\\s+hw\\s+W"), false},
+        // The slice table's effective resistance at either edge of a slice.
+        {"slice edges", QStringLiteral("S\\s+T\\s+Ru ?左\\s+Ru ?右"), false},
+        {"summary totals", QStringLiteral("ΣL[^\\n]+30\\.472[^\\n]+ΣA[^\\n]+109\\.909"), false},
+        {"section kind", QStringLiteral("No[^\\n]*区分"), false},
     };
     for (const auto& head : heads) {
         const QRegularExpression re(head.pattern);
@@ -388,6 +392,12 @@ TEST_F(SlopeSampleReports, TheWordReportHeadsItsQuantitiesAsThePaperDoes)
     const QString byStrength = QStringLiteral("強度別の集計");
     EXPECT_EQ(word.count(byStrength), paper.count(byStrength));
     EXPECT_TRUE(paper.contains(QStringLiteral("すべり面の集計")) && word.contains(QStringLiteral("■すべり面の集計")));
+    // The summary's tables stand under no title of Word's own, and its
+    // columns name their quantities as the paper does.
+    for (const char* title : {"すべり面の集計", "区間ごとの集計", "すべり面の座標と強度"})
+        EXPECT_EQ(word.count(QString::fromUtf8(title)), paper.count(QString::fromUtf8(title))) << title;
+    for (const char* other : {"(^|\\s)形状(\\s|$)", "Σl ="})
+        EXPECT_FALSE(word.contains(QRegularExpression(QString::fromUtf8(other)))) << other;
 }
 
 // The repeated-arc report's strength table gives the cohesion per area.
