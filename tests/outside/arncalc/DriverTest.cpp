@@ -96,6 +96,39 @@ TEST(Driver, ResidentialLandOnAPlaneIsTheBlocksFsWhereverTheCentre)
     }
 }
 
+TEST(Driver, ResidentialLandSeismicResistanceTakesKhWSinAlphaFromTheNormalForce)
+{
+    // The block of ABlockOnAPlaneGivesTheClosedForm (c 5, φ 25, γ 18, no
+    // water): W = 18 × 87.0667, tan α = 0.25, L = 21.8667 / cos α. Under
+    // Kh the seismic force's component along the normal, Kh W sin α, leaves
+    // the normal force: ΣS' = c L + (W cos α − Kh W sin α) tan φ, and so
+    // for the modified formula without water.
+    const double w = 18 * 1306.0 / 15.0; // the area 87.0667 = 1306 / 15
+    const double cosA = 1 / std::sqrt(1.0625), sinA = 0.25 * cosA;
+    const double length = 328.0 / 15.0 / cosA; // 21.8667 = 328 / 15 across
+    const double kh = 0.2;
+    const double expected = 5 * length + (w * cosA - kh * w * sinA) * TanDeg(25);
+    for (int formula : {CCase::kTakuchiFellenius, CCase::kTakuchiModified}) {
+        SCOPED_TRACE(formula);
+        CConditionList cl;
+        CCase c;
+        PlaneBlock(cl, c, false);
+        c.m_xo = 20;
+        c.m_yo = 30;
+        c.m_Kh = kh;
+        c.SetQuake(1);
+        c.m_nCalcType = formula;
+        CCalcDriver drv;
+        drv.SetDataPtr(&c, &cl);
+        drv.CreateCalc(c);
+        double fs, fsq;
+        CSliceList list;
+        ASSERT_EQ(drv.KeisanFs(fs, fsq, &list), kCalcOk);
+        EXPECT_NEAR(list.GetTotalS(), 5 * length + w * cosA * TanDeg(25), 1e-6);
+        EXPECT_NEAR(list.GetTotalSe(), expected, 1e-6);
+    }
+}
+
 TEST(Driver, BishopEqualsFelleniusWithoutFriction)
 {
     CConditionList cl;

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -391,6 +392,52 @@ TEST_F(FormulaPagesTest, TheResidentialLandPageFollowsTheSeismicSetting)
         // Both states under their captions.
         if (r.quake == 1) {
             EXPECT_EQ(SlotOf(f + "3", 0), QStringLiteral("＜常時＞"));
+        }
+    }
+}
+
+// The seismic formula of the residential land states what the calculation
+// computes: the seismic force's share Kh W sinα leaves the normal force of
+// the resistance S and of the moment N'; the normal formula has none.
+TEST_F(FormulaPagesTest, TheResidentialLandSeismicFormulaTakesKhWSinAlphaFromTheNormalForce)
+{
+    arn::CTakuchiData data;
+    data.m_XO = 25;
+    data.m_YO = 20;
+    data.m_Kh = 0.15;
+    struct Formula
+    {
+        int kind;
+        const char16_t *normal, *seismic;
+    };
+    const Formula formulas[] = {
+        {10, u"S = C・l + (W・cosα − U・l)・tanφ 、 N' = W・cosα",
+            u"S = C・l + (W・cosα − Kh・W・sinα − U・l)・tanφ 、 N' = W・cosα − Kh・W・sinα"},
+        {11, u"S = C・l + (W − U・b)・cosα・tanφ 、 N' = W・cosα",
+            u"S = C・l + {(W − U・b)・cosα − Kh・W・sinα}・tanφ 、 N' = W・cosα − Kh・W・sinα"},
+    };
+    for (const Formula& f : formulas) {
+        m_case->m_nCalcType = f.kind;
+        data.Keisan(Cl(), *m_case);
+        ASSERT_NE(data.GetActiveRes(-1), nullptr);
+        for (int quake : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << f.kind << " quake " << quake);
+            m_case->SetQuake(quake);
+            Lay(&CPrnStable::PrintFsSikiTakuchi, [&](CPrnStable& rep) { rep.m_pTakuchiData = &data; });
+            QStringList lines;
+            for (const CPlacedBlock& b : m_placed)
+                for (const CFormItem& item : b.Block().items)
+                    if (item.kind == FormItemKind::Text && item.content.text.ToQString().startsWith(u"S = "))
+                        lines << b.Block().name.ToQString() + QStringLiteral(": ") + item.content.text.ToQString();
+            const QString normal = QString::fromUtf16(f.normal), seismic = QString::fromUtf16(f.seismic);
+            // Each formula as its state has it; a normal line only where the
+            // normal state is printed.
+            for (const QString& line : lines) {
+                const QString formula = line.section(QStringLiteral(": "), 1);
+                EXPECT_TRUE(formula == seismic || (formula == normal && quake != 2)) << line.toStdString();
+            }
+            EXPECT_EQ(lines.filter(seismic).isEmpty(), quake == 0) << lines.join(u'\n').toStdString();
+            EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^0: "))).size(), quake == 0 ? 0 : 1);
         }
     }
 }
