@@ -14,7 +14,9 @@
 #include "app/ARNwinApp.h"
 #include "report/kinds/PrnArcAnchor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -27,6 +29,22 @@ CString KaniAnchorNum(double x, int code) { return CPrnManager::FormatNum(x, cod
 bool KaniAnchorPasses(double afs, double pFs) { return !KaniAnchorBlank(afs) && afs >= pFs; }
 
 CString KaniAnchorFs(double afs) { return KaniAnchorBlank(afs) ? CString(u"-") : KaniAnchorNum(afs, 13); }
+
+// Lines joined as one paragraph, each indented as the paragraph's first
+// is, the empty ones left out; `lines` receives how many there are.
+CString KaniAnchorLines(std::initializer_list<CString> texts, int& lines)
+{
+    CString out;
+    lines = 0;
+    for (const CString& t : texts) {
+        if (t.IsEmpty())
+            continue;
+        if (lines++ > 0)
+            out += CString(u"\n　");
+        out += t;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -97,10 +115,16 @@ void CPrnManager::WordKaniReportAnchorOp1()
     const CString block = CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐ１＿")
         + CString(driver.m_nKind == arn::CAnchorDriver::kCheck ? pair[0] : pair[1]);
     const arn::CArcAnchorResult* r = WordAnchorResult();
-    // Anchors over their allowable force make the judgement NG and are
-    // named under it.
-    const CString over = data->GetOverAllowableText();
-    word.SetField(CString(u"ＴａＮｏｔｅ"), AnchorOverNote(over));
+    // The design forces against the allowable ones are judged under the
+    // factor's judgement, and the anchors that exceed theirs are named.
+    const ArcAnchorForceCheck check = ArcAnchorForceChecked(*data);
+    int noteLines = 0;
+    const CString verdict = ArcAnchorForceVerdict(check, true);
+    word.SetField(CString(u"ＴａＮｏｔｅ"),
+        KaniAnchorLines({verdict.IsEmpty() ? verdict : CString(u"アンカー力の判定：") + verdict,
+                            ArcAnchorOverNames(*data), ArcAnchorOverFsNote(check)},
+            noteLines));
+    extra += std::max(noteLines - 1, 0);
     // One summary per state the anchors were computed in.
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
     for (const int q : states) {
@@ -124,7 +148,7 @@ void CPrnManager::WordKaniReportAnchorOp1()
             word.SetField(CString(u"ＡｎｃＦｓ"), KaniAnchorFs(afs));
             const bool ok = KaniAnchorPasses(afs, pFs);
             word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
-            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(arn::CAnchorData::Judgement(ok, over)));
+            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(ok ? u"OK" : u"OUT"));
         } else {
             // Without a result no earlier section's values may show.
             word.SetField(CString(u"ｓｔｒＴ"), ArcReportSlidingSum(0));
@@ -149,8 +173,12 @@ void CPrnManager::WordKaniReportAnchorOp3()
     const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
     const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
     const arn::CArcAnchorResult* r = WordAnchorResult();
-    const CString over = data->GetOverAllowableText();
-    word.SetField(CString(u"ＴａＮｏｔｅ"), AnchorOverNote(over));
+    // The design forces against the allowable ones are a check of their
+    // own under the factor's, the anchors that exceed theirs named.
+    const ArcAnchorForceCheck check = ArcAnchorForceChecked(*data);
+    int noteLines = 0;
+    word.SetField(
+        CString(u"ＴａＮｏｔｅ"), KaniAnchorLines({ArcAnchorOverNames(*data), ArcAnchorOverFsNote(check)}, noteLines));
     // The check of each state the anchors were computed in, each on a page
     // of its own.
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
@@ -182,19 +210,22 @@ void CPrnManager::WordKaniReportAnchorOp3()
             word.SetField(CString(u"Ｆｓ"), KaniAnchorFs(afs));
             const bool ok = KaniAnchorPasses(afs, pFs);
             word.SetField(CString(u"≦"), CString(ok ? u"≧" : u"＜"));
-            // Anchors that cannot carry their design force leave the planned
-            // factor unmet.
-            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(arn::CAnchorData::Judgement(ok, over)));
-            word.SetField(CString(u"Ｊｕｄｇｅ２"), CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
+            word.SetField(CString(u"Ｊｕｄｇｅ１"), CString(ok ? u"OK" : u"OUT"));
+            const bool over = check == ArcAnchorForceCheck::kOver;
+            word.SetField(CString(u"ＴｄＪｕｄｇｅ"),
+                check == ArcAnchorForceCheck::kNone ? CString()
+                                                    : CString(over ? u"設計アンカー力 Td ＞ 許容アンカー力 Ta　…　NG"
+                                                                   : u"設計アンカー力 Td ≦ 許容アンカー力 Ta　…　OK"));
+            word.SetField(CString(u"Ｊｕｄｇｅ２"), ArcAnchorEffectClosing(ok, check));
         } else {
             WordClearFields({u"ＮＱ", u"ｐＦｓ", u"Ｓ", u"Ｔ", u"Ｐｃｏｓ", u"Ｐｃｏｓ０", u"Ｐｓｉｎ", u"Ｐｓｉｎ０",
-                u"ｆ０", u"Ｆｓ", u"≦", u"Ｊｕｄｇｅ１", u"Ｊｕｄｇｅ２"});
+                u"ｆ０", u"Ｆｓ", u"≦", u"Ｊｕｄｇｅ１", u"ＴｄＪｕｄｇｅ", u"Ｊｕｄｇｅ２"});
         }
         word.InsertBlock(op3 + CString(janbu ? u"１１" : u"０"));
         m_nWordLine += 8;
         const bool variant = data->m_nBlockVariant != 0;
         word.InsertBlock(op3 + CString(janbu ? (variant ? u"１０" : u"９") : (variant ? u"２" : u"１")));
-        m_nWordLine += 6;
+        m_nWordLine += 6 + std::max(noteLines - 1, 0);
         WordGyokan(3);
         word.InsertBlock(op3 + CString(u"３"));
         m_nWordLine += 3;

@@ -116,6 +116,8 @@ void CPrnManager::WordKaniReportAnchorOp2()
     } else if (bishopKind) {
         psText = CString(u"( Ps＝Po･sinθ･tanφ/nα )");
     }
+    // Only the formulas of Bishop and Janbu divide by nα.
+    const bool nAlphaUsed = janbu || bishopKind;
     const int effect = data->m_nEffect;
     const char16_t* sentence = effect == 0 ? u"引き止め効果(Ph) のみを考慮し、"
         : effect == 1                      ? u"締め付け効果(Ps) のみを考慮し、"
@@ -132,7 +134,7 @@ void CPrnManager::WordKaniReportAnchorOp2()
     word.InsertBlock(head);
     m_nWordLine += 4;
     double sumPh = 0, sumPs = 0;
-    bool note = false, shortAnchorage = false;
+    bool note = false, shortAnchorage = false, unused = false;
     const CString dash(u"- ");
     const int count = data->GetArrayAnchor().GetSize();
     const WordTableTitle title(*this, CString(u"アンカー抑止力"));
@@ -169,6 +171,7 @@ void CPrnManager::WordKaniReportAnchorOp2()
             word.SetField(CString(u"φ"), AnchorTableNum(a->m_phi, 44));
         }
         word.SetField(CString(u"αＨ"), a->m_bAlphaH ? AnchorTableNum(a->m_alphaH, 39) : dash);
+        unused = unused || !a->m_bAlphaH;
         if (!AnchorTableBlank(a->m_Po)) {
             const bool angles = !AnchorTableBlank(a->m_beta) && !AnchorTableBlank(a->m_theta);
             word.SetField(CString(u"α"), angles ? AnchorTableNum(a->m_beta - a->m_theta, 39) : CString());
@@ -178,14 +181,15 @@ void CPrnManager::WordKaniReportAnchorOp2()
             const CString po = AnchorTableNum(a->m_Po, 39);
             word.SetField(CString(u"Ｐｏ"), a->m_nNote == 2 ? CString(u"※  ") + po : po);
             note = note || a->m_nNote == 2;
-            word.SetField(CString(u"ｎα"), AnchorTableNum(a->m_nAlpha, 23));
+            word.SetField(CString(u"ｎα"), nAlphaUsed ? AnchorTableNum(a->m_nAlpha, 23) : dash);
+            unused = unused || !nAlphaUsed;
             if (!AnchorTableBlank(a->m_Ph))
                 sumPh += a->m_Ph;
             if (!AnchorTableBlank(a->m_Ps))
                 sumPs += a->m_Ps;
         } else if (a->m_nState == 0
             && (driver.m_nKind == arn::CAnchorDriver::kCheck || a->m_nIndex < data->m_nInstalled)) {
-            for (const char16_t* name : {u"α", u"Ｐｏ", u"β", u"Ｐｃｏｓ", u"Ｐｓｉｎ"})
+            for (const char16_t* name : {u"α", u"Ｐｏ", u"β", u"Ｐｃｏｓ", u"Ｐｓｉｎ", u"ｎα"})
                 word.SetField(CString(name), dash);
             // The slip meets the anchor before its anchorage: no force.
             if (a->IsAnchorageShort()) {
@@ -212,6 +216,7 @@ void CPrnManager::WordKaniReportAnchorOp2()
     word.SetField(CString(u"Ｋｏｂａｉ"), data->GetTextKakudo());
     word.SetField(CString(u"ＰＦｏｒｍ１"), phText);
     word.SetField(CString(u"ＰＦｏｒｍ２"), psText);
+    word.SetField(CString(u"Ｕｎｕｓｅｄ"), unused ? ArcAnchorUnusedNote() : CString());
     word.InsertBlock(op2 + CString(u"６"));
     m_nWordLine += 13;
     if (janbu || bishopKind) {
@@ -289,7 +294,7 @@ void CPrnManager::WordKaniReportAnchorList()
     word.InsertBlock(op3 + CString(u"４"));
     m_nWordLine += 1;
     WordGyokan(2);
-    list(u"アンカーの許容アンカー力", op3 + CString(u"ＨＥＡＤ＿５"), 4, op3 + CString(u"ＤＡＴＡ＿６"),
+    list(u"アンカーの許容アンカー力", op3 + CString(u"ＨＥＡＤ＿５"), 2, op3 + CString(u"ＤＡＴＡ＿６"),
         [&](const arn::CAnchor& a) {
             const arn::CAnchorTendon& t = a.m_tendon;
             word.SetField(CString(u"Ｎａｍｅ"), a.m_name);

@@ -38,6 +38,27 @@ CString ArcReportStateLabel(const arn::CArcAnchorResult& r, int q);
 // holds the seismic force's part Te of every slice as well.
 CString ArcReportSlidingSum(int q);
 
+// How the design forces of the anchors whose force is checked stand against
+// their allowable forces: none is checked, all are within them, or some
+// exceed theirs (the factor with the anchors still counts those forces).
+enum class ArcAnchorForceCheck { kNone, kWithin, kOver };
+ArcAnchorForceCheck ArcAnchorForceChecked(const arn::CAnchorData& data);
+// The verdict of that check as the summaries and the effect checks print it
+// beside the factor's: "Td ≦ Ta … OK" or "Td ＞ Ta … NG", with what failed
+// after it when `words`; empty when no force is checked.
+CString ArcAnchorForceVerdict(ArcAnchorForceCheck check, bool words);
+// The end of the effect check's sentence "計画安全率を満足して…": the factor
+// met or not, and the exceeded forces named as what fails besides.
+CString ArcAnchorEffectClosing(bool met, ArcAnchorForceCheck check);
+// The notes under the verdicts while some anchor exceeds its allowable
+// force: the anchors, numbered as the tables number them, and what the
+// factor with the anchors counts on; empty otherwise.
+CString ArcAnchorOverNames(const arn::CAnchorData& data);
+CString ArcAnchorOverFsNote(ArcAnchorForceCheck check);
+// The legend of the dash the restraint tables show for an nα the case's
+// formula does not use and for an anchor without a horizontal angle αH.
+CString ArcAnchorUnusedNote();
+
 // The steps of a driving order or a cut with anchors as the order reports
 // show them: the construction height of step i of a cut (null outside the
 // list); the anchors a cut's step installs, their number (0 none, also

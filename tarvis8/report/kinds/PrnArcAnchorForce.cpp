@@ -12,6 +12,7 @@
 #include "outside/printlayout/InsAll3.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +51,56 @@ CString ArcReportStateLabel(const arn::CArcAnchorResult& r, int q)
 }
 
 CString ArcReportSlidingSum(int q) { return CString(q == 1 ? u"Σ(T+Te)" : u"ΣT"); }
+
+ArcAnchorForceCheck ArcAnchorForceChecked(const arn::CAnchorData& data)
+{
+    arn::CAnchorArray placed;
+    data.GetAreas().GetFullAreaAnchor(placed);
+    ArcAnchorForceCheck check = ArcAnchorForceCheck::kNone;
+    for (int k = 0; k < placed.GetSize(); ++k) {
+        const arn::CAnchorData::AllowableVerdict v = data.GetAllowableVerdict(*placed.GetAt(k));
+        if (v == arn::CAnchorData::kOver)
+            return ArcAnchorForceCheck::kOver;
+        if (v == arn::CAnchorData::kWithin)
+            check = ArcAnchorForceCheck::kWithin;
+    }
+    return check;
+}
+
+namespace {
+constexpr const char16_t* kArcAnchorOverWords = u"設計アンカー力が許容アンカー力を超えている。";
+}
+
+CString ArcAnchorForceVerdict(ArcAnchorForceCheck check, bool words)
+{
+    switch (check) {
+    case ArcAnchorForceCheck::kWithin:
+        return CString(u"Td ≦ Ta … OK");
+    case ArcAnchorForceCheck::kOver:
+        return CString(u"Td ＞ Ta … NG") + (words ? CString(u"　") + CString(kArcAnchorOverWords) : CString());
+    case ArcAnchorForceCheck::kNone:
+        break;
+    }
+    return CString();
+}
+
+CString ArcAnchorEffectClosing(bool met, ArcAnchorForceCheck check)
+{
+    if (check != ArcAnchorForceCheck::kOver)
+        return CString(met ? u"いる。" : u"いない。");
+    return CString(met ? u"いるが、" : u"いない。また、") + CString(kArcAnchorOverWords);
+}
+
+CString ArcAnchorOverNames(const arn::CAnchorData& data) { return AnchorOverNote(data.GetOverAllowableText()); }
+
+CString ArcAnchorOverFsNote(ArcAnchorForceCheck check)
+{
+    if (check != ArcAnchorForceCheck::kOver)
+        return CString();
+    return CString(u"※ AFs は Po＝Td/a として求めた値であり、上記のアンカーはその Td を負担できない。");
+}
+
+CString ArcAnchorUnusedNote() { return CString(u"nα, αH の －：この計算方法では用いない"); }
 
 CString CPrnArcAnchor::Round(double x, int width, int code) const { return ArcReportRound(x, width, code); }
 
@@ -97,10 +148,10 @@ void CPrnArcAnchor::PrintAnchorTitle()
         PlaceBlock(form, block);
         return;
     }
-    // An anchor whose design force exceeds its allowable force cannot give
-    // the restraint the factor with the anchors counts on: the judgement is
-    // then NG, whatever the factor, and the anchors are named.
-    const CString over = data->GetOverAllowableText();
+    // The factor is judged against the planned one as it was computed; an
+    // anchor whose design force exceeds its allowable force fails a check
+    // of its own beside it, and the anchors are named under both.
+    const ArcAnchorForceCheck check = ArcAnchorForceChecked(*data);
     // One summary per state the anchors were computed in.
     for (const int q : ArcReportStates(*r)) {
         const double pFs = data->m_pFs[q];
@@ -126,13 +177,21 @@ void CPrnArcAnchor::PrintAnchorTitle()
         const bool ok = afs >= pFs;
         const CString mark(ok ? u" ≧" : u" ＜");
         SetValue(80, blank ? CString(ok ? u"-  ≧" : u"-  ＜") : arn::GetFormatStr(afs, d13 + 2, d13, CString()) + mark);
-        SetValue(81,
-            arn::GetFormatStr(pFs, d13 + 2, d13, CString())
-                + CString(!ok            ? u" … OUT"
-                        : over.IsEmpty() ? u" … OK"
-                                         : u" … NG"));
-        SetValue(82, AnchorOverNote(over));
-        PlaceFitting(form, block);
+        SetValue(81, arn::GetFormatStr(pFs, d13 + 2, d13, CString()) + CString(ok ? u" … OK" : u" … OUT"));
+        SetValue(83, ArcAnchorForceVerdict(check, true));
+        // The anchors over their allowable force are named under the
+        // verdicts, on the same page.
+        const bool over = check == ArcAnchorForceCheck::kOver;
+        const CString notes(u"16");
+        if (CInsAll3* layout = Layout(); layout
+            && IsPageFull(layout->GetBlockHeight(form, block) + (over ? layout->GetBlockHeight(form, notes) : 0)))
+            NewPage(false, 0);
+        PlaceBlock(form, block);
+        if (over) {
+            SetValue(82, ArcAnchorOverNames(*data));
+            SetValue(84, ArcAnchorOverFsNote(check));
+            PlaceBlock(form, notes);
+        }
     }
 }
 
@@ -154,6 +213,8 @@ void CPrnArcAnchor::PrintAnchorForce()
     CString phText(u"( Ph＝Po･cosβ )"), psText(u"( Ps＝Po･sinβ･tanφ )");
     const bool janbu = current && current->IsCalcJanbu();
     const bool code4 = current && current->m_nCalcType == 4;
+    // Only the formulas of Bishop and Janbu divide by nα.
+    const bool nAlphaUsed = janbu || code4;
     if (janbu) {
         phText = CString(u"( Ph＝Po･cosβ/cosα )");
         psText = CString(u"( Ps＝Po･sinθ･tanφ/nα )");
@@ -182,7 +243,7 @@ void CPrnArcAnchor::PrintAnchorForce()
     PlaceBlock(form, head);
     m_dLineCount += bishop ? 4 : 3;
     double sumPh = 0, sumPs = 0;
-    bool note = false, shortAnchorage = false;
+    bool note = false, shortAnchorage = false, unused = false;
     CString text;
     const CString dash(u"-  ");
     const TableTitle title(*this, CString(u"アンカー抑止力"));
@@ -207,6 +268,7 @@ void CPrnArcAnchor::PrintAnchorForce()
             SetValue(43, Round(a->m_pitch, 5, 39));
             SetValue(44, Round(a->m_theta, 6, 39));
             SetValue(54, a->m_bAlphaH ? Round(a->m_alphaH, 6, 39) : CString(u"- "));
+            unused = unused || !a->m_bAlphaH;
             if (effect != 0) {
                 const double tanPhi = data->m_nPhiSource ? a->m_tanPhi2 : a->m_tanPhi;
                 double phi = a->m_phi;
@@ -228,7 +290,8 @@ void CPrnArcAnchor::PrintAnchorForce()
                 SetValue(50, Round(a->m_beta, 6, 39));
                 SetValue(51, effect == 1 ? dash : Round(a->m_Ph, 7, 39));
                 SetValue(52, effect == 0 ? dash : Round(a->m_Ps, 7, 39));
-                SetValue(53, Round(a->m_nAlpha, 6, 23));
+                SetValue(53, nAlphaUsed ? Round(a->m_nAlpha, 6, 23) : dash);
+                unused = unused || !nAlphaUsed;
                 if (a->m_nNote == 2) {
                     SetValue(49, CString(u"※"));
                     note = true;
@@ -270,6 +333,7 @@ void CPrnArcAnchor::PrintAnchorForce()
     SetValue(55, CString(u"(") + data->GetTextKakudo() + CString(u")"));
     SetValue(56, phText);
     SetValue(57, psText);
+    SetValue(58, unused ? ArcAnchorUnusedNote() : CString());
     PlaceClosingNote(form, CString(u"6"));
     m_dLineCount += 9;
     if (janbu) {
@@ -291,7 +355,7 @@ void CPrnArcAnchor::PrintAnchorEffect()
     const bool bishop = m_pCase && m_pCase->IsCalcBishopJanbu();
     const bool janbu = m_pCase && m_pCase->IsCalcJanbu();
     const arn::CArcAnchorResult* r = ArcAnchorPrintedResult();
-    const CString over = data->GetOverAllowableText();
+    const ArcAnchorForceCheck check = ArcAnchorForceChecked(*data);
     // The check of each state the anchors were computed in, each on a page
     // of its own; without a result the page shows the formulas only.
     const std::vector<int> states = r ? ArcReportStates(*r) : std::vector<int> {-1};
@@ -320,11 +384,23 @@ void CPrnArcAnchor::PrintAnchorEffect()
             SetValue(12, Round(pFs, 7, 13));
             const bool ok = afs >= pFs;
             SetValue(11, CString(ok ? u"≧" : u"＜"));
-            // Anchors over their allowable force do not carry the restraint
-            // counted: the works do not meet the planned factor.
-            SetValue(13, CString(arn::CAnchorData::Judgement(ok, over)));
-            SetValue(14, CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
-            SetValue(15, AnchorOverNote(over));
+            SetValue(13, CString(ok ? u"OK" : u"OUT"));
+            // The design forces against the allowable ones are a check of
+            // their own: the factor counts forces the anchors may not carry.
+            SetValue(16,
+                CString(check == ArcAnchorForceCheck::kNone   ? u""
+                        : check == ArcAnchorForceCheck::kOver ? u"NG"
+                                                              : u"OK"));
+            SetValue(17,
+                CString(check == ArcAnchorForceCheck::kNone   ? u""
+                        : check == ArcAnchorForceCheck::kOver ? u"＞"
+                                                              : u"≦"));
+            SetValue(14, ArcAnchorEffectClosing(ok, check));
+            SetValue(15, ArcAnchorOverNames(*data));
+            SetValue(18, ArcAnchorOverFsNote(check));
+        } else {
+            for (int slot : {16, 17, 18})
+                SetValue(slot, CString());
         }
         PlaceBlock(form, CString(janbu ? u"11" : u"0"));
         if (data->m_nBlockVariant == 0)
@@ -350,6 +426,11 @@ void CPrnArcAnchor::PrintAnchorDetail()
     SetValue(60, data->GetTextAncType());
     SetValue(75, Round(rates.kTus, 4, 39));
     SetValue(76, Round(rates.kTys, 4, 39));
+    // The rates again inside the formulas under the allowable forces.
+    for (const auto& [slot, rate] : {std::pair {78, rates.kTus}, std::pair {79, rates.kTys}}) {
+        CString text = Round(rate, 4, 39);
+        SetValue(slot, text.Trim());
+    }
     SetValue(77, Round(rates.hiki, 4, 40));
     PlaceBlock(op2, CString(u"7"));
     m_dLineCount += 6;

@@ -103,8 +103,9 @@ protected:
         CPrnWordSectionProbe probe(manager, 0, CString());
         write(manager);
         std::vector<WordAnchorBlock> out = probe.Blocks(QStringLiteral("ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒ"));
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
             EXPECT_NE(probe.Word().SaveAs(CString(path)), 0) << probe.Word().GetLastError().ToUtf8();
+        }
         return out;
     }
     // The anchor report, or the geotextile one, as a whole document.
@@ -239,7 +240,7 @@ TEST_F(PrnWordAnchorTest, TheSeismicSummaryHeadingStaysWithItsTable)
     EXPECT_EQ(head.page, heading.page) << pages.join(u'\f').toStdString();
     // The normal state's judgement stays under its own table.
     const PdfLine normal = FindPdfLine(pages, QStringLiteral("アンカー考慮後の安全率"));
-    const PdfLine judged = FindPdfLine(pages, QStringLiteral("判定"));
+    const PdfLine judged = FindPdfLine(pages, QStringLiteral("安全率の判定"));
     ASSERT_GT(normal.page, 0);
     EXPECT_LT(judged.at, heading.at);
     EXPECT_EQ(judged.page, normal.page) << pages.join(u'\f').toStdString();
@@ -393,6 +394,7 @@ TEST_F(PrnWordAnchorTest, AnAnchorTheSlipMeetsBeforeItsAnchorageIsMarkedAndCarri
     for (const WordAnchorBlock* row : rows) {
         EXPECT_EQ(row->Field(u"Ｐｏ"), QStringLiteral("＊  - "));
         EXPECT_EQ(row->Field(u"Ｐｃｏｓ"), QStringLiteral("- "));
+        EXPECT_EQ(row->Field(u"ｎα"), QStringLiteral("- "));
     }
     const WordAnchorBlock* sums = Find(blocks, QStringLiteral("Ｏｐ２＿４"));
     ASSERT_NE(sums, nullptr);
@@ -555,8 +557,8 @@ std::vector<std::map<QString, QString>> WordRowsUnderHeads(
 // under its own head. The upper row's anchor is given a reaction length of
 // 1.5 m, the lower row's none, which its total length counts as 0: L =
 // Lf + La + 反力長 = 8 + 4 + 1.5 and 8 + 4. The first anchor is given
-// distinct nα and αH after the calculation (a Fellenius case computes
-// neither) to show where their columns are.
+// distinct nα and αH after the calculation to show where their columns
+// are, in a Bishop case, whose formula divides by nα.
 TEST_F(PrnWordAnchorTest, TheAnchorTablesShowEveryValueUnderItsOwnHead)
 {
     Data().GetAreas().GetAt(0)->m_hanryoku = 1.5;
@@ -567,6 +569,7 @@ TEST_F(PrnWordAnchorTest, TheAnchorTablesShowEveryValueUnderItsOwnHead)
     first.m_nAlpha = 0.912;
     first.m_bAlphaH = 1;
     first.m_alphaH = 0.85;
+    m_case->m_nCalcType = arn::CCase::kBishop;
     const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
     arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
     arn::CAnchorDriver::printFlag.stablePrint = 1;
@@ -620,7 +623,7 @@ TEST_F(PrnWordAnchorTest, TheAnchorTablesShowEveryValueUnderItsOwnHead)
     EXPECT_EQ(slot(laid[0], 31), Fixed(13.5, 39));
     EXPECT_EQ(slot(laid[1], 28), Fixed(0, 39));
     EXPECT_EQ(slot(laid[1], 31), Fixed(12, 39));
-    const auto forces = rowsOf("KaniReportAnchorOp2.gfm:2");
+    const auto forces = rowsOf("KaniReportAnchorOp2.gfm:15");
     ASSERT_EQ(forces.size(), 2u);
     EXPECT_EQ(slot(forces[0], 53), nAlpha);
     EXPECT_EQ(slot(forces[0], 54), alphaH);
@@ -647,6 +650,167 @@ TEST_F(PrnWordAnchorTest, TheAnchorTablesShowEveryValueUnderItsOwnHead)
     for (const FormColumn& c : force)
         paperHeads << c.head;
     EXPECT_EQ(wordHeads, paperHeads);
+}
+
+// The restraint tables mark what the case's formula has no use for: a
+// Fellenius case's Ps = Po･sinβ･tanφ has no nα, and an anchor without a
+// horizontal angle none to show; a dash stands there and the legend says
+// so. Bishop's formula divides by nα, which the rows then give.
+TEST_F(PrnWordAnchorTest, NAlphaAndAlphaHShowADashWhereTheFormulaHasNoUseForThem)
+{
+    const QString legend = QStringLiteral("nα, αH の －：この計算方法では用いない");
+    struct Row
+    {
+        const char* what;
+        int method;
+        bool alphaH;
+        const char* paperRow; // the paper's restraint row block
+        const char16_t* wordRow;
+    };
+    for (const Row& row :
+        {Row {"Fellenius", arn::CCase::kFellenius, false, "KaniReportAnchorOp2.gfm:2", u"Ｏｐ２＿ＤＡＴＡ＿２"},
+            Row {"Bishop", arn::CCase::kBishop, true, "KaniReportAnchorOp2.gfm:15", u"Ｏｐ２＿ＤＡＴＡ＿１５"}}) {
+        SCOPED_TRACE(row.what);
+        // The anchors computed on the fixture's slip are given an nα and
+        // an αH of their own; the case's formula decides what is shown.
+        m_case->m_nCalcType = row.method;
+        for (int i = 0; i < Data().GetArrayAnchor().GetSize(); ++i) {
+            arn::CAnchor& a = *Data().GetArrayAnchor().GetAt(i);
+            ASSERT_TRUE(arn::isvalids(a.m_Po));
+            a.m_nAlpha = 0.912;
+            a.m_bAlphaH = row.alphaH ? 1 : 0;
+            a.m_alphaH = 12.5;
+        }
+        const QString nAlpha = row.method == arn::CCase::kBishop ? Fixed(0.912, 23) : QStringLiteral("-");
+        const QString alphaH = row.alphaH ? Fixed(12.5, 39) : QStringLiteral("-");
+        const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
+        arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
+        arn::CAnchorDriver::printFlag.stablePrint = 1;
+        const auto pages = LayPages(10);
+        arn::CAnchorDriver::printFlag = kept;
+        QStringList paper, paperLegend;
+        for (const auto& page : pages)
+            for (const auto& [name, b] : page) {
+                if (name == QLatin1String(row.paperRow))
+                    paper << b->SlotText(53).ToQString().trimmed() + QLatin1Char('|')
+                            + b->SlotText(54).ToQString().trimmed();
+                if (name == QStringLiteral("KaniReportAnchorOp2.gfm:6"))
+                    paperLegend << b->SlotText(58).ToQString();
+            }
+        const auto blocks = Write([](CPrnManager& m) { m.WordKaniReportAnchorOp2(); });
+        QStringList word;
+        for (const WordAnchorBlock* b : All(blocks, QString::fromUtf16(row.wordRow)))
+            word << b->Field(u"ｎα").trimmed() + QLatin1Char('|') + b->Field(u"αＨ").trimmed();
+        const QStringList expected(2, nAlpha + QLatin1Char('|') + alphaH);
+        EXPECT_EQ(paper, expected);
+        EXPECT_EQ(word, expected);
+        const QString shown = row.alphaH ? QString() : legend;
+        EXPECT_EQ(paperLegend, QStringList {shown});
+        const WordAnchorBlock* closing = Find(blocks, QStringLiteral("Ｏｐ２＿６"));
+        ASSERT_NE(closing, nullptr);
+        EXPECT_EQ(closing->Field(u"Ｕｎｕｓｅｄ"), shown);
+    }
+}
+
+// The anchor report's forms, the list of its repeated arcs too, keep every
+// table, rule and text inside the text width of their portrait A4 page
+// (210 mm less the side margins), and the report laid on paper has no word
+// over another.
+TEST_F(PrnWordAnchorTest, TheAnchorReportKeepsInsideTheTextWidth)
+{
+    for (const char* name :
+        {"KaniReportAnchorOp1.gfm", "KaniReportAnchorOp2.gfm", "KaniReportAnchorOp3.gfm", "EnkoKekkaAnchor.gfm"}) {
+        SCOPED_TRACE(name);
+        CString error;
+        const auto form = ReadFormFile(
+            CString(arn::GetAppPathFolder().ToQString() + QStringLiteral("/PrnFiles/") + QString::fromLatin1(name)),
+            &error);
+        ASSERT_NE(form, nullptr) << error.ToUtf8();
+        ASSERT_EQ(form->orientation, FORM_ORIENT_PORTRAIT);
+        const double width = 210 - form->margins[0] - form->margins[2];
+        for (const CFormBlock& block : form->blocks)
+            for (const CFormItem& item : block.items) {
+                double right = item.x + item.w;
+                if (item.kind == FormItemKind::Line)
+                    right = std::max(item.x, item.x2);
+                if (item.kind == FormItemKind::Cells) {
+                    right = item.x;
+                    for (const CFormCell& cell : item.cells)
+                        right += cell.width;
+                }
+                EXPECT_LE(right, width + 1e-6) << "block " << block.name.ToUtf8() << " kind " << int(item.kind);
+            }
+    }
+    const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
+    arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    LayPages(10);
+    arn::CAnchorDriver::printFlag = kept;
+    const testsupport::PrintedReport printed
+        = testsupport::WriteReport(*m_layout, m_dir.filePath(QStringLiteral("anchor-width.pdf")), {});
+    testsupport::KeepReport(printed.bare);
+    EXPECT_EQ(testsupport::OverlappingWords(printed.bare), QStringList());
+}
+
+// The Word legends read as the paper's: the restraint table's symbols nα
+// before αH, the allowable forces' Ta1 by the formula it is computed with
+// (rates 0.6 and 0.9 given), and the allowable-force table's head has no
+// empty rows under its heads and units.
+TEST_F(PrnWordAnchorTest, TheWordLegendsReadAsThePaperOnes)
+{
+    Data().GetAreas().m_rates.kTus = 0.6;
+    Data().GetAreas().m_rates.kTys = 0.9;
+    const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
+    arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
+    arn::CAnchorDriver::printFlag.stablePrint = 1;
+    const auto pages = LayPages(10);
+    arn::CAnchorDriver::printFlag = kept;
+    QStringList rates;
+    for (const auto& page : pages)
+        for (const auto& [name, b] : page)
+            if (name == QStringLiteral("KaniReportAnchorOp3.gfm:8"))
+                rates << b->SlotText(78).ToQString() + QLatin1Char('|') + b->SlotText(79).ToQString();
+    EXPECT_EQ(rates, QStringList {QStringLiteral("0.60|0.90")});
+    CString error;
+    const auto op2 = ReadFormFile(
+        CString(arn::GetAppPathFolder().ToQString() + QStringLiteral("/PrnFiles/KaniReportAnchorOp2.gfm")), &error);
+    const auto op3 = ReadFormFile(
+        CString(arn::GetAppPathFolder().ToQString() + QStringLiteral("/PrnFiles/KaniReportAnchorOp3.gfm")), &error);
+    ASSERT_TRUE(op2 && op3) << error.ToUtf8();
+    const auto formText = [](const CForm& form, const char16_t* block) {
+        QString text;
+        for (const CFormItem& item : form.blocks[size_t(form.FindBlock(CString(block)))].items) {
+            if (item.content.pieces.empty())
+                text += item.content.text.ToQString();
+            for (const CFormTextPiece& piece : item.content.pieces)
+                text += piece.slotIndex < 0 ? piece.text.ToQString() : QStringLiteral("{}");
+        }
+        return text;
+    };
+    const QString paperSymbols = formText(*op2, u"6");
+    EXPECT_LT(paperSymbols.indexOf(QStringLiteral("nα：スライス底面の係数")),
+        paperSymbols.indexOf(QStringLiteral("αH：アンカーの水平角")))
+        << paperSymbols.toStdString();
+    EXPECT_TRUE(formText(*op3, u"8").contains(QStringLiteral("Ta1＝λ･min(kTus, kTys)　kTus＝{}･Tus　kTys＝{}･Tys")));
+
+    const QString docx = m_dir.filePath(QStringLiteral("legends.docx"));
+    WriteDocument(false, docx);
+    CDocxPackage package;
+    ASSERT_TRUE(package.ReadFile(CString(docx), &error)) << error.ToUtf8();
+    const QString body = QString::fromUtf8(package.parts["word/document.xml"]);
+    const qsizetype nAlpha = body.indexOf(QStringLiteral("nα：スライス底面の係数"));
+    EXPECT_GE(nAlpha, 0);
+    EXPECT_LT(nAlpha, body.indexOf(QStringLiteral("αH：アンカーの水平角")));
+    EXPECT_TRUE(body.contains(QStringLiteral("Ta1＝λ･min(kTus, kTys)、kTus＝0.60･Tus、kTys＝0.90･Tys")));
+    EXPECT_FALSE(body.contains(QStringLiteral("Tus×低減率")));
+    const std::vector<WordTable> tables = DocxTables(docx);
+    const auto head = std::find_if(tables.begin(), tables.end(), [](const WordTable& t) {
+        return !t.empty()
+            && t[0].mid(0, 3) == QStringList {QStringLiteral("No"), QStringLiteral("名称"), QStringLiteral("kTus")};
+    });
+    ASSERT_NE(head, tables.end());
+    ASSERT_EQ(head->size(), 2u);
+    EXPECT_EQ((*head)[1][2], QStringLiteral("(kN)"));
 }
 
 namespace {
@@ -703,8 +867,9 @@ TEST_F(PrnWordAnchorTest, TheWordFileIsTitledAsTheAnchorReportItHolds)
         const WrittenReport written
             = WriteRepeatArcReport(m_doc, &m_view, m_case, m_dir.filePath(QStringLiteral("anchor-title.docx")));
         EXPECT_EQ(written.title.toStdString(), title.toStdString());
-        if (r.orderMode == 0)
+        if (r.orderMode == 0) {
             EXPECT_TRUE(written.body.contains(title + QStringLiteral("</w:t>")));
+        }
     }
     arn::CAnchorDriver::printFlag = kept;
 }
@@ -1430,10 +1595,12 @@ TEST_F(PrnWordAnchorTest, TheTendonListOnPaperAndInWordShowsUAndDaAsTyped)
 
 // The checked row's tendon made Tus 1000 kN, Tys 850 kN, U 55 mm, da
 // 135 mm, τb 0.8 N/mm², τ 0.3 N/mm² on La 6 m: Ta = min(650, 680, 264,
-// 305.36) = 264 kN, below the design force of 300 kN. The judgements say NG
-// and name the anchor even though the factors with the anchors meet the
-// planned ones; the tables head the tendon's allowable forces kTus, kTys
-// and the factor with the anchors AFs, as the paper does.
+// 305.36) = 264 kN, below the design force of 300 kN. The factors with the
+// anchors meet the planned ones and are judged OK as computed; the check of
+// the design forces beside them says NG, names the anchor and what fails,
+// and says that the factor counts a force the anchor cannot carry. The
+// tables head the tendon's allowable forces kTus, kTys and the factor with
+// the anchors AFs, as the paper does.
 TEST_F(PrnWordAnchorTest, AnAnchorOverItsAllowableForceIsJudgedNgAndNamed)
 {
     arn::CAnchorData& data = Data();
@@ -1458,19 +1625,34 @@ TEST_F(PrnWordAnchorTest, AnAnchorOverItsAllowableForceIsJudgedNgAndNamed)
         },
         docx);
     const QString note = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1");
-    const auto summaries = All(blocks, QStringLiteral("Ｏｐ１＿１"));
-    ASSERT_EQ(summaries.size(), 2U);
-    for (const WordAnchorBlock* b : summaries) {
-        EXPECT_EQ(b->Field(u"≦"), QStringLiteral("≧"));
-        EXPECT_EQ(b->Field(u"Ｊｕｄｇｅ１"), QStringLiteral("NG"));
-        EXPECT_EQ(b->Field(u"ＴａＮｏｔｅ"), note);
-    }
-    const auto judged = All(blocks, QStringLiteral("Ｏｐ３＿１"));
-    ASSERT_EQ(judged.size(), 2U);
-    for (const WordAnchorBlock* b : judged) {
-        EXPECT_EQ(b->Field(u"Ｊｕｄｇｅ１"), QStringLiteral("NG"));
-        EXPECT_EQ(b->Field(u"Ｊｕｄｇｅ２"), QStringLiteral("いない。"));
-        EXPECT_EQ(b->Field(u"ＴａＮｏｔｅ"), note);
+    const QString fsNote
+        = QStringLiteral("※ AFs は Po＝Td/a として求めた値であり、上記のアンカーはその Td を負担できない。");
+    // Each state's summary and effect check, by the fields of their verdicts.
+    struct Verdicts
+    {
+        const char* block;
+        std::vector<std::pair<const char16_t*, QString>> fields;
+    };
+    const Verdicts verdicts[] = {
+        {"Ｏｐ１＿１",
+            {{u"≦", QStringLiteral("≧")}, {u"Ｊｕｄｇｅ１", QStringLiteral("OK")},
+                {u"ＴａＮｏｔｅ",
+                    QStringList({QStringLiteral(
+                                     "アンカー力の判定：Td ＞ Ta … NG　設計アンカー力が許容アンカー力を超えている。"),
+                                    note, fsNote})
+                        .join(QStringLiteral("\n　"))}}},
+        {"Ｏｐ３＿１",
+            {{u"Ｊｕｄｇｅ１", QStringLiteral("OK")},
+                {u"ＴｄＪｕｄｇｅ", QStringLiteral("設計アンカー力 Td ＞ 許容アンカー力 Ta　…　NG")},
+                {u"Ｊｕｄｇｅ２", QStringLiteral("いるが、設計アンカー力が許容アンカー力を超えている。")},
+                {u"ＴａＮｏｔｅ", note + QStringLiteral("\n　") + fsNote}}},
+    };
+    for (const Verdicts& v : verdicts) {
+        const auto found = All(blocks, QString::fromUtf8(v.block));
+        ASSERT_EQ(found.size(), 2U) << v.block;
+        for (const WordAnchorBlock* b : found)
+            for (const auto& [field, value] : v.fields)
+                EXPECT_EQ(b->Field(field), value) << v.block << " " << QString::fromUtf16(field).toStdString();
     }
     const auto rows = All(blocks, QStringLiteral("Ｏｐ３＿ＤＡＴＡ＿１４"));
     ASSERT_EQ(rows.size(), 2U);
@@ -1488,4 +1670,9 @@ TEST_F(PrnWordAnchorTest, AnAnchorOverItsAllowableForceIsJudgedNgAndNamed)
     for (const char* text : {">kTus<", ">kTys<", "AFs ＝", "（７）設計アンカー力の照査"})
         EXPECT_TRUE(body.contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(body.contains(QStringLiteral("Fsa")));
+    // Read as printed, each verdict line names its own check.
+    const QString text = WordDocumentText(docx, QStringLiteral("over-allowable.pdf")).remove(u' ').remove(u'　');
+    for (const char* line : {"安全率の判定：AFs＝", "アンカー力の判定：Td＞Ta…NG", "設計アンカー力Td＞許容アンカー力Ta",
+             "計画安全率を満足しているが、設計アンカー力が許容アンカー力を超えている。"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 }

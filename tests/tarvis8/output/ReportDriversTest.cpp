@@ -1592,8 +1592,9 @@ TEST_F(AnchorReportTest, AnAnchorTheSlipMeetsBeforeItsAnchorageIsMarkedAndCarrie
 // The checked row's tendon made Tus 1000 kN, Tys 850 kN, U 55 mm, da
 // 135 mm, τb 0.8 N/mm², τ 0.3 N/mm² on La 6 m: Ta = min(0.65·1000,
 // 0.80·850, 55·6·0.8 = 264, π·135·6·0.3/2.5 = 305.36) = 264 kN. A design
-// force of 300 kN exceeds it: however high the factor with the anchors,
-// the report may not call the anchors OK; 250 kN passes.
+// force of 300 kN exceeds it: the factor with the anchors still meets the
+// planned one and is judged OK as computed, while the check of the design
+// forces beside it says NG and names what failed; 250 kN passes both.
 TEST_F(AnchorReportTest, AnAnchorWhoseDesignForceExceedsItsAllowableForceIsJudgedNg)
 {
     ComputeTwoAnchorRows([](arn::CAnchor& a) { a.m_La = 6; });
@@ -1609,12 +1610,14 @@ TEST_F(AnchorReportTest, AnAnchorWhoseDesignForceExceedsItsAllowableForceIsJudge
     {
         double td;
         const char* row; // the checked anchor's row of the comparison
-        const char* summary; // the summary's judgement
-        const char* effect; // the effect check's verdict and sentence
+        const char* summary; // the summary's judgements, the factor's and the forces'
+        const char* effect; // the effect check's verdicts and sentence
         bool notes; // the anchors named under each judgement
     };
-    for (const Row& row : {Row {300, "1|300.00|＞|264.00|NG", "NG", "NG|いない。", true},
-             Row {250, "1|250.00|≦|264.00|OK", "OK", "OK|いる。", false}}) {
+    for (const Row& row :
+        {Row {300, "1|300.00|＞|264.00|NG", "OK|Td ＞ Ta … NG　設計アンカー力が許容アンカー力を超えている。",
+             "OK|NG|いるが、設計アンカー力が許容アンカー力を超えている。", true},
+            Row {250, "1|250.00|≦|264.00|OK", "OK|Td ≦ Ta … OK", "OK|OK|いる。", false}}) {
         for (int i = 0; i < data.GetAreas().GetSize(); ++i) {
             arn::CAnchorHaitiArea& area = *data.GetAreas().GetAt(i);
             area.m_Td = row.td;
@@ -1631,15 +1634,15 @@ TEST_F(AnchorReportTest, AnAnchorWhoseDesignForceExceedsItsAllowableForceIsJudge
         const QString note = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1");
         // Each state's summary: its judgement, and the anchors named under it.
         const QStringList summaries
-            = AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp1.gfm"), QStringLiteral("1"), {81, 82});
+            = AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp1.gfm"), QStringLiteral("1"), {81, 83});
         ASSERT_EQ(summaries.size(), 2);
-        for (const QString& summary : summaries) {
-            EXPECT_EQ(summary.section(u'|', 0, 0).section(QStringLiteral("… "), 1), QString::fromUtf8(row.summary));
-            EXPECT_EQ(summary.section(u'|', 1), row.notes ? note : QString());
-        }
+        for (const QString& summary : summaries)
+            EXPECT_EQ(summary.section(QStringLiteral("… "), 1), QString::fromUtf8(row.summary));
+        EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp1.gfm"), QStringLiteral("16"), {82}),
+            (row.notes ? QStringList {note, note} : QStringList()));
         const QString effect = QString::fromUtf8(row.effect) + QLatin1Char('|') + (row.notes ? note : QString());
         EXPECT_EQ(
-            AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("3"), {13, 14, 15}),
+            AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp3.gfm"), QStringLiteral("3"), {13, 16, 14, 15}),
             (QStringList {effect, effect}));
         // The anchor without a design-force check by its number only.
         EXPECT_EQ(AnchorReportSlots(
@@ -1653,8 +1656,11 @@ TEST_F(AnchorReportTest, AnAnchorWhoseDesignForceExceedsItsAllowableForceIsJudge
         m_view.m_pReportLayout = nullptr;
         const QString text = testsupport::PdfLayoutText(printed.bare);
         EXPECT_TRUE(
-            text.contains(QStringLiteral("計画安全率を満足して") + QString::fromUtf8(row.effect).section(u'|', 1)))
+            text.contains(QStringLiteral("計画安全率を満足して") + QString::fromUtf8(row.effect).section(u'|', 2)))
             << text.toStdString();
+        // No verdict reads as if the slope were held by anchors that cannot
+        // carry their force: the factor's note says what it counts.
+        EXPECT_EQ(text.contains(QStringLiteral("※ AFs は Po＝Td/a として求めた値")), row.notes) << text.toStdString();
         for (const QString& line : text.split(u'\n'))
             if (line.contains(QStringLiteral("引抜き安全率"))) {
                 EXPECT_FALSE(line.contains(QStringLiteral("kN"))) << line.toStdString();
