@@ -584,6 +584,39 @@ TEST_F(WordStandardReportTest, SummaryWritesCoverFigureAndBothTables)
     }
 }
 
+// The pore-water force does not change with the earthquake: the summary's
+// seismic totals name ΣU beside ΣS and ΣT as the normal ones do, with the
+// same value, whichever formula chose the block.
+TEST_F(WordStandardReportTest, TheSummaryTotalsGiveThePoreWaterForceInBothStates)
+{
+    m_case->SetQuake(1);
+    m_case->m_PFs = {1.2, 1.0};
+    const QRegularExpression totals(QStringLiteral("(常時|地震時)　(?:ΣN = [^　]*　)?ΣU = ([^　]*)　ΣS"));
+    for (const int kind : {int(arn::CCase::kFellenius), int(arn::CCase::kBishop), int(arn::CCase::kJanbu)}) {
+        SCOPED_TRACE(kind);
+        m_case->m_nCalcType = kind;
+        CPrnManager manager;
+        CWordServer& word = *Bound(manager).GetWord();
+        manager.WordKaniReportPic(0);
+        word.InsertBlock(kWordStdEnd);
+        const QString docx = m_dir.filePath(QStringLiteral("totals%1.docx").arg(kind));
+        ASSERT_NE(word.SaveAs(CString(docx)), 0) << word.GetLastError().ToUtf8();
+        CDocxPackage package;
+        ASSERT_TRUE(package.ReadFile(CString(docx), nullptr));
+        QString text = QString::fromUtf8(package.parts["word/document.xml"]);
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QStringList states, values;
+        for (auto m = totals.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            states << match.captured(1);
+            values << match.captured(2);
+        }
+        ASSERT_EQ(states, (QStringList {QStringLiteral("常時"), QStringLiteral("地震時")})) << text.toStdString();
+        EXPECT_FALSE(values[0].isEmpty());
+        EXPECT_EQ(values[1], values[0]);
+    }
+}
+
 // The summary's figure stands in a frame on paper (a 0.2 mm line); the
 // Word picture carries it round its edge: 2 pixels at 8 pixels a mm, dark
 // on all four sides, the figure's white margin inside it. So do the other
