@@ -123,6 +123,7 @@ void CPrnManager::WordCFaiReportTiso()
         if (row.missing)
             continue;
         word.SetField(CString(u"Ｎａｍｅ"), EscapeXml(row.name));
+        word.SetField(CString(u"Ｓｏｉｌ"), EscapeXml(row.soil));
         word.SetField(CString(u"γｔ"), WordJoukenDown(row.gammaT, 16));
         word.SetField(CString(u"γｓａｔ"), WordJoukenDown(row.gammaSat, 15));
         if (m_nWordLine + 1 > kWordJoukenPageLines - 1) {

@@ -95,6 +95,7 @@ bool CPrnManager::WordNewmarkTisoHead(CPrnNewmark& report, bool plain)
             if (!s)
                 continue;
             word.SetField(CString(u"Ｎａｍｅ"), EscapeXml(s->GetPropString(0, *cl)));
+            word.SetField(CString(u"Ｓｏｉｌ"), EscapeXml(s->GetPropString(1, *cl)));
             word.SetField(CString(u"γｔ"), weight(s->GetPropValue(3, *cl), 16));
             if (m_nWordLine + 1 >= 41) {
                 WordSetReturn();

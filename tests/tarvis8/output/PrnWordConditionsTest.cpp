@@ -510,6 +510,42 @@ TEST_F(PrnWordConditionsTest, TheGroundConstantsGiveEveryStratumsWetAndSaturated
     EXPECT_EQ(word, expected);
 }
 
+// The unit-weight table names each stratum's soil beside it, as the
+// printed conditions do: its own column in the head and in every row.
+TEST_F(PrnWordConditionsTest, TheUnitWeightTableGivesEachStratumsSoil)
+{
+    TwoStrata();
+    Cl().GetStratumProp(0)->m_geology = CString(u"礫混じり粘性土");
+    Cl().GetStratumProp(1)->m_geology = CString(u"砂&礫");
+    const QString docx = m_dir.filePath(QStringLiteral("soil.docx"));
+    Write([](CPrnManager& m) { m.WordCFaiReportTiso(); }, 2, docx);
+    const QString xml = WordDocumentXml(docx);
+    ASSERT_FALSE(xml.isEmpty());
+    // Each table row as its cells' texts.
+    static const QRegularExpression rowRe(
+        QStringLiteral("<w:tr>(.*?)</w:tr>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellRe(
+        QStringLiteral("<w:tc>(.*?)</w:tc>"), QRegularExpression::DotMatchesEverythingOption);
+    QStringList rows;
+    for (auto r = rowRe.globalMatch(xml); r.hasNext();) {
+        QStringList cells;
+        for (auto c = cellRe.globalMatch(r.next().captured(1)); c.hasNext();)
+            cells << WordRunsText(c.next().captured(1));
+        rows << cells.join(u'|');
+    }
+    const QString w0 = Fixed(Cl().GetStratumProp(0)->m_gammaT, 16), s0 = Fixed(Cl().GetStratumProp(0)->m_gammaSat, 15);
+    const QString w1 = Fixed(Cl().GetStratumProp(1)->m_gammaT, 16), s1 = Fixed(Cl().GetStratumProp(1)->m_gammaSat, 15);
+    ASSERT_GE(rows.size(), 4) << rows.join(u'\n').toStdString();
+    EXPECT_EQ(rows[0], QStringLiteral("地層名|土質|湿潤単位体積重量 γt|飽和単位体積重量 γsat"));
+    QStringList data = rows.mid(2, 2);
+    data.sort();
+    QStringList expected {
+        Cl().GetStratumProp(0)->m_name.ToQString() + QStringLiteral("|礫混じり粘性土|") + w0 + QLatin1Char('|') + s0,
+        Cl().GetStratumProp(1)->m_name.ToQString() + QStringLiteral("|砂&amp;礫|") + w1 + QLatin1Char('|') + s1};
+    expected.sort();
+    EXPECT_EQ(data, expected);
+}
+
 TEST_F(PrnWordConditionsTest, TheSafetyFactorBasisFollowsTheSetAndThePlannedFactors)
 {
     ASSERT_NO_FATAL_FAILURE(SlipBelowTerrain());
