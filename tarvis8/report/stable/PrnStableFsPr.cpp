@@ -391,7 +391,8 @@ void CPrnStable::PrintPrKeisan(int base, bool last)
         NewPage(false, 0);
     else
         PrintGyokan(2);
-    SetValue(1, CString(arn::CUnitFilter::IsEnableSIUnit() ? u"kN" : u"tf"));
+    // The resisting forces are per metre of the slope's run.
+    SetValue(1, CString(arn::CUnitFilter::IsEnableSIUnit() ? u"kN/m" : u"tf/m"));
     const CString form(u"KaniReport4.gfm");
     const CString head(both ? u"9" : u"6");
     const CString row(both ? u"10" : u"7");

@@ -78,6 +78,15 @@ protected:
         }
         return blocks;
     }
+    // A Bishop case: Bishop takes one arc, a circle through the slope.
+    void BishopArc()
+    {
+        auto* face = dynamic_cast<arn::CSpSlideFace*>(m_case->GetActiveShape(arn::kSlideFace, Cl()));
+        ASSERT_NE(face, nullptr);
+        face->RemoveAll();
+        face->SetOR(22, 22, 20);
+        m_case->m_nCalcType = arn::CCase::kBishop;
+    }
     // A field of the n-th logged block of that name ("<none>" without one).
     QString Field(const QString& block, const QString& field, int n = 0) const
     {
@@ -173,12 +182,7 @@ TEST_F(WordFsPrSectionsTest, TheSafetyFactorSectionFollowsTheStatesAndThePlanned
 
 TEST_F(WordFsPrSectionsTest, ABishopCaseOfTheSeismicStateGetsBothStatesAndItsSectionTable)
 {
-    // Bishop takes one arc: a circle through the slope.
-    auto* face = dynamic_cast<arn::CSpSlideFace*>(m_case->GetActiveShape(arn::kSlideFace, Cl()));
-    ASSERT_NE(face, nullptr);
-    face->RemoveAll();
-    face->SetOR(22, 22, 20);
-    m_case->m_nCalcType = arn::CCase::kBishop;
+    BishopArc();
     m_case->SetQuake(2);
     const QStringList blocks = Run([](CPrnManager& m) { m.WordFsPrRuBun(); });
     EXPECT_EQ(m_error, QString());
@@ -209,6 +213,52 @@ TEST_F(WordFsPrSectionsTest, ABishopCaseOfTheSeismicStateGetsBothStatesAndItsSec
     Run([](CPrnManager& m) { m.WordFsPrRuBun(); });
     EXPECT_EQ(Field(QStringLiteral("ＫａｎｉＲｅｐｏｒｔ４＿７"), QStringLiteral("ＳＮ"), 0).isEmpty(), false);
     EXPECT_EQ(Field(QStringLiteral("ＫａｎｉＲｅｐｏｒｔ４＿７"), QStringLiteral("ＳＱ"), 0), QStringLiteral("<none>"));
+}
+
+// The resisting forces per section are forces per metre of slope, in a
+// ruled table under their title, which stands at the left with the unit at
+// the table's right edge; the paper names the same unit.
+TEST_F(WordFsPrSectionsTest, TheSectionForcesStandInARuledTableUnderTheirTitleAndUnit)
+{
+    BishopArc();
+    m_case->SetQuake(1);
+    const QString docx = m_dir.filePath(QStringLiteral("sections.docx"));
+    Run([](CPrnManager& m) { m.WordFsPrRuBun(); }, docx);
+    const QString xml = WordDocumentXml(docx);
+    static const QRegularExpression para(QStringLiteral("<w:p>(?:(?!<w:p>).)*?すべり面区間ごとの抵抗力.*?</w:p>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch title = para.match(xml);
+    ASSERT_TRUE(title.hasMatch());
+    const QString head = title.captured(0);
+    // Nothing stands before the title on its line.
+    EXPECT_FALSE(
+        head.left(head.indexOf(QStringLiteral("すべり面区間ごとの抵抗力"))).contains(QStringLiteral("<w:tab/>")))
+        << head.toStdString();
+    EXPECT_TRUE(WordRunsText(head).endsWith(QStringLiteral("単位 : kN/m"))) << WordRunsText(head).toStdString();
+    // The head and every row after the title are tables drawn with lines.
+    static const QRegularExpression table(
+        QStringLiteral("<w:tbl>(.*?)</w:tbl>"), QRegularExpression::DotMatchesEverythingOption);
+    int tables = 0;
+    for (auto m = table.globalMatch(xml, title.capturedEnd()); m.hasNext(); ++tables) {
+        const QString t = m.next().captured(1);
+        EXPECT_TRUE(t.contains(QStringLiteral("<w:insideV w:val=\"single\""))
+            && t.contains(QStringLiteral("<w:top w:val=\"single\"")))
+            << t.left(400).toStdString();
+        if (tables == 0) {
+            EXPECT_EQ(WordRunsText(t), QStringLiteral("区間ΣbΣlΣWΣUSNSQ"));
+        }
+    }
+    arn::CSliceList list;
+    ASSERT_EQ(list.SetSliceArray(Cl(), *m_case), arn::kCalcOk);
+    EXPECT_EQ(tables, 1 + list.GetKukanSize() + 1);
+
+    // The paper's title gives the unit the same way.
+    QStringList units;
+    for (const auto& page : LayPages(0))
+        for (const auto& [name, block] : page)
+            if (name == QStringLiteral("KaniReport4.gfm:0"))
+                units << block->SlotText(1).ToQString().trimmed();
+    EXPECT_EQ(units, QStringList {QStringLiteral("kN/m")});
 }
 
 // A ponded slice's pore pressure reads as the paper writes it: the power
