@@ -82,6 +82,23 @@ std::unique_ptr<QImage> EarthworkWordSketch(
     return DrawBlockPicture(form, CString(digit), slotText, 0, 6, 97, 32, 200);
 }
 
+// The page's line limit of the results' rows.
+constexpr int kEarthworkWordPageLines = 41;
+
+// The lines of the results part: its heading, the state before the works,
+// the table's head and one line a step that has a row.
+int EarthworkWordResultLines(const arn::CHaidoData& plan, bool quake, bool before)
+{
+    const arn::CPlanStepArray& rows = plan.m_cond[size_t(EarthworkWordMode(plan))].m_results;
+    if (rows.GetSize() == 0)
+        return 1;
+    int lines = 1 + (before ? 1 : 0) + 2 + (quake ? 1 : 0);
+    for (int i = 0; i < rows.GetSize(); ++i)
+        if (rows.GetAt(i))
+            ++lines;
+    return lines;
+}
+
 } // namespace
 
 void CPrnManager::WordHaido() { WordEarthwork(false); }
@@ -116,7 +133,13 @@ void CPrnManager::WordEarthwork(bool fill)
     WordAutoCaseName(CString(u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＣＡＳＥ"), 3);
     WordAutoCase();
     WordEarthworkJouken(fill);
-    WordTaisakuSpacer();
+    // A results table that fits a page is not split: when its last rows
+    // would go over, the results start the next page under their heading.
+    const int results = EarthworkWordResultLines(plan, m_pCase->GetQuake() != 0, GetConditionList() != nullptr);
+    if (results <= kEarthworkWordPageLines - 1 && m_nWordLine + 1 + results >= kEarthworkWordPageLines)
+        WordSetReturn();
+    else
+        WordTaisakuSpacer();
     WordTaisakuKomidasi(CString(u"計算結果"));
     WordEarthworkKekka(fill);
     m_pCase = reportCase;
@@ -329,6 +352,6 @@ void CPrnManager::WordEarthworkKekka(bool fill)
         set(u"ＦｓＱ", num(step->m_Fs[1], 13));
         set(u"ＰｒＱ", num(step->m_Pr[1], 25));
         set(u"ＶａｌｕｅＶ", num(fill ? step->m_fill : step->m_cut, 38));
-        WordTaisakuRow(head, 2 + q, data, 41);
+        WordTaisakuRow(head, 2 + q, data, kEarthworkWordPageLines);
     }
 }

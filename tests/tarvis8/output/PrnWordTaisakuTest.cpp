@@ -141,9 +141,11 @@ TEST_F(PrnWordTaisakuTest, ComputedCounterweightFillShowsItsConditionsAndEveryRo
     EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＡｕｔｏＣａｓｅ＿ＮＱ"), 1);
     // Crest height varied from a given crest width: the toe is the result.
     EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿１"), 1);
-    // Two rows fill the first page (fill soil, sketch and the case above
-    // them), the third goes on under the head again.
-    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿６"), 2);
+    // The fill soil, the sketch and the case leave the first page room for
+    // two of the three rows: the results start the next page, their table
+    // whole under one head.
+    EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿６"), 1);
+    EXPECT_EQ(RowsPerPage(log, CString(u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ＿７")), (std::vector<int> {0, 3}));
     // The case the plan ran on, its shapes, the sketch of the varied
     // dimension and the case's own Fs before the works.
     const auto caseBlock = std::find_if(log.begin(), log.end(),
@@ -215,14 +217,16 @@ TEST_F(PrnWordTaisakuTest, EarthworkRowsFillTheirPagesAndSkipAbsentSteps)
     // or 5 (the factors and the formula), heading 1, conditions 3 and their
     // sketch 4 (kind 2: fill soil 11 and a spacer first), spacer 1,
     // sub-heading 1, the case before the works 1, head 2 + q. A row goes on
-    // while the page has lines up to 40, after a break under a new head.
+    // while the page has lines up to 40, after a break under a new head;
+    // results that fit a page but not the rest of this one start the next
+    // page (without the spacer) rather than leave rows to it.
     struct Row
     {
         int kind, quake, records;
         std::vector<int> rows;
     };
-    for (const Row& r : {Row {1, 0, 16, {16}}, Row {1, 0, 64, {16, 38, 10}}, Row {2, 1, 2, {2}},
-             Row {2, 1, 49, {2, 37, 10}}, Row {2, 2, 13, {3, 10}}}) {
+    for (const Row& r : {Row {1, 0, 16, {16}}, Row {1, 0, 17, {0, 17}}, Row {1, 0, 64, {16, 38, 10}},
+             Row {2, 1, 2, {2}}, Row {2, 1, 3, {0, 3}}, Row {2, 1, 49, {2, 37, 10}}, Row {2, 2, 13, {0, 13}}}) {
         m_works->SetMode(r.kind - 1);
         arn::CHaidoData& plan = r.kind == 1 ? m_works->GetHaido() : m_works->GetMorido();
         plan.m_case = *m_case;
@@ -240,7 +244,7 @@ TEST_F(PrnWordTaisakuTest, EarthworkRowsFillTheirPagesAndSkipAbsentSteps)
         EXPECT_EQ(
             CountBlocks(log,
                 r.quake ? u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿９" : u"ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＨＥＡＤ＿３"),
-            int(r.rows.size()));
+            int(std::count_if(r.rows.begin(), r.rows.end(), [](int n) { return n > 0; })));
         EXPECT_EQ(CountBlocks(log, u"ＶＰ＿ＭｏｒｉｄｏＪｏｕｋｅｎ"), r.kind == 2 ? 1 : 0);
     }
 
@@ -306,10 +310,11 @@ TEST_F(PrnWordTaisakuTest, EarthworkConditionVariantsAndHeaderLines)
         // The rows that fill the first page when every block keeps its lines:
         // title 3, sub-heading 1, case 3, factors 4 or 5, heading 1,
         // conditions 3 and their sketch 4, spacer 1, sub-heading 1, the
-        // case before the works 1, head 2 + q.
+        // case before the works 1, head 2 + q. Thirty more make the table
+        // longer than a page: they go on under the head again.
         const int q = r.quake ? 1 : 0;
         const int fits = 40 - (3 + 1 + 3 + (r.quake == 1 ? 5 : 4) + 1 + 3 + (r.jouken ? 4 : 0) + 1 + 1 + 1 + 2 + q);
-        for (int i = 0; i < fits + 1; ++i)
+        for (int i = 0; i < fits + 30; ++i)
             AddTaisakuStep(k.m_results, i)->m_angle = 2;
         const TaisakuWordLog log = Write(1, QStringLiteral("variant.docx"));
         const auto jouken = std::find_if(log.begin(), log.end(), [](const CWordLogEntry& e) {
@@ -328,7 +333,7 @@ TEST_F(PrnWordTaisakuTest, EarthworkConditionVariantsAndHeaderLines)
         EXPECT_EQ(CountBlocks(log, r.autoCase), 1) << r.mode;
         EXPECT_EQ(CountBlocks(log, r.head), 2) << r.mode << " " << r.ref;
         const std::vector<int> rows = RowsPerPage(log, CString(r.data));
-        EXPECT_EQ(rows, (std::vector<int> {fits, 1})) << r.mode << " " << r.ref << " " << r.quake;
+        EXPECT_EQ(rows, (std::vector<int> {fits, 30})) << r.mode << " " << r.ref << " " << r.quake;
         if (r.mode == 3)
             for (const CWordLogEntry& e : log)
                 if (e.block.ToQString().startsWith(QStringLiteral("ＶＰ＿ＨａｉｄｏＫｅｋｋａ＿ＤＡＴＡ"))) {
