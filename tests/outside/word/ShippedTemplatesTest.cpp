@@ -7,10 +7,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 TEST(ShippedTemplates, EveryTemplateOpensAndEveryBlockInserts)
 {
@@ -206,4 +211,44 @@ TEST(ShippedTemplates, TheNewmarkBlocksAreAsTallAsTheLinesTheReportCounts)
     }
     for (const char16_t* n : {u"３", u"４", u"５", u"６"})
         EXPECT_GT(lines(s1 + n), 0) << QString::fromUtf16(n).toStdString();
+}
+
+// The earthwork reports' sketch stands in a line of its own above the
+// dimensions: it shows whole, the line growing to it, in either font set.
+// A black picture of the sketch's shape fills its 78 x 26 mm box; on the
+// page it is one unbroken dark run that tall down the box's middle.
+TEST(ShippedTemplates, TheEarthworkSketchShowsWholeAboveItsDimensions)
+{
+    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/PrnFiles"));
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const testsupport::FontSet fonts : {testsupport::FontSet::Ipa, testsupport::FontSet::IpaNoto}) {
+        SCOPED_TRACE(testsupport::FontSetHasNoto(fonts) ? "IPA and Noto" : "IPA");
+        CWordServer word;
+        word.Open(CString(beside.filePath(QStringLiteral("ARN_TAISAKU.docx"))), TRUE);
+        auto black = std::make_unique<QImage>(780, 260, QImage::Format_RGB32);
+        black->fill(Qt::black);
+        word.InsertPicture(CString(u"EARTHWORK_SKETCH"), std::move(black));
+        word.InsertBlock(CString(u"ＶＰ＿ＨａｉｄｏＪｏｕｋｅｎ＿２"));
+        word.InsertBlock(CString(u"Ｅｎｄ"));
+        const QString docx = out.filePath(
+            fonts == testsupport::FontSet::Ipa ? QStringLiteral("ipa.docx") : QStringLiteral("noto.docx"));
+        ASSERT_EQ(word.SaveAs(CString(docx)), 1) << word.GetLastError().ToUtf8();
+        QByteArray output;
+        QString error;
+        ASSERT_TRUE(testsupport::OfficeToPdf(docx, out.path(), &output, &error, fonts)) << error.toStdString();
+        const QString pdf = QString(docx).replace(QStringLiteral(".docx"), QStringLiteral(".pdf"));
+        constexpr int kDpi = 200;
+        const QImage page = testsupport::RenderPdfPage(pdf, 1, kDpi, &error);
+        ASSERT_FALSE(page.isNull()) << error.toStdString();
+        // The box's middle: the left margin 1134 twips, the indent 400 and
+        // half of the 78 mm.
+        const int x = int(std::lround(((1134 + 400) / 1440.0 * 25.4 + 39) / 25.4 * kDpi));
+        int longest = 0, run = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            run = qGray(page.pixel(x, y)) < 100 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_NEAR(longest * 25.4 / kDpi, 26.0, 0.5);
+    }
 }
