@@ -122,7 +122,7 @@ void CPrnManager::WordAnchorOrderTable(const arn::CAnchorData& data, bool order)
         CString afs, judgement;
         if (result) {
             afs = excluded ? CString(u"-") : AnchorOrderNum(fs, 13);
-            judgement = CString(excluded ? u"-" : AnchorOrderJudgement(data, i, fs));
+            judgement = CString(excluded ? u"-" : AnchorOrderJudgement(data, fs));
         }
         word.SetField(CString(u"ＡｎｃＦｓ"), afs);
         word.SetField(CString(u"ｓｔｒＪｕｄｇｅ"), judgement);
@@ -152,9 +152,10 @@ void CPrnManager::WordAnchorOrderTable(const arn::CAnchorData& data, bool order)
         word.InsertBlock(row);
         m_nWordLine += 1;
     }
-    // Anchors that cannot carry their design force make their steps NG.
-    if (const CString note = AnchorOrderOverNote(data); !note.IsEmpty()) {
-        word.SetField(CString(u"ＴａＮｏｔｅ"), note);
+    // Anchors that cannot carry their design force are judged under the
+    // table, apart from the factor of each step.
+    for (const CString& line : AnchorOrderOverLines(data)) {
+        word.SetField(CString(u"ＴａＮｏｔｅ"), line);
         word.InsertBlock(kAnchorOrderOp0 + CString(u"１６"));
         m_nWordLine += 1;
     }

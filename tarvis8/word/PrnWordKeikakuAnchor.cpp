@@ -225,7 +225,7 @@ void CPrnManager::WordKeikakuAnchorKekka2()
             word.SetField(CString(u"β"), FormatNum(beta, 39, true, none));
         if (arn::isvalids(fs))
             word.SetField(CString(u"Ｆｓ"), FormatNum(fs, 13, true, none));
-        word.SetField(CString(u"判定"), CString(s.m_bCalc == 0 ? u"-" : AnchorOrderJudgement(data, i, fs)));
+        word.SetField(CString(u"判定"), CString(s.m_bCalc == 0 ? u"-" : AnchorOrderJudgement(data, fs)));
         if (s.m_remark == CString(u"当初状態")) {
             word.SetField(CString(u"Ｄａｎ"), CString(u"-"));
         } else if (s.m_remark == CString(u"切土末端")) {
@@ -246,8 +246,8 @@ void CPrnManager::WordKeikakuAnchorKekka2()
     }
     if (count > 0)
         word.InsertBlock(foot);
-    if (const CString note = AnchorOrderOverNote(data); !note.IsEmpty()) {
-        word.SetField(CString(u"ＴａＮｏｔｅ"), note);
+    for (const CString& line : AnchorOrderOverLines(data)) {
+        word.SetField(CString(u"ＴａＮｏｔｅ"), line);
         word.InsertBlock(stem + CString(u"１６"));
     }
     word.InsertBlock(CString(u"ＶＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ１"));

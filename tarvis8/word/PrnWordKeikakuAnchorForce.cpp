@@ -133,11 +133,12 @@ void CPrnManager::WordKeikakuAnchor1()
     set(u"ＦｓＮ", num(fs, 13));
     const bool ok = fs >= pFs;
     // The sheet's anchor or one the step has installed that cannot carry
-    // its design force leaves the step NG, and is named.
-    const CString over = data.GetDesignOverAllowableText();
+    // its design force is judged on a line of its own and named; the
+    // factor's verdict stays the factor's.
+    const std::vector<CString> over = AnchorOverLines(data.GetDesignOverAllowableText());
     set(u"≧", num(fs, 13) + CString(ok ? u" ≧" : u" ＜"));
-    set(u"判定", num(pFs, 13) + CString(u" … ") + arn::CAnchorData::Judgement(ok, over));
-    set(u"ＴａＮｏｔｅ", AnchorOverNote(over));
+    set(u"判定", num(pFs, 13) + CString(ok ? u" … OK" : u" … OUT"));
+    set(u"ＴａＮｏｔｅ", over.empty() ? CString() : over[0] + CString(u"\n") + over[1]);
     const CString a1(u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ１＿");
     const bool allowable = data.m_nForceKind == 1;
     if (allowable) {
@@ -246,8 +247,9 @@ void CPrnManager::WordKeikakuAnchor4()
         const bool ok = fs >= pFs;
         const CString over = data.GetDesignOverAllowableText();
         set(u"≧", CString(ok ? u"≧" : u"＜"));
-        set(u"判定", CString(arn::CAnchorData::Judgement(ok, over)));
-        set(u"ｓｔｒＭａｎｚｏｋｕ", CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
+        set(u"判定", CString(ok ? u"OK" : u"OUT"));
+        set(u"ｓｔｒＭａｎｚｏｋｕ",
+            ArcAnchorEffectClosing(ok, over.IsEmpty() ? ArcAnchorForceCheck::kNone : ArcAnchorForceCheck::kOver));
         set(u"ＴａＮｏｔｅ", AnchorOverNote(over));
     }
     const int k = (data.IsSameHorizonSpace(i) ? 0 : 2) + (data.m_nForceKind == 0 ? 1 : 0);

@@ -255,10 +255,7 @@ CString CAnchorData::GetDesignOverAllowableText() const
     return names.IsEmpty() ? names : CString(kOverAllowableHead) + names;
 }
 
-const char16_t* CAnchorData::Judgement(bool fsMet, const CString& over)
-{
-    return !fsMet ? u"OUT" : over.IsEmpty() ? u"OK" : u"NG";
-}
+CString CAnchorData::OverAllowableVerdict() { return CString(u"Td ＞ Ta … NG　") + CString(kOverAllowableWords); }
 
 double CAnchorStep::GetFs() const
 {

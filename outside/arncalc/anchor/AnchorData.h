@@ -246,10 +246,11 @@ public:
     // anchors over their allowable force that the current step has
     // installed; empty when none.
     CString GetDesignOverAllowableText() const;
-    // The verdict of a check that met its planned factor or not (fsMet),
-    // with the anchors over their allowable force (over, empty when none):
-    // "OUT", else "NG" while any anchor is over, else "OK".
-    static const char16_t* Judgement(bool fsMet, const CString& over);
+    // What a check says of anchors over their allowable force, and its
+    // verdict "Td ＞ Ta … NG" with those words: a verdict of its own, apart
+    // from the factor's (the factor with the anchors counts Po = Td/a).
+    static constexpr const char16_t* kOverAllowableWords = u"設計アンカー力が許容アンカー力を超えている。";
+    static CString OverAllowableVerdict();
 
     CArcAnchorResult& GetResult() { return m_result; }
     const CArcAnchorResult& GetResult() const { return m_result; }

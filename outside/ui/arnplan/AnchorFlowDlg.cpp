@@ -667,7 +667,8 @@ void CAnchorFlowDlg::ShowResults()
         m_nPendingStatus = kCalcOk;
         AfxMessageBox(StatusMessage(status), MB_OK | MB_ICONEXCLAMATION);
     } else if (checkAllowable && !over.IsEmpty()) {
-        AfxMessageBox(over + CString(u"\n判定は NG です。"), MB_OK | MB_ICONEXCLAMATION);
+        // The anchors' own verdict: the factor is judged in the results.
+        AfxMessageBox(over + CString(u"\n") + CAnchorData::OverAllowableVerdict(), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

@@ -68,16 +68,20 @@ CString ArcAnchorUnusedNote();
 const arn::CConstructionHeight* AnchorOrderHeight(const arn::CAnchorData& data, int i);
 int AnchorOrderRange(const arn::CConstructionHeight* h, int& first);
 bool AnchorOrderStepFs(const arn::CAnchorData& data, int i, double& fs, bool& excluded);
-// The judgement of step i with its Fs: "OUT" below the planned factor,
-// "NG" while an anchor the step has installed is over its allowable force,
-// else "OK".
-const char16_t* AnchorOrderJudgement(const arn::CAnchorData& data, int i, double fs);
-// The note under a step table naming the anchors over their allowable
-// force that its steps install; empty when none is.
-CString AnchorOrderOverNote(const arn::CAnchorData& data);
+// The judgement of the factor of a step with its Fs: "OK" or "OUT" against
+// the planned factor alone; anchors over their allowable force are judged
+// on their own line (AnchorOverLines).
+const char16_t* AnchorOrderJudgement(const arn::CAnchorData& data, double fs);
 // A line of anchors over their allowable force as a report's note ("※ "
 // before it); empty stays empty.
 CString AnchorOverNote(const CString& over);
+// The anchor-force verdict beside a factor's while the anchors `over` (a
+// line of GetOverAllowableText and its kin) exceed their allowable force,
+// "Td ＞ Ta … NG" with what failed, then those anchors as a note; no lines
+// while none does.
+std::vector<CString> AnchorOverLines(const CString& over);
+// Those lines under a step table, for the anchors its steps install.
+std::vector<CString> AnchorOrderOverLines(const arn::CAnchorData& data);
 // The name of the case's active shape of a kind, `none` without one.
 CString AnchorOrderShapeName(const arn::CCase* c, int kind, const char16_t* none);
 

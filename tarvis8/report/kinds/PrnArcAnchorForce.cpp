@@ -67,17 +67,13 @@ ArcAnchorForceCheck ArcAnchorForceChecked(const arn::CAnchorData& data)
     return check;
 }
 
-namespace {
-constexpr const char16_t* kArcAnchorOverWords = u"設計アンカー力が許容アンカー力を超えている。";
-}
-
 CString ArcAnchorForceVerdict(ArcAnchorForceCheck check, bool words)
 {
     switch (check) {
     case ArcAnchorForceCheck::kWithin:
         return CString(u"Td ≦ Ta … OK");
     case ArcAnchorForceCheck::kOver:
-        return CString(u"Td ＞ Ta … NG") + (words ? CString(u"　") + CString(kArcAnchorOverWords) : CString());
+        return words ? arn::CAnchorData::OverAllowableVerdict() : CString(u"Td ＞ Ta … NG");
     case ArcAnchorForceCheck::kNone:
         break;
     }
@@ -88,7 +84,7 @@ CString ArcAnchorEffectClosing(bool met, ArcAnchorForceCheck check)
 {
     if (check != ArcAnchorForceCheck::kOver)
         return CString(met ? u"いる。" : u"いない。");
-    return CString(met ? u"いるが、" : u"いない。また、") + CString(kArcAnchorOverWords);
+    return CString(met ? u"いるが、" : u"いない。また、") + CString(arn::CAnchorData::kOverAllowableWords);
 }
 
 CString ArcAnchorOverNames(const arn::CAnchorData& data) { return AnchorOverNote(data.GetOverAllowableText()); }

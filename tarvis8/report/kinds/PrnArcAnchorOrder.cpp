@@ -46,18 +46,25 @@ bool AnchorOrderStepFs(const arn::CAnchorData& data, int i, double& fs, bool& ex
     return true;
 }
 
-const char16_t* AnchorOrderJudgement(const arn::CAnchorData& data, int i, double fs)
+const char16_t* AnchorOrderJudgement(const arn::CAnchorData& data, double fs)
 {
-    return arn::CAnchorData::Judgement(fs >= data.m_pFs[0], data.GetStepOverAllowableText(i));
-}
-
-CString AnchorOrderOverNote(const arn::CAnchorData& data)
-{
-    // The steps install more anchors as they go: the last has them all.
-    return AnchorOverNote(data.GetStepOverAllowableText(int(data.GetSteps().size()) - 1));
+    return fs >= data.m_pFs[0] ? u"OK" : u"OUT";
 }
 
 CString AnchorOverNote(const CString& over) { return over.IsEmpty() ? over : CString(u"※ ") + over; }
+
+std::vector<CString> AnchorOverLines(const CString& over)
+{
+    if (over.IsEmpty())
+        return {};
+    return {ArcAnchorForceVerdict(ArcAnchorForceCheck::kOver, true), AnchorOverNote(over)};
+}
+
+std::vector<CString> AnchorOrderOverLines(const arn::CAnchorData& data)
+{
+    // The steps install more anchors as they go: the last has them all.
+    return AnchorOverLines(data.GetStepOverAllowableText(int(data.GetSteps().size()) - 1));
+}
 
 void CPrnArcAnchor::StepValues(int i, CString& fs, CString& judgement, int width) const
 {
@@ -73,7 +80,7 @@ void CPrnArcAnchor::StepValues(int i, CString& fs, CString& judgement, int width
         return;
     }
     fs = Round(v, width, 13);
-    judgement = CString(AnchorOrderJudgement(*data, i, v));
+    judgement = CString(AnchorOrderJudgement(*data, v));
 }
 
 void CPrnArcAnchor::PrintOrderTitle()
@@ -192,8 +199,8 @@ void CPrnArcAnchor::PrintOrderKekka()
         m_dLineCount += 1;
     }
     PlaceBlock(form, foot);
-    if (const CString note = AnchorOrderOverNote(*data); !note.IsEmpty()) {
-        SetValue(11, note);
+    for (const CString& line : AnchorOrderOverLines(*data)) {
+        SetValue(11, line);
         PlaceBlock(form, CString(u"16"));
         m_dLineCount += 1;
     }

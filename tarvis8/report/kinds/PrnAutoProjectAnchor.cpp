@@ -228,7 +228,7 @@ void CPrnAutoProjectAnchor::PrintKekka()
             SetValue(26, AncRound(beta, 6, 39));
         if (isvalids(fs))
             SetValue(27, AncPlain(fs, 8, 13));
-        SetValue(28, CString(s.m_bCalc == 0 ? u"-" : AnchorOrderJudgement(data, k, fs)));
+        SetValue(28, CString(s.m_bCalc == 0 ? u"-" : AnchorOrderJudgement(data, fs)));
         if (s.m_remark == CString(u"当初状態")) {
             SetValue(21, CString(u"-"));
         } else if (s.m_remark == CString(u"切土末端")) {
@@ -251,9 +251,10 @@ void CPrnAutoProjectAnchor::PrintKekka()
     }
     if (n > 0)
         PlaceBlock(form, foot);
-    // Anchors that cannot carry their design force make their steps NG.
-    if (const CString note = AnchorOrderOverNote(data); !note.IsEmpty()) {
-        SetValue(34, note);
+    // Anchors that cannot carry their design force are judged under the
+    // table, apart from the factor of each step.
+    for (const CString& line : AnchorOrderOverLines(data)) {
+        SetValue(34, line);
         PlaceBlock(form, CString(u"16"));
     }
     m_nWidePage1Last = AncPage(*this);

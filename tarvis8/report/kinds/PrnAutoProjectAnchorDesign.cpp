@@ -141,11 +141,13 @@ void CPrnAutoProjectAnchor::PrintAnchorDesign()
     SetValue(24, DesignRound(fs, d + 11, 13));
     const bool ok = fs >= pFs;
     // The sheet's anchor or one the step has installed that cannot carry
-    // its design force leaves the step NG, and is named.
-    const CString over = data.GetDesignOverAllowableText();
+    // its design force is judged on a line of its own and named; the
+    // factor's verdict stays the factor's.
+    const std::vector<CString> over = AnchorOverLines(data.GetDesignOverAllowableText());
     SetValue(80, arn::GetFormatStr(fs, d + 2, d, CString()) + CString(ok ? u" ≧" : u" ＜"));
-    SetValue(81, arn::GetFormatStr(pFs, d + 2, d, CString()) + CString(u" … ") + arn::CAnchorData::Judgement(ok, over));
-    SetValue(82, AnchorOverNote(over));
+    SetValue(81, arn::GetFormatStr(pFs, d + 2, d, CString()) + CString(ok ? u" … OK" : u" … OUT"));
+    SetValue(82, over.empty() ? CString() : over[0]);
+    SetValue(83, over.empty() ? CString() : over[1]);
     const bool allowable = data.m_nForceKind == 1;
     const CString first(u"KeikakuAnchor1.gfm");
     PlaceBlock(first, CString(allowable ? u"0" : u"3"));
@@ -241,8 +243,9 @@ void CPrnAutoProjectAnchor::PrintAnchorCheck()
         const bool ok = fs >= pFs;
         const CString over = data.GetDesignOverAllowableText();
         SetValue(74, CString(ok ? u"≧" : u"＜"));
-        SetValue(76, CString(arn::CAnchorData::Judgement(ok, over)));
-        SetValue(77, CString(ok && over.IsEmpty() ? u"いる。" : u"いない。"));
+        SetValue(76, CString(ok ? u"OK" : u"OUT"));
+        SetValue(
+            77, ArcAnchorEffectClosing(ok, over.IsEmpty() ? ArcAnchorForceCheck::kNone : ArcAnchorForceCheck::kOver));
         SetValue(78, AnchorOverNote(over));
     }
     PlaceBlock(form, DesignCheckBlocks(data.IsSameHorizonSpace(i), data.m_nForceKind, data.m_nSign, data.m_nEffect));

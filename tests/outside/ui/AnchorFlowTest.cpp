@@ -538,7 +538,8 @@ TEST_F(AnchorFlow, AnchorsOverTheirAllowableForceAreWarnedOfAndListed)
     ASSERT_TRUE(works->GetAnchor().GetResult().IsValid());
     const CString over(u"設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1, 2, 3, 4, 5");
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(boxes.LastText().ToQString().startsWith(over.ToQString())) << boxes.LastText().ToUtf8();
+    // The warning judges the anchor forces alone: the factor is the results'.
+    EXPECT_EQ(boxes.LastText(), over + CString(u"\nTd ＞ Ta … NG　設計アンカー力が許容アンカー力を超えている。"));
     CString text;
     dlg->GetDlgItemText(CAnchorFlowDlg::IDC_OVER_ALLOWABLE, text);
     EXPECT_EQ(text, over);

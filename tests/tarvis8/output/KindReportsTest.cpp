@@ -2377,10 +2377,13 @@ TEST_F(KindReportsTest, AnchorDesignSheetPagesAndTheCheckPageName)
 // mm, da 135 mm, τb 0.8 N/mm², τ 0.3 N/mm² on their 4 m anchorage: Tab =
 // 55·4·0.8 = 176 kN, Tag = π·135·4·0.3/2.5 = 203.6 kN, so Ta = 176 kN. The
 // second anchor driven (the middle one, No. 2 from the toe) counts 200 kN,
-// more than it carries: the stages from the one that installs it, and a
-// design sheet of a stage with it, are NG and name it, as is a sheet whose
-// own anchor is given more than its tendon and body allow.
-TEST_F(KindReportsTest, AnchorStagesAndTheDesignSheetAreNgWhileAnAnchorExceedsItsAllowableForce)
+// more than it carries. Every factor meets the planned 1.0 and stays OK;
+// the anchor forces are judged NG on a line of their own under the stage
+// table and on a design sheet of a stage with it, as on a sheet whose own
+// anchor is given more than its tendon and body allow, and the anchors are
+// named. The check page's sentence says the factor is met but the design
+// forces exceed the allowable ones.
+TEST_F(KindReportsTest, AnchorStagesAndTheDesignSheetJudgeAnAnchorOverItsAllowableForceApartFromTheFactor)
 {
     m_works->SetMode(12);
     arn::CAnchorData& data = m_works->GetAnchor();
@@ -2399,15 +2402,14 @@ TEST_F(KindReportsTest, AnchorStagesAndTheDesignSheetAreNgWhileAnAnchorExceedsIt
     data.m_design = tendon;
     data.m_La = 4;
     const QString head = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: ");
+    const QString forceNg = QStringLiteral("Td ＞ Ta … NG　設計アンカー力が許容アンカー力を超えている。");
     struct Case
     {
         int step; // the design sheet's
         double sheetTd;
-        const char* verdict;
         const char* named; // after the head; empty: no note
     };
-    for (const Case& c :
-        {Case {1, 150, "OK", ""}, Case {1, 200, "NG", "設計計算書のアンカー"}, Case {3, 150, "NG", "No. 2"}}) {
+    for (const Case& c : {Case {1, 150, ""}, Case {1, 200, "設計計算書のアンカー"}, Case {3, 150, "No. 2"}}) {
         const QString what = QString::number(c.step) + QLatin1Char(' ') + QString::number(c.sheetTd);
         data.m_nCurrentStep = c.step;
         data.m_Td = c.sheetTd;
@@ -2415,25 +2417,31 @@ TEST_F(KindReportsTest, AnchorStagesAndTheDesignSheetAreNgWhileAnAnchorExceedsIt
         std::vector<QString> verdicts;
         for (const auto& [page, b] : AllOf(pages, "KeikakuAnchorKekka2.gfm:10"))
             verdicts.push_back(SlotOf(b, 28));
-        EXPECT_EQ(verdicts, (std::vector<QString> {"OK", "OK", "NG", "NG"})) << what.toStdString();
-        const CPlacedBlock* stageNote = FindBlock(pages, "KeikakuAnchorKekka2.gfm:16");
-        ASSERT_NE(stageNote, nullptr);
-        EXPECT_EQ(SlotOf(stageNote, 34), head + QStringLiteral("No. 2"));
-        const QString note = *c.named ? head + QString::fromUtf8(c.named) : QString();
+        EXPECT_EQ(verdicts, (std::vector<QString> {"OK", "OK", "OK", "OK"})) << what.toStdString();
+        std::vector<QString> stageLines;
+        for (const auto& [page, b] : AllOf(pages, "KeikakuAnchorKekka2.gfm:16"))
+            stageLines.push_back(SlotOf(b, 34));
+        EXPECT_EQ(stageLines, (std::vector<QString> {forceNg, head + QStringLiteral("No. 2")}));
+        const bool over = *c.named;
+        const QString note = over ? head + QString::fromUtf8(c.named) : QString();
         const CPlacedBlock* force = FindBlock(pages, "KeikakuAnchor1.gfm:4");
         ASSERT_NE(force, nullptr);
-        EXPECT_EQ(SlotOf(force, 81), Fixed(1.0, 13) + " … " + c.verdict) << what.toStdString();
-        EXPECT_EQ(SlotOf(force, 82), note) << what.toStdString();
+        EXPECT_EQ(SlotOf(force, 81), Fixed(1.0, 13) + " … OK") << what.toStdString();
+        EXPECT_EQ(SlotOf(force, 82), over ? forceNg : QString()) << what.toStdString();
+        EXPECT_EQ(SlotOf(force, 83), note) << what.toStdString();
         const CPlacedBlock* judge = FindBlock(pages, "KeikakuAnchor4.gfm:11");
         ASSERT_NE(judge, nullptr);
-        EXPECT_EQ(SlotOf(judge, 76), QString::fromLatin1(c.verdict)) << what.toStdString();
-        EXPECT_EQ(SlotOf(judge, 77), QString::fromUtf8(*c.named ? "いない。" : "いる。")) << what.toStdString();
+        EXPECT_EQ(SlotOf(judge, 76), QStringLiteral("OK")) << what.toStdString();
+        EXPECT_EQ(SlotOf(judge, 77),
+            over ? QStringLiteral("いるが、設計アンカー力が許容アンカー力を超えている。") : QStringLiteral("いる。"))
+            << what.toStdString();
         EXPECT_EQ(SlotOf(judge, 78), note) << what.toStdString();
     }
     // On paper each note stands under its verdict: the stage table's, the
     // design force's and the check page's.
     const QString all = PrintToPdfText(QStringLiteral("anchor-stages-allowable.pdf"));
     EXPECT_EQ(all.count(QStringLiteral("を超えるアンカー: No. 2")), 3) << all.toStdString();
+    EXPECT_EQ(all.count(QStringLiteral("Td ＞ Ta … NG")), 2) << all.toStdString();
     data.GetSteps().clear();
 }
 

@@ -428,10 +428,12 @@ TEST_F(PrnWordKeikakuTest, AnchorForceDetailBlocksFollowTheForceKindAndEffect)
 
 // Two anchors 5 m apart up the face from its toe, their tendon allowing Ta
 // = U·La·τb = 55·4·0.8 = 176 kN (the body 203.6 kN, the tendon 650 kN); the
-// second one driven from the top (No. 1, at the toe) counts 200 kN: the
-// step that installs it is NG, the table names it, and so do the design
-// sheet's verdicts of that step.
-TEST_F(PrnWordKeikakuTest, AnchorStagesAndTheDesignSheetAreNgWhileAnAnchorExceedsItsAllowableForce)
+// second one driven from the top (No. 1, at the toe) counts 200 kN. Each
+// step's factor 1.1 meets the planned 1.0 and stays OK; under the table and
+// on the design sheet of that step the anchor forces are judged NG on a line
+// of their own and the anchor named, and the check's sentence says the
+// factor is met but the design forces exceed the allowable ones.
+TEST_F(PrnWordKeikakuTest, AnchorStagesAndTheDesignSheetJudgeAnAnchorOverItsAllowableForceApartFromTheFactor)
 {
     m_works->SetMode(12);
     arn::CAnchorData& data = m_works->GetAnchor();
@@ -465,18 +467,21 @@ TEST_F(PrnWordKeikakuTest, AnchorStagesAndTheDesignSheetAreNgWhileAnAnchorExceed
     QStringList verdicts;
     for (const CWordLogEntry* row : Blocks(log, kAnchorStageRow))
         verdicts << Field(*row, u"判定");
-    EXPECT_EQ(verdicts, (QStringList {"OK", "OK", "NG"}));
+    EXPECT_EQ(verdicts, (QStringList {"OK", "OK", "OK"}));
+    const QString forceNg = QStringLiteral("Td ＞ Ta … NG　設計アンカー力が許容アンカー力を超えている。");
     const QString note = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1");
-    const auto stageNote = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿１６");
-    ASSERT_EQ(stageNote.size(), 1u);
-    EXPECT_EQ(Field(*stageNote[0], u"ＴａＮｏｔｅ"), note);
+    QStringList stageLines;
+    for (const CWordLogEntry* line : Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒＫｅｋｋａ２＿１６"))
+        stageLines << Field(*line, u"ＴａＮｏｔｅ");
+    EXPECT_EQ(stageLines, (QStringList {forceNg, note}));
     const auto force = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ１＿４");
     ASSERT_EQ(force.size(), 1u);
-    EXPECT_EQ(Field(*force[0], u"判定"), Fixed(1.0, 13) + QStringLiteral(" … NG"));
-    EXPECT_EQ(Field(*force[0], u"ＴａＮｏｔｅ"), note);
+    EXPECT_EQ(Field(*force[0], u"判定"), Fixed(1.0, 13) + QStringLiteral(" … OK"));
+    EXPECT_EQ(Field(*force[0], u"ＴａＮｏｔｅ"), forceNg + QLatin1Char('\n') + note);
     const auto judge = Blocks(log, u"ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ４＿１１＿Ｊｕｄｇｅ");
     ASSERT_EQ(judge.size(), 1u);
-    EXPECT_EQ(Field(*judge[0], u"判定"), QStringLiteral("NG"));
-    EXPECT_EQ(Field(*judge[0], u"ｓｔｒＭａｎｚｏｋｕ"), QStringLiteral("いない。"));
+    EXPECT_EQ(Field(*judge[0], u"判定"), QStringLiteral("OK"));
+    EXPECT_EQ(Field(*judge[0], u"ｓｔｒＭａｎｚｏｋｕ"),
+        QStringLiteral("いるが、設計アンカー力が許容アンカー力を超えている。"));
     EXPECT_EQ(Field(*judge[0], u"ＴａＮｏｔｅ"), note);
 }

@@ -1589,6 +1589,42 @@ TEST_F(AnchorReportTest, AnAnchorTheSlipMeetsBeforeItsAnchorageIsMarkedAndCarrie
     layout.EndPrinting();
 }
 
+// The rows' design force 150 kN at a 2 m pitch: a marked anchor's Po is Td/a
+// = 75.00 kN/m (the checked row's tendon would allow 0.65·300 = 195 kN, Po
+// 97.50), and the note under the restraint table says so on paper and in
+// Word alike.
+TEST_F(AnchorReportTest, TheMarkedPoIsSaidToComeFromTheDesignForceOnPaperAndInWord)
+{
+    ComputeTwoAnchorRows([](arn::CAnchor& a) { a.m_nNote = 2; });
+    if (HasFatalFailure())
+        return;
+    const QString note = QStringLiteral("※ 印の Po は、設計アンカー力 Td により決まる値である（Po＝Td/a）。");
+    Flag().stablePrint = 1;
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    PrintAnchorReport(layout);
+    EXPECT_EQ(AnchorReportSlots(layout, QStringLiteral("KaniReportAnchorOp2.gfm"), QStringLiteral("2"), {48, 49}),
+        (QStringList {QStringLiteral("75.00|※"), QStringLiteral("75.00|※")}));
+    const testsupport::PrintedReport printed
+        = testsupport::WriteReport(layout, m_dir.filePath(QStringLiteral("marked-po.pdf")), {});
+    layout.EndPrinting();
+    m_view.m_pReportLayout = nullptr;
+    const QString paper = testsupport::PdfLayoutText(printed.bare);
+    EXPECT_TRUE(paper.contains(note)) << paper.toStdString();
+
+    const QString docx = m_dir.filePath(QStringLiteral("marked-po.docx"));
+    {
+        CPrnManager manager;
+        manager.SetDocView(m_doc, &m_view, 10);
+        manager.SetCase(m_case);
+        ASSERT_EQ(manager.PrintWord(CString(docx)), 1);
+    }
+    const QString dir = m_dir.filePath(QStringLiteral("marked-po"));
+    QDir().mkpath(dir);
+    const QString word = testsupport::PdfLayoutText(testsupport::WordAsPdf(docx, dir));
+    EXPECT_TRUE(word.contains(note)) << word.toStdString();
+}
+
 // The checked row's tendon made Tus 1000 kN, Tys 850 kN, U 55 mm, da
 // 135 mm, τb 0.8 N/mm², τ 0.3 N/mm² on La 6 m: Ta = min(0.65·1000,
 // 0.80·850, 55·6·0.8 = 264, π·135·6·0.3/2.5 = 305.36) = 264 kN. A design
@@ -1671,9 +1707,10 @@ TEST_F(AnchorReportTest, AnAnchorWhoseDesignForceExceedsItsAllowableForceIsJudge
 
 // The checked anchor of the two rows (No. 1, the upper one) given 200 kN,
 // more than the 195 kN its tendon allows, and the rows driven from the
-// lower one: the step that installs it and those after are NG, on paper
-// and in Word, and the table names it.
-TEST_F(AnchorReportTest, DrivingOrderStepsAreNgFromTheStepThatInstallsAnAnchorOverItsAllowableForce)
+// lower one: every step meets the planned factor and stays OK, and under
+// the table, on paper and in Word, the anchor forces are judged NG on a line
+// of their own and the anchor is named.
+TEST_F(AnchorReportTest, DrivingOrderJudgesAnAnchorOverItsAllowableForceApartFromTheStepsFactor)
 {
     ComputeTwoAnchorRows();
     if (HasFatalFailure())
@@ -1695,14 +1732,15 @@ TEST_F(AnchorReportTest, DrivingOrderStepsAreNgFromTheStepThatInstallsAnAnchorOv
     Flag().orderFirst20 = 0;
     Flag().orderLast20 = 0;
     const QString note = QStringLiteral("※ 設計アンカー力 Td が許容アンカー力 Ta を超えるアンカー: No. 1");
+    const QStringList lines {QStringLiteral("Td ＞ Ta … NG　設計アンカー力が許容アンカー力を超えている。"), note};
 
     CInsAll3 layout;
     ASSERT_TRUE(layout.BeginPrinting());
     PrintAnchorReport(layout);
     EXPECT_TRUE(layout.GetLayoutErrors().empty());
     const QString form = QStringLiteral("KaniReportAnchorOp0.gfm");
-    EXPECT_EQ(AnchorReportSlots(layout, form, QStringLiteral("1"), {1, 5}), (QStringList {"-|OK", "1|OK", "2|NG"}));
-    EXPECT_EQ(AnchorReportSlots(layout, form, QStringLiteral("16"), {11}), QStringList {note});
+    EXPECT_EQ(AnchorReportSlots(layout, form, QStringLiteral("1"), {1, 5}), (QStringList {"-|OK", "1|OK", "2|OK"}));
+    EXPECT_EQ(AnchorReportSlots(layout, form, QStringLiteral("16"), {11}), lines);
     const testsupport::PrintedReport printed
         = testsupport::WriteReport(layout, m_dir.filePath(QStringLiteral("order-allowable.pdf")), {});
     layout.EndPrinting();
@@ -1728,6 +1766,6 @@ TEST_F(AnchorReportTest, DrivingOrderStepsAreNgFromTheStepThatInstallsAnAnchorOv
         if (e.block == CString(u"ＶＰ＿ＫａｎｉＲｅｐｏｒｔＡｎｃｈｏｒＯｐ０＿１６"))
             notes << e.fields.at(CString(u"ＴａＮｏｔｅ")).ToQString();
     }
-    EXPECT_EQ(judgements, (QStringList {"OK", "OK", "NG"}));
-    EXPECT_EQ(notes, QStringList {note});
+    EXPECT_EQ(judgements, (QStringList {"OK", "OK", "OK"}));
+    EXPECT_EQ(notes, lines);
 }
