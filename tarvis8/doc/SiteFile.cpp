@@ -212,8 +212,12 @@ void CSiteFile::LoadCases(CArchive& ar, CSite& site, int v)
             if (!set || set->WhatKind() != arn::CArcSetRadius::kPass2)
                 mesh->CreateContour(sc.pArcCase->GetKey());
         }
-        if (v >= 200)
+        if (v >= 200) {
             sc.pTansuiArc->Serialize(ar);
+            // The ponded steps' circles are drawn with their own contours,
+            // which are no more in the file than the case's.
+            sc.pTansuiArc->RemakeConter(sc.pArcCase->GetKey());
+        }
         if (v >= 440) {
             sc.pTaisakukou->Serialize(ar);
             sc.pTaisakukou->CreateContours(sc.pArcCase->GetKey());

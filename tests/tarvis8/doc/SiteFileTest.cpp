@@ -16,7 +16,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
+#include <tuple>
 
 using namespace arn;
 using testsupport::LoadBytes;
@@ -210,6 +213,36 @@ TEST_F(SiteFileTest, EveryVersionTheSaveOffersReopensAsItWasWritten)
         }
         TarvSetDocVer(kCurrentDocVer);
     }
+}
+
+// A ponded calculation draws each level's circles with their own Fs
+// contours; those are not in the file, so a reopened site makes them again
+// from the stored circles, as the case's own search contours are.
+TEST_F(SiteFileTest, AReopenedPondedLevelDrawsItsContoursAgain)
+{
+    auto site = MakeSite();
+    site->cases[2].pArcCase->GetKey().m_nQuake = 0;
+    CTansui* level = site->cases[2].pTansuiArc->GetTansuiData().GetArrayUp().AddNew();
+    level->m_WL = 6;
+    // Two by two centres of one circle each, Fs 1.05 to 1.35: the contours
+    // at the pitch of 0.1 are the levels 1.1, 1.2 and 1.3.
+    level->m_mesh = std::make_shared<CRepMesh>();
+    level->m_mesh->m_nx = level->m_mesh->m_ny = 2;
+    level->m_mesh->m_nr = 1;
+    for (auto [x, y, fs] : {std::tuple {20.0, 30.0, 1.05}, {24.0, 30.0, 1.15}, {20.0, 34.0, 1.25}, {24.0, 34.0, 1.35}})
+        level->m_mesh->m_points.push_back({x, y, y, {fs, fs}, {-9e32, -9e32}, 0, 5, 45});
+    const CRepeateKey& key = site->cases[2].pArcCase->GetKey();
+    ASSERT_TRUE(key.m_bContour);
+    ASSERT_DOUBLE_EQ(key.m_contourPitch, 0.1);
+    CSite current;
+    SiteLoadResult r = Load(Store(*site, kCurrentDocVer), current);
+    ASSERT_EQ(r.status, SiteLoadStatus::Loaded);
+    const CTansui* back = r.site->cases[2].pTansuiArc->GetTansuiData().GetTansuiBase().m_up.GetAt(0);
+    ASSERT_TRUE(back && back->m_mesh);
+    std::set<int> levels;
+    for (const CContourLine& l : back->m_mesh->GetContourArray())
+        levels.insert(int(std::lround(l.level * 10)));
+    EXPECT_EQ(levels, std::set<int>({11, 12, 13}));
 }
 
 TEST_F(SiteFileTest, RefusedFilesLeaveTheLibrarySettingsAndReportTheFormat)
