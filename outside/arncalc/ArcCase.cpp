@@ -161,25 +161,27 @@ void CArcCase::ResetStatusFlags()
 int CArcCase::GetGyaku(int index) const { return Flag(m_gyaku, index); }
 void CArcCase::SetGyaku(int index, int on) { PutFlag(m_gyaku, index, on); }
 
-double CArcCase::GetMinFs(bool seismic) const
+double CArcCase::GetMinFs(bool seismic, const CRepMesh* mesh) const
 {
+    const CRepMesh* m = mesh ? mesh : m_mesh.get();
     double best = kBlank;
-    if (m_mesh)
-        for (int i : m_mesh->Filter(m_key)) {
-            const double f = m_mesh->GetAt(i)->fs[seismic ? 1 : 0];
+    if (m)
+        for (int i : m->Filter(m_key)) {
+            const double f = m->GetAt(i)->fs[seismic ? 1 : 0];
             if (isvalids(f) && (!isvalids(best) || f < best))
                 best = f;
         }
     return best;
 }
 
-void CArcCase::GetMinFs2(double& minFs, double& minAncFs, bool seismic) const
+void CArcCase::GetMinFs2(double& minFs, double& minAncFs, bool seismic, const CRepMesh* mesh) const
 {
-    minFs = GetMinFs(seismic);
+    const CRepMesh* m = mesh ? mesh : m_mesh.get();
+    minFs = GetMinFs(seismic, mesh);
     minAncFs = kBlank;
-    if (m_mesh)
-        for (int i : m_mesh->Filter(m_key)) {
-            const double f = m_mesh->GetAt(i)->ancFs[seismic ? 1 : 0];
+    if (m)
+        for (int i : m->Filter(m_key)) {
+            const double f = m->GetAt(i)->ancFs[seismic ? 1 : 0];
             if (isvalids(f) && (!isvalids(minAncFs) || f < minAncFs))
                 minAncFs = f;
         }
@@ -221,12 +223,13 @@ CDPoint CArcCase::GetCrackBottom(const CShape* terrain, bool rightUpper) const
     return bottom;
 }
 
-double CArcCase::GetMaxPr(bool seismic) const
+double CArcCase::GetMaxPr(bool seismic, const CRepMesh* mesh) const
 {
+    const CRepMesh* m = mesh ? mesh : m_mesh.get();
     double best = kBlank;
-    if (m_mesh)
-        for (int i : m_mesh->Filter(m_key)) {
-            const double p = m_mesh->GetAt(i)->pr[seismic ? 1 : 0];
+    if (m)
+        for (int i : m->Filter(m_key)) {
+            const double p = m->GetAt(i)->pr[seismic ? 1 : 0];
             if (isvalids(p) && (!isvalids(best) || p > best))
                 best = p;
         }

@@ -177,12 +177,14 @@ public:
     void SetCurRepsetID(int id) { m_nCurRepset = id; }
     int GetCurRepsetID() const { return m_nCurRepset; }
     // Least Fs and greatest Pr over the circles the key passes; -9e32 none.
-    double GetMinFs(bool seismic) const;
-    double GetMaxPr(bool seismic) const;
+    // `mesh` is another search over the same circles (the countermeasure's);
+    // null reads the case's own result.
+    double GetMinFs(bool seismic, const CRepMesh* mesh = nullptr) const;
+    double GetMaxPr(bool seismic, const CRepMesh* mesh = nullptr) const;
     // The least Fs as GetMinFs, and the least Fs with the countermeasure of
     // an anchor or geotextile search over the same circles (-9e32 when the
     // circles carry no countermeasure).
-    void GetMinFs2(double& minFs, double& minAncFs, bool seismic) const;
+    void GetMinFs2(double& minFs, double& minAncFs, bool seismic, const CRepMesh* mesh = nullptr) const;
     // The tension crack of the strength key at the head of the least-Fs
     // circle (the key's state): vertical, from the ground (top) down to
     // where the circle lies the crack depth below it (bottom). The head is

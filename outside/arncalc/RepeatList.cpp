@@ -49,15 +49,15 @@ int CRepeatList::ShowSetDlg(int kind, int index)
     return InstalledSetDlg() ? InstalledSetDlg()(*this, kind, index) : 0;
 }
 
-int CRepeatList::GetActiveResult(const CArcCase* arcCase, std::vector<const CRepMeshPoint*>& rows) const
+int CRepeatList::GetActiveResult(
+    const CArcCase* arcCase, std::vector<const CRepMeshPoint*>& rows, const CRepMesh* other) const
 {
     rows.clear();
     const CArcCase* a = arcCase ? arcCase : m_arcCase;
-    const CRepMesh* mesh = a ? a->GetResultMesh() : nullptr;
+    const CRepMesh* mesh = !a ? nullptr : other ? other : a->GetResultMesh();
     if (!mesh || !GetActiveArcset(a))
         return 0;
-    std::vector<int> list;
-    a->SerialResult(list);
+    const std::vector<int> list = mesh->Filter(a->GetKey());
     for (int i : list)
         if (const CRepMeshPoint* p = mesh->GetAt(i))
             rows.push_back(p);

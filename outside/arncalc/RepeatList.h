@@ -16,6 +16,7 @@ class CDC;
 namespace arn {
 
 class CArcCase;
+class CRepMesh;
 class CCase;
 class CConditionList;
 class CSpStratum;
@@ -39,8 +40,10 @@ public:
     CArcSetRadius* GetActiveArcset(const CArcCase* arcCase) const;
     // The result rows of an arc case (null: the active one): the circles of
     // its result that its key passes, in index order; none when it uses no
-    // centre range or has no result. Their number.
-    int GetActiveResult(const CArcCase* arcCase, std::vector<const CRepMeshPoint*>& rows) const;
+    // centre range or has no result. Their number. `mesh` is another search
+    // over the case's circles (a countermeasure's); null reads the case's own.
+    int GetActiveResult(
+        const CArcCase* arcCase, std::vector<const CRepMeshPoint*>& rows, const CRepMesh* mesh = nullptr) const;
     // The settings by list kind (0 centre ranges, 1 no-pass lines, 3 pass
     // lines; kind 2, the strata no circle may pass, are the terrain's and
     // not the list's): in list order, null for another kind.

@@ -62,7 +62,7 @@ void CPrnManager::WordEnkoKekkaWorksRows(
     };
     std::vector<const arn::CRepMeshPoint*> rows;
     if (const arn::CRepeatList* list = GetRepeatList())
-        list->GetActiveResult(m_pDoc->GetArcCase(), rows);
+        list->GetActiveResult(m_pDoc->GetArcCase(), rows, arn::CAnchorDriver::Get().GetCurrentMesh());
     const WordTableTitle title(*this, m_strWordSectionTitle);
     insert(headBlock);
     m_nWordLine += 3;
@@ -103,9 +103,11 @@ void CPrnManager::WordEnkoKekkaAnchor()
     const int state = key.GetQuake() ? 1 : 0;
     const bool seismicInNormal = (m_pCase ? m_pCase->GetQuake() : 0) == 2;
     double minFs = -9e32, minWorksFs[2] = {-9e32, -9e32};
+    // The works' search holds the circles with the anchors acting.
+    const arn::CRepMesh* mesh = data.GetMesh();
     for (int st = 0; st < 2; ++st)
-        arc->GetMinFs2(minFs, minWorksFs[st], st == 1);
-    const double maxPr = arc->GetMaxPr(state == 1);
+        arc->GetMinFs2(minFs, minWorksFs[st], st == 1, mesh);
+    const double maxPr = arc->GetMaxPr(state == 1, mesh);
     WordEnkoKekkaWorksRows(prefix, check ? 3 : 6, 0, [&](const arn::CRepMeshPoint& p) {
         field(u"ａｎｃＦｓＮ", EnkoAnchorWorksFs(p.ancFs[0]));
         field(seismicInNormal ? u"ＦｓＮ" : u"ＦｓＱ", EnkoAnchorFs(p.fs[1]));
@@ -137,7 +139,8 @@ void CPrnManager::WordEnkoKekkaGeotextTitle()
         WordEnkoKekkaGeotext(false);
     // As on paper: no seismic list when the search left that state out.
     const arn::CArcCase* arc = m_pDoc ? m_pDoc->GetArcCase() : nullptr;
-    if (quake == 0 || (quake == 1 && (!arc || !arn::isvalids(arc->GetMinFs(true)))))
+    const arn::CRepMesh* mesh = arn::CAnchorDriver::Get().GetCurrentMesh();
+    if (quake == 0 || (quake == 1 && (!arc || !arn::isvalids(arc->GetMinFs(true, mesh)))))
         return;
     if (quake == 1) {
         {
@@ -165,8 +168,8 @@ void CPrnManager::WordEnkoKekkaGeotext(bool seismic)
             m_pWord->SetField(CString(name), value);
     };
     double minFs = -9e32, minWorksFs = -9e32;
-    arc->GetMinFs2(minFs, minWorksFs, seismic);
-    const double maxPr = arc->GetMaxPr(seismic);
+    arc->GetMinFs2(minFs, minWorksFs, seismic, data.GetMesh());
+    const double maxPr = arc->GetMaxPr(seismic, data.GetMesh());
     WordEnkoKekkaWorksRows(prefix, 3, st, [&](const arn::CRepMeshPoint& p) {
         field(u"ａｎｃＦｓＮ", EnkoAnchorWorksFs(p.ancFs[st]));
         // A blank part counts as none; both blank leave the force blank.

@@ -763,6 +763,12 @@ const arn::CAnchorData* CPrnRepeatArc::OptionData() const
     return arn::CAnchorDriver::Get().GetData() == data ? data : nullptr;
 }
 
+const arn::CRepMesh* CPrnRepeatArc::WorksMesh() const
+{
+    const arn::CAnchorData* data = OptionData();
+    return data ? data->GetMesh() : nullptr;
+}
+
 void CPrnRepeatArc::PrintAnchorList()
 {
     const arn::CAnchorData* data = OptionData();
@@ -771,17 +777,19 @@ void CPrnRepeatArc::PrintAnchorList()
     const bool check = arn::CAnchorDriver::Get().m_nKind == arn::CAnchorDriver::kCheck;
     const CString form(kRepArcKekkaAnchor);
     const CString head(check ? u"3" : u"6"), row(check ? u"4" : u"7"), tail(check ? u"5" : u"8");
+    // The works' search holds the circles with the anchors acting.
+    const arn::CRepMesh* mesh = WorksMesh();
     std::vector<const arn::CRepMeshPoint*> rows;
     if (m_pList)
-        m_pList->GetActiveResult(m_pArc, rows);
+        m_pList->GetActiveResult(m_pArc, rows, mesh);
     const int q = m_pCase ? m_pCase->GetQuake() : 0;
     // The state the markers compare and whose force parts are listed.
     const int state = m_bQuake ? 1 : 0;
     const int forces = q == 2 ? 1 : 0;
     double minFs = kRepArcBlank, minWorksFs[2] = {kRepArcBlank, kRepArcBlank};
     for (int st = 0; st < 2; ++st)
-        m_pArc->GetMinFs2(minFs, minWorksFs[st], st == 1);
-    const double maxPr = m_pArc->GetMaxPr(state == 1);
+        m_pArc->GetMinFs2(minFs, minWorksFs[st], st == 1, mesh);
+    const double maxPr = m_pArc->GetMaxPr(state == 1, mesh);
     const TableTitle title(*this, m_strTitle);
     PlaceBlock(form, head);
     int n = 0;
@@ -824,7 +832,7 @@ void CPrnRepeatArc::PrintGeotextList()
         PrintGeotextState(0);
     // The search computes the states its own key names: a case of both
     // states searched in the normal state alone has no seismic list.
-    if (q == 0 || (q == 1 && !arn::isvalids(m_pArc->GetMinFs(true))))
+    if (q == 0 || (q == 1 && !arn::isvalids(m_pArc->GetMinFs(true, WorksMesh()))))
         return;
     if (q == 1) {
         {
@@ -841,13 +849,14 @@ void CPrnRepeatArc::PrintGeotextList()
 void CPrnRepeatArc::PrintGeotextState(int st)
 {
     const CString form(kRepArcKekkaGeotext);
+    const arn::CRepMesh* mesh = WorksMesh();
     std::vector<const arn::CRepMeshPoint*> rows;
     if (m_pList)
-        m_pList->GetActiveResult(m_pArc, rows);
+        m_pList->GetActiveResult(m_pArc, rows, mesh);
     // Each list marks the extremes of the state it lists.
     double minFs = kRepArcBlank, minWorksFs = kRepArcBlank;
-    m_pArc->GetMinFs2(minFs, minWorksFs, st == 1);
-    const double maxPr = m_pArc->GetMaxPr(st == 1);
+    m_pArc->GetMinFs2(minFs, minWorksFs, st == 1, mesh);
+    const double maxPr = m_pArc->GetMaxPr(st == 1, mesh);
     const TableTitle title(*this, m_strTitle);
     PlaceBlock(form, CString(u"3"));
     int n = 0;

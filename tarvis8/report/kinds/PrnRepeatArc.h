@@ -8,6 +8,7 @@
 namespace arn {
 class CAnchorData;
 struct CRepMeshPoint;
+class CRepMesh;
 class CArcCase;
 class CArcSetRadius;
 class CRepeatList;
@@ -60,6 +61,9 @@ private:
     // else 0; the works' data the driver computes, null without it.
     int OptionMode() const;
     const arn::CAnchorData* OptionData() const;
+    // The circles the works' search computed with the works acting; null
+    // before it ran, when the case's own result stands in.
+    const arn::CRepMesh* WorksMesh() const;
     // Head, rows and tail of the circles (blocks headBlock to headBlock + 2),
     // each row after its markers: the least Fs and greatest Pr of `state`,
     // or of both states.

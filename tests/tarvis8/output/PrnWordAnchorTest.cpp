@@ -16,6 +16,7 @@
 #include "outside/word/WordServer.h"
 #include "report/PrnManager.h"
 #include "tarvis8/output/AnchorRowsFixture.h"
+#include "tarvis8/output/FormTextWidth.h"
 #include "tarvis8/output/GeotextSlopeFixture.h"
 #include "tarvis8/output/KindReportFixture.h"
 #include "tarvis8/output/PrnWordSectionProbe.h"
@@ -719,28 +720,8 @@ TEST_F(PrnWordAnchorTest, NAlphaAndAlphaHShowADashWhereTheFormulaHasNoUseForThem
 TEST_F(PrnWordAnchorTest, TheAnchorReportKeepsInsideTheTextWidth)
 {
     for (const char* name :
-        {"KaniReportAnchorOp1.gfm", "KaniReportAnchorOp2.gfm", "KaniReportAnchorOp3.gfm", "EnkoKekkaAnchor.gfm"}) {
-        SCOPED_TRACE(name);
-        CString error;
-        const auto form = ReadFormFile(
-            CString(arn::GetAppPathFolder().ToQString() + QStringLiteral("/PrnFiles/") + QString::fromLatin1(name)),
-            &error);
-        ASSERT_NE(form, nullptr) << error.ToUtf8();
-        ASSERT_EQ(form->orientation, FORM_ORIENT_PORTRAIT);
-        const double width = 210 - form->margins[0] - form->margins[2];
-        for (const CFormBlock& block : form->blocks)
-            for (const CFormItem& item : block.items) {
-                double right = item.x + item.w;
-                if (item.kind == FormItemKind::Line)
-                    right = std::max(item.x, item.x2);
-                if (item.kind == FormItemKind::Cells) {
-                    right = item.x;
-                    for (const CFormCell& cell : item.cells)
-                        right += cell.width;
-                }
-                EXPECT_LE(right, width + 1e-6) << "block " << block.name.ToUtf8() << " kind " << int(item.kind);
-            }
-    }
+        {"KaniReportAnchorOp1.gfm", "KaniReportAnchorOp2.gfm", "KaniReportAnchorOp3.gfm", "EnkoKekkaAnchor.gfm"})
+        formwidth::ExpectInsideTheTextWidth(name);
     const arn::CAnchorPrintFlag kept = arn::CAnchorDriver::printFlag;
     arn::CAnchorDriver::printFlag = arn::CAnchorPrintFlag();
     arn::CAnchorDriver::printFlag.stablePrint = 1;

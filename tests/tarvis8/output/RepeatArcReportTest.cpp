@@ -17,6 +17,7 @@
 #include "report/kinds/PrnRepeatArc.h"
 #include "dialogs/print/ArcReversePrintDlg.h"
 #include "tarvis8/frame/ReportPdfSupport.h"
+#include "tarvis8/output/FormTextWidth.h"
 #include "tarvis8/output/KindReportFixture.h"
 #include "tarvis8/output/TablePageTitles.h"
 #include "common/ReportPages.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -125,6 +127,18 @@ protected:
             p.ancPsin[0] = v[4];
             p.ancPsin[1] = v[5];
         }
+    }
+    // Moves the circles with their works' values into the works' own
+    // search, as the anchor or geotextile calculation keeps them, leaving
+    // the case's plain result without any countermeasure.
+    void SplitWorksSearch(arn::CAnchorData& data)
+    {
+        arn::CRepMesh* mesh = m_arc->GetResultMesh();
+        ASSERT_NE(mesh, nullptr);
+        data.SetMesh(std::make_shared<arn::CRepMesh>(*mesh));
+        for (arn::CRepMeshPoint& p : mesh->m_points)
+            for (int q = 0; q < 2; ++q)
+                p.ancFs[q] = p.ancPcos[q] = p.ancPsin[q] = -9e32;
     }
     // Unbinds the driver and the countermeasure mode again.
     void ReleaseWorks(int kind)
@@ -412,6 +426,13 @@ TEST_F(RepeatArcReportTest, TheListNamesEachColumnsUnitInsideItsTableAndSaysWhat
     }
 }
 
+// The forms of the repeated-arc results keep inside the page's text width.
+TEST(RepeatArcFormsTest, KeepInsideTheTextWidth)
+{
+    for (const char* name : {"EnkoKekka.gfm", "EnkoKekkaGeotext.gfm", "EnkoKekkaAnchor.gfm"})
+        formwidth::ExpectInsideTheTextWidth(name);
+}
+
 TEST_F(RepeatArcReportTest, TheRadiusRangeTableNamesItsSetInItsLabelCells)
 {
     HandResult({{35, 1.2, 10, 0.9, 5}});
@@ -662,6 +683,36 @@ TEST_F(RepeatArcOptionTest, AnchorListShowsTheWorksFsAndTheForcePartsOfItsEffect
     EXPECT_TRUE(Blocks(laid, form, "3").empty());
 }
 
+TEST_F(RepeatArcOptionTest, AnchorListReadsTheCirclesOfTheWorksSearch)
+{
+    HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 45}});
+    WorksValues({{1.4, 1.1, 12, 14, 3, 4}, {1.3, 1.0, 20, 22, 5, 6}});
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 1;
+    arn::CAnchorData& data = Works(22, arn::CAnchorDriver::kCheck);
+    data.m_nEffect = 0; // pulling only
+    SplitWorksSearch(data);
+    const QString form = QStringLiteral("EnkoKekkaAnchor.gfm");
+    // With the case's plain result beside it, and with none at all (the
+    // anchors computed straight away).
+    for (bool plain : {true, false}) {
+        if (!plain)
+            m_arc->SetResultMesh(nullptr);
+        const std::vector<RepArcLaid> laid = Lay();
+        const std::vector<RepArcLaid> rows = Blocks(laid, form, "4");
+        ASSERT_EQ(rows.size(), 2u) << "plain result " << plain;
+        // Row, slot and the value it shows: centre x, radius, Fs, Fs with
+        // the anchors of both states and the pulling part.
+        const std::tuple<size_t, int, QString> shown[]
+            = {{0, 15, Fixed(35, 33)}, {0, 17, Fixed(25, 33)}, {0, 18, Fixed(1.2, 13)}, {0, 26, Fixed(1.4, 13)},
+                {0, 27, Fixed(1.1, 13)}, {0, 29, Fixed(12, 39)}, {1, 26, Fixed(1.3, 13)}};
+        for (const auto& [row, slot, text] : shown)
+            EXPECT_EQ(rows[row].Slot(slot), text) << "row " << row << " slot " << slot;
+        // Greatest seismic Pr (45) and least seismic Fs with the anchors (1.0).
+        EXPECT_EQ(OptionMarkers(laid, form, "4"), (QStringList {"", "11+2"}));
+    }
+}
+
 TEST_F(RepeatArcOptionTest, GeotextileListsEachStateWithTheLayersForce)
 {
     HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 45}});
@@ -726,6 +777,35 @@ TEST_F(RepeatArcOptionTest, TheGeotextileListNamesEachColumnsUnitInsideItsTable)
         m_case->m_nQuake = quake;
         m_arc->GetKey().m_nQuake = quake ? 1 : 0;
         ExpectUnitsInsideTheTable(Lay(), check);
+    }
+}
+
+TEST_F(RepeatArcOptionTest, AnchorListNamesEachColumnsUnitInsideItsTable)
+{
+    HandResult({{35, 1.2, 10, 0.9, 5}, {40, 1.1, 30, 0.8, 45}});
+    WorksValues({{1.4, 1.1, 12, 14, 3, 4}, {1.3, 1.0, 20, 22, 5, 6}});
+    m_case->m_nQuake = 1;
+    m_arc->GetKey().m_nQuake = 1;
+    const std::vector<std::pair<QString, QString>> units {{"No", ""}, {"中心X", kListMetre}, {"中心Y", kListMetre},
+        {"半径R", kListMetre}, {"Fs常時", ""}, {"Pr常時", kListForce}, {"Fs地震時", ""}, {"Pr地震時", kListForce},
+        {"深さ", kListMetre}, {"Pcos", kListForce}, {"Psin", kListForce}};
+    const std::pair<int, UnitsCheck> cases[] = {
+        {arn::CAnchorDriver::kCheck,
+            {"EnkoKekkaAnchor.gfm", "3", "5", units,
+                {QStringLiteral("最大の抑止力Pr"), QStringLiteral("最小の対策後Fs")}, {"2", "11"}}},
+        {arn::CAnchorDriver::kOrder,
+            {"EnkoKekkaAnchor.gfm", "6", "8", units, {QStringLiteral("最小の対策後Fs")}, {"14"}}},
+    };
+    const QTemporaryDir dir;
+    for (const auto& [kind, check] : cases) {
+        SCOPED_TRACE(kind);
+        Works(22, kind);
+        ExpectUnitsInsideTheTable(Lay(), check);
+        // On paper the units row's words stand clear of each other.
+        const testsupport::PrintedReport printed
+            = testsupport::WriteReport(*m_layout, dir.filePath(QStringLiteral("anchor-list-%1.pdf").arg(kind)), {});
+        testsupport::KeepReport(printed.pdf);
+        EXPECT_EQ(testsupport::OverlappingWords(printed.bare), QStringList());
     }
 }
 
@@ -1422,6 +1502,22 @@ TEST_F(RepeatArcWordWorksTest, TheAnchorTableListsTheWorksFsForcesAndMarks)
     m_doc->GetTaisakukou()->SetMode(-1);
     log = WorksTable(0, QStringLiteral("none.docx"));
     EXPECT_TRUE(Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿").empty());
+}
+
+TEST_F(RepeatArcWordWorksTest, TheAnchorTableReadsTheCirclesOfTheWorksSearch)
+{
+    arn::CAnchorData& data = WordWorks(22, arn::CAnchorDriver::kCheck, kRepWordWorks);
+    data.m_nEffect = 0; // pulling only
+    SplitWorksSearch(data);
+    const auto log = WorksTable(1, QStringLiteral("split.docx"));
+    const auto rows = Starting(log, "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Field(*rows[0], u"ａｎｃＦｓＮ"), Fixed(1.4, 13).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"ａｎｃＦｓＱ"), Fixed(1.1, 13).toStdString());
+    EXPECT_EQ(Field(*rows[0], u"Ｐｃｏｓ"), Fixed(12, 39).toStdString());
+    // Both seismic extremes (Pr 45, Fs with anchors 1.0) in the last two circles.
+    EXPECT_EQ(rows[1]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿１１＋２");
+    EXPECT_EQ(rows[2]->block.ToUtf8(), "ＶＰ＿ＥｎｋｏＫｅｋｋａＡｎｃｈｏｒ＿ＤＡＴＡ＿１１＋２");
 }
 
 TEST_F(RepeatArcWordWorksTest, ALongAnchorTableBreaksWithFootAndHead)
