@@ -1,12 +1,16 @@
 // The construction-stage sections of the countermeasure Word report, read
 // from the Word server's log: their blocks, page breaks and fields.
 #include "common/ReportPages.h"
+#include "common/TestSupport.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arninput/Shape.h"
 #include "outside/arnplan/Taisakukou.h"
 #include "outside/word/WordServer.h"
 #include "tarvis8/output/AnchorRowsFixture.h"
 #include "tarvis8/output/KindReportFixture.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -484,4 +488,47 @@ TEST_F(PrnWordKeikakuTest, AnchorStagesAndTheDesignSheetJudgeAnAnchorOverItsAllo
     EXPECT_EQ(Field(*judge[0], u"ｓｔｒＭａｎｚｏｋｕ"),
         QStringLiteral("いるが、設計アンカー力が許容アンカー力を超えている。"));
     EXPECT_EQ(Field(*judge[0], u"ＴａＮｏｔｅ"), note);
+}
+
+// The anchor-stage blocks label their values as the printed report does:
+// the conditions' angle field holds the slip's inclination at the design
+// anchor (computed, e.g. 36.48), the table's angle column the anchor's
+// driving angle as typed (e.g. 20.00). The Word factor follows the rounding
+// of the form (1.3249 reads 1.325), so its footer claims no truncation.
+TEST(PrnWordKeikakuLabels, AnchorStageBlocksNameTheirValuesAsOnPaper)
+{
+    QFile file(testsupport::DataDir() + QStringLiteral("/../../resources/word/blocks/TaisakuStage.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(file.readAll());
+    // The visible texts of one block, one string per run.
+    const auto texts = [&](const QString& name) {
+        const int from = xml.indexOf(QStringLiteral("{{#block ") + name + QStringLiteral("}}"));
+        const int to = xml.indexOf(QStringLiteral("{{/block}}"), from);
+        QStringList out;
+        if (from < 0 || to < 0)
+            return out;
+        const QRegularExpression run(QStringLiteral("<w:t[^>]*>([^<]*)</w:t>"));
+        for (auto it = run.globalMatch(xml.mid(from, to - from)); it.hasNext();)
+            out << it.next().captured(1);
+        return out;
+    };
+    const QString stem = QStringLiteral("ＶＰ＿ＫｅｉｋａｋｕＡｎｃｈｏｒ");
+    const QStringList force = texts(stem + QStringLiteral("Ｊｏｕｋｅｎ＿３"));
+    const qsizetype alpha = force.indexOf(QStringLiteral("{{θ}}"));
+    ASSERT_GT(alpha, 0);
+    EXPECT_EQ(force[alpha - 1], QStringLiteral("すべり面傾斜角 α (度)"));
+    const QStringList clearances = texts(stem + QStringLiteral("Ｊｏｕｋｅｎ＿７"));
+    for (const char16_t* label : {u"すべり面からの離れ (m)", u"アンカー定着長の条件 (m)", u"切土面からの離れ (m)"})
+        EXPECT_TRUE(clearances.contains(QString::fromUtf16(label))) << QString::fromUtf16(label).toStdString();
+    for (const char16_t* head : {u"Ｋｅｋｋａ２＿ＨＥＡＤ＿９", u"Ｋｅｋｋａ２＿ＨＥＡＤ＿１３"}) {
+        const QStringList cells = texts(stem + QString::fromUtf16(head));
+        EXPECT_TRUE(cells.contains(QStringLiteral("θ (度)"))) << QString::fromUtf16(head).toStdString();
+        EXPECT_FALSE(cells.contains(QStringLiteral("α (度)"))) << QString::fromUtf16(head).toStdString();
+    }
+    for (const char16_t* foot : {u"Ｋｅｋｋａ２＿ＦＯＯＴ＿１１", u"Ｋｅｋｋａ２＿ＦＯＯＴ＿１５"}) {
+        const QStringList lines = texts(stem + QString::fromUtf16(foot));
+        EXPECT_FALSE(lines.join(QString()).contains(QStringLiteral("切り捨て")))
+            << QString::fromUtf16(foot).toStdString();
+    }
+    EXPECT_EQ(CPrnManager::FormatNum(1.3249, 13, true, CString()), CString(u"1.325"));
 }
