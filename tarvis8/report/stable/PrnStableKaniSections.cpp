@@ -111,6 +111,7 @@ void CPrnStable::PrintKaniSectionTable(const arn::CSliceList& list, int& counter
     else if (m_nTansuiPrint == 2 && !m_pCase->IsEnableU())
         form = CString(u"KaniReport3.gfm");
     const CString blocks[3] = {KaniSectionBlock(head), KaniSectionBlock(head + 1), KaniSectionBlock(head + 2)};
+    SetValue(37, m_strUnit);
     using namespace slotfmt;
     counter = KaniSectionRows(
         *this, list, m_arrWork2, form, blocks, counter, [&](const KaniSectionSums& v, int i, bool total, bool isArc) {

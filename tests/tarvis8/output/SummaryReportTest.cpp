@@ -267,6 +267,50 @@ TEST_F(SummaryReportTest, TheSummaryOfTheDesignatedSlipPrintsToPdf)
     EXPECT_TRUE(row.match(text).hasMatch()) << text.toStdString();
 }
 
+// The column heads of the paper report (the summary's tables, the slice
+// tables, the factor's slip-face totals) name the site's unit system: a tf
+// site's values are in tf, so no head may read kN, and a kN site keeps them.
+TEST_F(SummaryReportTest, ThePaperHeadsFollowTheUnitSystem)
+{
+    DesignatedSlipCase(Cl(), *m_case);
+    const std::array<int, 12> items = CalcPrintItems();
+    const int si = arn::CUnitFilter::IsEnableSIUnit();
+    CalcPrintItems().fill(1);
+    struct Row
+    {
+        int si;
+        const char16_t *unit, *other;
+    };
+    for (const Row& r : {Row {0, u"tf", u"kN"}, Row {1, u"kN", u"tf"}}) {
+        arn::CUnitFilter::EnableSIUnit(r.si);
+        const QString text = PrintToPdfText(QStringLiteral("heads%1.pdf").arg(r.si));
+        const QString unit = QString::fromUtf16(r.unit), other = QString::fromUtf16(r.other);
+        for (const QString& s : {QStringLiteral("安全率計算"), QStringLiteral("合計")})
+            EXPECT_TRUE(text.contains(s)) << s.toStdString();
+        for (const QString& head : {QStringLiteral("(%1/m2)"), QStringLiteral("(%1/m)")}) {
+            EXPECT_TRUE(text.contains(head.arg(unit))) << head.arg(unit).toStdString();
+            EXPECT_FALSE(text.contains(head.arg(other))) << head.arg(other).toStdString() << "\n" << text.toStdString();
+        }
+    }
+    arn::CUnitFilter::EnableSIUnit(si);
+    CalcPrintItems() = items;
+}
+
+TEST_F(SummaryReportTest, TheMomentReportOfATfSiteGivesItsMomentsInTf)
+{
+    const int si = arn::CUnitFilter::IsEnableSIUnit();
+    arn::CUnitFilter::EnableSIUnit(0);
+    arn::CTakuchiData& t = Takuchi(10, 2);
+    t.m_print.fill(1);
+    m_doc->GetTaisakukou()->SetMode(23);
+    const QString text = PrintToPdfText(QStringLiteral("takuchi-tf.pdf"));
+    m_doc->GetTaisakukou()->SetMode(-1);
+    arn::CUnitFilter::EnableSIUnit(si);
+    EXPECT_TRUE(text.contains(QStringLiteral("滑動モーメント")));
+    EXPECT_TRUE(text.contains(QStringLiteral("tf・m/m")));
+    EXPECT_FALSE(text.contains(QStringLiteral("kN"))) << text.toStdString();
+}
+
 TEST_F(SummaryReportTest, ASectionThroughTwoStrataListsEachPartWithItsOwnStrength)
 {
     // The designated slip's first section, y = -0.6x + 12, crosses the
