@@ -329,9 +329,10 @@ void CCadOutput::DrawTansuiSuiiRepeat()
     if (!shown)
         return;
     const arn::CTansui& step = *shown;
+    // The water left in the slope on the way down is part of the step's
+    // water line, which stands in for the case's own: only the ponding
+    // surface is drawn here.
     DrawPondedLevel(step.m_WL);
-    if (arn::isvalids(step.m_zanWL) && step.m_zanWL != step.m_WL)
-        DrawSuiiShape(nullptr, step.m_zanWL);
     // The special drawdown gives the water in the slope its own lines.
     if (data.IsPeculiar())
         for (int i = 0; i < 2; ++i)

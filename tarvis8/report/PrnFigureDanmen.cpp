@@ -11,6 +11,7 @@
 #include "framework/ui/print/PrintInfo.h"
 #include "outside/arncalc/ArcCase.h"
 #include "outside/arncalc/ArcSetRadius.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/RepeatList.h"
 #include "outside/arninput/ConditionList.h"
 #include "outside/arninput/Extent.h"
@@ -93,6 +94,35 @@ void PrnFigureTakeInCentres(const arn::CArcSetRadius& set, double& l, double& b,
         e.Add(set.m_x0, set.m_y0);
         e.Add(set.m_x1, set.m_y1);
     }
+    e.Get(l, b, r, t);
+}
+
+// The extent (l, b, r, t) grown over the circles the ponded step shown on
+// the section draws: its critical circle and those marked for display,
+// whose tops may stand well above the site.
+void PrnFigureTakeInStepCircles(const arn::CTansuiArc& ponded, double& l, double& b, double& r, double& t)
+{
+    int phase = -1, step = -1;
+    if (!ponded.GetDrawStep(phase, step))
+        return;
+    const arn::CTansuiBase& base = ponded.GetTansuiData().GetTansuiBase();
+    const arn::CTansui* shown = (phase ? base.m_down : base.m_up).GetAt(step);
+    if (!shown)
+        return;
+    arn::CExtent e {l, b, r, t};
+    const auto take = [&e](const arn::CRepMeshPoint& m) {
+        if (!(m.r > 0))
+            return;
+        e.Add(m.xc - m.r, m.yc - m.r);
+        e.Add(m.xc + m.r, m.yc + m.r);
+    };
+    const arn::CRepMeshPoint* current = shown->GetCurrentArc(ponded.GetQuake());
+    if (current)
+        take(*current);
+    if (shown->m_mesh)
+        for (const arn::CRepMeshPoint& m : shown->m_mesh->m_points)
+            if (m.disp && m.IsComputed())
+                take(m);
     e.Get(l, b, r, t);
 }
 
@@ -195,6 +225,8 @@ void CPrnManager::DrawDanmen(CDC* dc, const CRect& frame)
         if (const arn::CRepeatList* repeat = ::GetRepeatList())
             if (const arn::CArcSetRadius* set = repeat->GetActiveArcset(m_pDoc->GetArcCase()))
                 PrnFigureTakeInCentres(*set, l, b, r, t);
+    if (const arn::CTansuiArc* ponded = m_pDoc->GetTansuiArc(); ponded && !worksDraw && m_pCase->IsRepeatCaseSetting())
+        PrnFigureTakeInStepCircles(*ponded, l, b, r, t);
     m_ViewInf.m_bZoomed = false;
     PrnFigureFitClient(m_ViewInf, page, 100);
     m_ViewInf.CalcScale(l, t, r, b);

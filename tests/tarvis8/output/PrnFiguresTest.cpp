@@ -5,6 +5,7 @@
 // back after it or, for the document's, when the manager lets go.
 #include "framework/DCRecorder.h"
 #include "framework/ui/print/PrintInfo.h"
+#include "outside/arncalc/RepMesh.h"
 #include "outside/arncalc/SliceList.h"
 #include "outside/arncalc/anchor/AnchorData.h"
 #include "outside/arncalc/anchor/AnchorDriver.h"
@@ -389,6 +390,45 @@ TEST_F(PrnFiguresTest, ThePondedSectionShowsTheWaterItsStepWasComputedWith)
     EXPECT_NEAR(x(water.back()), 60, 0.1);
     EXPECT_NEAR(height(water.back()), 4, 0.05);
     EXPECT_NEAR(height(water.front()), 14, 0.05);
+}
+
+// The critical circle of the ponded step, centre (30, 30) and radius 28,
+// stands 28 m above its centre, far over the slope's 20 m: the section
+// takes the whole circle into its frame.
+TEST_F(PrnFiguresTest, ThePondedSectionTakesTheWholeCircleOfItsStepIntoTheFrame)
+{
+    m_case->m_bRepeat = 1;
+    arn::CTansuiData& data = m_doc->GetTansuiArc()->GetTansuiData();
+    arn::CTansui* step = data.GetArrayDown().AddNew();
+    step->m_WL = 4;
+    step->m_RD = {1.1, -9e32};
+    step->m_nStatus = arn::kCalcOk;
+    auto mesh = std::make_shared<arn::CRepMesh>();
+    mesh->m_nx = mesh->m_ny = mesh->m_nr = 1;
+    arn::CRepMeshPoint centre;
+    centre.xc = 30;
+    centre.yc = 30;
+    centre.r = 28;
+    centre.fs[0] = 1.1;
+    mesh->m_points.push_back(centre);
+    step->m_mesh = mesh;
+    step->m_minFs = {0, 0};
+    m_doc->GetTansuiArc()->SetDrawWaterLevel(0, -1, 1);
+    Lay({{u"断面図", 0, 0, 175, 120}}, 11);
+    CDCRecorder rec;
+    Print(QStringLiteral("ponded-circle.pdf"), &rec);
+    // The step's critical circle is the blue one.
+    std::vector<DCRecord> circles;
+    for (const DCRecord& r : rec.OfKind(DCRecord::Ellipse))
+        if (r.pen.color == RGB(0, 0, 255))
+            circles.push_back(r);
+    ASSERT_EQ(circles.size(), 1u);
+    const DCRecord& circle = circles[0];
+    ASSERT_TRUE(circle.clipped);
+    const QRect frame = circle.clip.boundingRect();
+    const QRect drawn(circle.rect.left, circle.rect.top, circle.rect.Width(), circle.rect.Height());
+    EXPECT_TRUE(frame.contains(drawn)) << "circle " << drawn.top() << ".." << drawn.bottom() << " frame " << frame.top()
+                                       << ".." << frame.bottom();
 }
 
 TEST_F(PrnFiguresTest, TheEditingMarksOfTheInputScreenStayOutOfThePrintedAndWordFigures)

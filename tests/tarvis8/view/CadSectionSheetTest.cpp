@@ -1219,6 +1219,39 @@ TEST_F(ViewTest, ThePondedSectionDxfDrawsTheWaterOfTheStepShown)
         EXPECT_EQ(water->GetAt(i)->y, kept->GetAt(i)->y) << i;
 }
 
+// On the way down the step's water in the slope is part of its water line;
+// the sheet draws no second, flat line at that level across the site, which
+// neither the screen nor the paper shows.
+TEST_F(ViewTest, ThePondedSectionDxfDrawsTheResidualWaterOnlyAsTheStepsLine)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSlopeCase(0));
+    arn::CTansuiArc* ponded = PondedThreeLevelsComputed(m_doc, *m_case, Cl(), *AddCentreRange());
+    const int at6 = PondedStepAt(ponded->GetTansuiData().GetArrayDown(), 6);
+    ASSERT_GE(at6, 0);
+    ponded->GetTansuiData().GetArrayDown().GetAt(at6)->m_zanWL = 10;
+    ponded->SetDrawWaterLevel(at6, -1, 1);
+
+    QTemporaryDir dir;
+    QString chosen = dir.filePath(QStringLiteral("down.dxf"));
+    const AnswerFileDialog answer(chosen);
+    EXPECT_EQ(RunCadExport(m_view, m_script, [](CCadExport2Dlg& d) { d.SendMessage(WM_COMMAND, IDOK, 0); }), IDOK);
+    const QJsonObject dump = testsupport::DxfDump(chosen);
+    int flatAtResidual = 0;
+    bool stepLine = false;
+    for (const QJsonValue& v : dump[QStringLiteral("lines")].toArray()) {
+        const QJsonObject l = v.toObject();
+        const QJsonArray p = l[QStringLiteral("points")].toArray();
+        if (l[QStringLiteral("layer")].toString() != QStringLiteral("WATER") || p.size() < 2)
+            continue;
+        const auto y = [&](int i) { return p[i].toArray()[1].toDouble(); };
+        if (p.size() == 2 && std::abs(y(0) - 10) < 1e-6 && std::abs(y(1) - 10) < 1e-6)
+            ++flatAtResidual;
+        stepLine = stepLine || (std::abs(p[0].toArray()[0].toDouble()) < 1e-6 && std::abs(y(0) - 14) < 1e-6);
+    }
+    EXPECT_EQ(flatAtResidual, 0);
+    EXPECT_TRUE(stepLine) << "the step's water line, from the case's start";
+}
+
 // The same sheet in "m単位" and in "mm単位": the unit chosen is the unit
 // written, metres (insertion unit 6) or millimetres (4), the coordinates
 // and text heights a thousand times apart.
