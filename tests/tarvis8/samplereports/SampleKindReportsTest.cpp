@@ -557,8 +557,9 @@ TEST_F(SampleKindReports, EveryOtherKindReadsClean)
         // circles with the anchors the sample's job typed in, and four
         // geotextile layers from the face into the slope, 3 m apart.
         {"repeated-arc-anchors", 10, 22, [this](arn::CTaisakukou& works, arn::CCase&) { AnchorOption(works, 22); },
-            // Forces a metre of slope: kN/m, the anchor's own tension kN.
-            {u"単位: 長さ m、Pr・Pcos・Psin kN/m", u"(kN)", u"(kN/m)"},
+            // Forces a metre of slope: kN/m, the anchor's own tension kN,
+            // the lengths in m, each in the list's units row.
+            {u"(m)", u"(kN)", u"(kN/m)"},
             // The display conditions named and the radii listed, as on paper.
             {u"表示条件", u"安全率Fs", u"対策後Fs", u"抑止力Pr", u"半径 R (m)"}, kArcs,
             [this](const std::function<void()>& read) { WhileAnchorItemsHandOver(false, read); }, kBareForceUnit},
